@@ -1,0 +1,41 @@
+# xq_sources(<variable> <folder>...): every C++ file below the folders.
+function(xq_sources variable)
+    set(patterns)
+    foreach(folder IN LISTS ARGN)
+        list(APPEND patterns ${folder}/*.cpp ${folder}/*.h)
+    endforeach()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${patterns})
+    set(${variable} ${found} PARENT_SCOPE)
+endfunction()
+
+# xq_layer(<name> FOLDERS <folder of src>... [USES <target>...] [PRIVATE <target>...]
+#          [PRECOMPILE <header>...])
+#
+# A layer sees the headers of its own folders and of the layers it USES, and no others: its include
+# path holds links to just those folders, so an include that points the wrong way does not compile.
+function(xq_layer name)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "FOLDERS;USES;PRIVATE;PRECOMPILE")
+    xq_sources(sources ${layer_FOLDERS})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+
+    set(view ${PROJECT_BINARY_DIR}/include/${name})
+    foreach(folder IN LISTS layer_FOLDERS)
+        cmake_path(GET folder PARENT_PATH parent)
+        file(MAKE_DIRECTORY ${view}/${parent})
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+    endforeach()
+
+    # Objects rather than an archive: nothing in C++ refers to a class that only templates name, and
+    # the linker would drop it.
+    add_library(${name} OBJECT ${sources})
+    target_include_directories(${name} PUBLIC ${view})
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_PRIVATE}
+                          INTERFACE $<TARGET_OBJECTS:${name}>)
+    if(layer_PRECOMPILE)
+        target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
+        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    endif()
+endfunction()
+
+set(XQ_CORE_HEADERS <algorithm> <functional> <map> <memory> <optional> <vector> <QDateTime> <QObject> <QString>)
+set(XQ_QUICK_HEADERS ${XQ_CORE_HEADERS} <QPointer> <QQmlEngine> <QQuickItem> <QQuickWindow>)
