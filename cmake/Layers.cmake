@@ -29,8 +29,10 @@ function(xq_layer name)
     # the linker would drop it.
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${view})
-    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_PRIVATE}
-                          INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_PRIVATE})
+    # A program gets the objects of every layer below it, once each, not only of those it names.
+    target_sources(${name} INTERFACE
+                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
     if(layer_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
