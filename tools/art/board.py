@@ -1,0 +1,106 @@
+"""The default board: 9 by 10 points 80 units apart, the first at (60, 60) of 760 by 840."""
+
+import math
+import random
+
+from lettering import character
+from palette import IVORY, WOOD, WOOD_DARK, WOOD_LIGHT, darker, lighter, mix
+from svg import Drawing, outline, polygon, polyline, smooth
+
+WIDTH, HEIGHT = 760, 840
+MARGIN, STEP = 60, 80
+FRAME = 14
+SURFACE = "#E7C283", "#DDB270", "#D0A05C"
+LINE = "#5A381C"
+MARKED_POINTS = [(file, rank) for file in (1, 7) for rank in (2, 7)] + [
+    (file, rank) for file in range(0, 9, 2) for rank in (3, 6)
+]
+
+
+def grid_lines():
+    """Ranks, files and palaces as lists of (file, rank); the inner files stop at the river."""
+    lines = [[(0, rank), (8, rank)] for rank in range(10)]
+    lines += [[(file, 0), (file, 9)] for file in (0, 8)]
+    lines += [[(file, top), (file, top + 4)] for file in range(1, 8) for top in (0, 5)]
+    return lines + [[(file, top), (8 - file, top + 2)] for file in (3, 5) for top in (0, 7)]
+
+
+def point_marks(points=MARKED_POINTS):
+    """The little brackets around the cannons' and soldiers' starting points."""
+    bracket = (0.08, 0.23), (0.08, 0.08), (0.23, 0.08)
+    return [
+        [(file + across * x, rank + down * y) for x, y in bracket]
+        for file, rank in points
+        for across in (-1, 1)
+        for down in (-1, 1)
+        if 0 <= file + across <= 8
+    ]
+
+
+def _on_board(lines):
+    return "".join(
+        polyline([(MARGIN + STEP * file, MARGIN + STEP * rank) for file, rank in line])
+        for line in lines
+    )
+
+
+def _grain(art):
+    rng = random.Random(201)
+    inner = HEIGHT - 2 * FRAME
+    for x in range(FRAME + 12, WIDTH - FRAME - 8, 9):
+        x += rng.uniform(-3, 3)
+        sway = 16 * math.sin(math.pi * (x - FRAME) / (WIDTH - 2 * FRAME))
+        fibre = [
+            (x + sway * math.sin(step * 0.9 + x / 130) + rng.uniform(-1, 1), FRAME + inner * step / 7)
+            for step in range(8)
+        ]
+        art.line(smooth(fibre), rng.choice((WOOD, WOOD, IVORY)), rng.choice((0.8, 1.2, 2, 5)),
+                 stroke_opacity=rng.uniform(0.04, 0.12), stroke_linecap="butt")
+
+
+def _slab(art):
+    rosewood = art.linear(WOOD, mix(WOOD, WOOD_DARK, 0.6), WOOD_DARK, end=(0.4, 1))
+    art.rect(1, 1, WIDTH - 2, HEIGHT - 2, rosewood, rx=16, **outline(darker(WOOD_DARK, 0.5), 2))
+    art.rect(4, 4, WIDTH - 8, HEIGHT - 8, "none", rx=13, **outline(WOOD_LIGHT, 1.2),
+             stroke_opacity=0.45)
+    top = FRAME, FRAME, WIDTH - 2 * FRAME, HEIGHT - 2 * FRAME
+    art.rect(*top, art.radial(*SURFACE, centre=(0.45, 0.4), radius=0.8), rx=5)
+    _grain(art)
+    art.rect(*top, "none", rx=5, **outline(WOOD_DARK, 2))
+
+
+def _markings(art, colour):
+    art.line(_on_board(grid_lines()), colour, 2.2)
+    art.line(_on_board(point_marks()), colour, 2)
+    art.rect(MARGIN - 9, MARGIN - 9, 8 * STEP + 18, 9 * STEP + 18, "none", **outline(colour, 4.5))
+    for letter, x in zip("楚河漢界", (175, 265, 495, 585)):
+        art.path(character(letter, 58, x, HEIGHT / 2), colour)
+
+
+def _board():
+    art = Drawing(WIDTH, HEIGHT)
+    _slab(art)
+    with art.placed(0.8, 1.3):
+        _markings(art, lighter(SURFACE[0], 0.5))
+    _markings(art, LINE)
+    return art
+
+
+def _icon():
+    """A board with fewer lines, which still reads at the size of an item."""
+    art = Drawing(128)
+    art.rect(11, 9, 106, 114, WOOD_DARK, rx=9)
+    art.rect(11, 5, 106, 113, art.linear(WOOD, mix(WOOD, WOOD_DARK, 0.5)), rx=9)
+    art.rect(16, 10, 96, 103, art.linear(*SURFACE), rx=5)
+    ranks = "".join(f"M24 {y}H104" for y in (35, 52, 71, 88))
+    files = "".join(f"M{x} 18V52M{x} 71V105" for x in (44, 64, 84))
+    art.line(ranks + files + "M44 18 84 52M84 18 44 52M44 71 84 105M84 71 44 105", LINE, 1.3)
+    art.line(polygon([(24, 18), (104, 18), (104, 105), (24, 105)]), LINE, 2.4)
+    for letter, x in zip("楚河漢界", (36, 51, 77, 92)):
+        art.path(character(letter, 14, x, 61.5), LINE)
+    return art
+
+
+def pictures():
+    yield "BoardSkin/f_board_201", _board()
+    yield "ItemIcon/board_201", _icon()

@@ -1,0 +1,90 @@
+"""Interface glyphs: white, 48 by 48, one rounded stroke. The game tints them."""
+
+from palette import WHITE
+from shapes import circle_path, rounded_path
+from svg import Drawing, outline, polar, polygon
+
+STROKE = 3.6
+RING = circle_path(24, 24, 19)
+
+
+def _gear():
+    tooth = ((14.5, -17), (19.5, -10), (19.5, 10), (14.5, 17))
+    rim = [polar(24, 24, r, turn + offset) for turn in range(30, 390, 60) for r, offset in tooth]
+    return polygon(rim) + circle_path(24, 24, 6)
+
+
+STROKES = {
+    "close": "M12 12 36 36M36 12 12 36",
+    "back": "M30 9 15 24 30 39",
+    "next": "M18 9 33 24 18 39",
+    "check": "M9 25 19.5 35.5 39 14",
+    "plus": "M24 9V39M9 24H39",
+    "settings": _gear(),
+    "music": "M18 36V11L39 7V32M18 19 39 15" + circle_path(13, 36, 5) + circle_path(34, 32, 5),
+    "sound": "M6 18H14L24 9V39L14 30H6ZM31 18Q35.5 24 31 30M37 12Q47 24 37 36",
+    "voice": rounded_path(18, 5, 12, 23, 6) + "M11 22a13 13 0 0 0 26 0M24 35V43M17 43H31",
+    "hint": "M18 34C18 28 11 26 11 18a13 13 0 0 1 26 0C37 26 30 28 30 34ZM19.5 42H28.5",
+    "computer": rounded_path(9, 15, 30, 25, 6) + "M24 15V9M3.5 24V31M44.5 24V31M20 33H28",
+    "stranger": circle_path(19, 16, 7.5) + "M5 41C5 27 33 27 33 41"
+    "M34 11.5C34 5 44 5 44 11.5C44 15 39 15 39 19",
+    "language": RING + "M5 24H43M24 5C13 15 13 33 24 43C35 33 35 15 24 5",
+    "help": RING + "M18 19C18 11 30 11 30 19C30 23 24 23 24 27.5",
+    "feedback": "M11 8H37Q42 8 42 13V29Q42 34 37 34H23L14 42V34H11Q6 34 6 29V13Q6 8 11 8Z"
+    "M15 17H33M15 25H27",
+    "terms": "M13 5H28L38 15V40Q38 43 35 43H13Q10 43 10 40V8Q10 5 13 5Z"
+    "M27 6V16H37M17 26H31M17 34H27",
+    "privacy": "M24 5Q31 10 40 10V23Q40 37 24 43Q8 37 8 23V10Q17 10 24 5ZM17 24 22 29 31 19",
+    "user": circle_path(24, 15, 8.5) + "M8 42C8 26.5 40 26.5 40 42",
+    "lock": rounded_path(9, 21, 30, 22, 4) + "M15 21V14a9 9 0 0 1 18 0V21M24 30V34",
+    "card": rounded_path(4, 9, 40, 30, 4) + "M11 32C12 26 22 26 23 32M30 20H37M30 28H37",
+    "phone": rounded_path(12, 4, 24, 40, 5) + "M21 37H27",
+    "info": RING + "M24 23V34",
+    "warning": "M21.5 8Q24 4 26.5 8L43 37Q45 41 40.5 41H7.5Q3 41 5 37ZM24 18V27",
+    "offline": "M4 18Q7 15 10 13.5M21 10Q34 9 44 18M11 26Q15 22 20 21M32 22.5Q35 24 37 26"
+    "M18 33Q24 28 30 33M8 6 41 41",
+    "empty": "M5 27 12 10H36L43 27V37Q43 40 40 40H8Q5 40 5 37ZM5 27H16L19 32H29L32 27H43",
+    "spinner": "M24 6A18 18 0 1 1 6 24",
+    "battery": rounded_path(3, 13, 37, 22, 4) + "M45 21V27",
+}
+
+DOTS = {
+    "computer": [(18, 25, 2.6), (30, 25, 2.6), (24, 7, 3.2)],
+    "stranger": [(39, 25, 2.2)],
+    "help": [(24, 34.5, 2.4)],
+    "card": [(17, 20, 4)],
+    "info": [(24, 15, 2.5)],
+    "warning": [(24, 34, 2.3)],
+    "offline": [(24, 40, 2.6)],
+}
+
+
+def _glyph(name):
+    art = Drawing(48)
+    art.line(STROKES[name], WHITE, STROKE)
+    for dot in DOTS.get(name, []):
+        art.circle(*dot, WHITE)
+    return art
+
+
+def _play():
+    art = Drawing(48)
+    art.path("M15 9 39 24 15 39Z", WHITE, **outline(WHITE, STROKE))
+    return art
+
+
+def _signal(strength):
+    art = Drawing(48)
+    for bar in range(3):
+        height = 14 + 10 * bar
+        opacity = 1 if bar < strength else 0.3
+        art.rect(7 + 13 * bar, 41 - height, 8, height, WHITE, rx=3, fill_opacity=opacity)
+    return art
+
+
+def pictures():
+    for name in STROKES:
+        yield f"Icons/{name}", _glyph(name)
+    yield "Icons/play", _play()
+    for strength in range(4):
+        yield f"Icons/signal{strength}", _signal(strength)

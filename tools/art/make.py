@@ -1,0 +1,32 @@
+#!/usr/bin/python3
+"""Redraws every picture under assets/. The same scripts always give the same files.
+
+Needs the Debian packages python3-fonttools and fonts-lxgw-wenkai. The pictures are committed, so
+building the game does not run this.
+
+Each subject is a module whose pictures() yields (resource name, Drawing).
+"""
+
+from pathlib import Path
+
+import board
+import brand
+import icons
+import landscape
+import ornaments
+import pieces
+
+SUBJECTS = board, brand, icons, landscape, ornaments, pieces
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+
+
+def main():
+    for subject in SUBJECTS:
+        for name, drawing in subject.pictures():
+            file = ASSETS / f"{name}.svg"
+            file.parent.mkdir(parents=True, exist_ok=True)
+            file.write_text(drawing.document(), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
