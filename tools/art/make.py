@@ -9,14 +9,17 @@ Each subject is a module whose pictures() yields (resource name, Drawing).
 
 from pathlib import Path
 
+import avatars
 import board
 import brand
 import icons
+import items
 import landscape
 import ornaments
 import pieces
+import ranks
 
-SUBJECTS = board, brand, icons, landscape, ornaments, pieces
+SUBJECTS = avatars, board, brand, icons, items, landscape, ornaments, pieces, ranks
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

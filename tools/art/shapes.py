@@ -3,7 +3,7 @@
 import math
 
 from lettering import character
-from palette import CINNABAR, INK, IVORY, PAPER
+from palette import CINNABAR, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, INK, IVORY, JADE, PAPER
 from svg import number, outline, point, polar, polygon, smooth
 
 
@@ -64,3 +64,22 @@ def seal(art, letter):
              CINNABAR)
     art.line("M-8-25H25V6M25 10V25H-25V-25H-12", PAPER, 1.6)
     art.path(character(letter, 44), PAPER, **outline(PAPER, 0.8))
+
+
+def gilding(art):
+    return art.linear(GOLD_LIGHT, GOLD, GOLD_DEEP, start=(0.25, 0), end=(0.75, 1))
+
+
+def gilded(art, data, edge=2):
+    art.path(data, gilding(art), **outline(GOLD_DARK, edge))
+
+
+def crown(art):
+    """A golden crown 100 units wide around the origin."""
+    gilded(art, "M-36 26-46-20-21 0 0-36 21 0 46-20 36 26Z", 2.5)
+    for x, y in ((-46, -22), (0, -38), (46, -22)):
+        gilded(art, circle_path(x, y, 6), 2.5)
+    gilded(art, rounded_path(-39, 24, 78, 13, 5), 2.5)
+    art.path("M0-10 9 4 0 17-9 4Z", CINNABAR, **outline(IVORY, 1.6))
+    for x in (-24, 24):
+        art.circle(x, 13, 4.2, JADE, **outline(IVORY, 1.4))
