@@ -1,8 +1,8 @@
 """Sixteen round portraits: a blank one, twelve people and three animals."""
 
 from palette import (CINNABAR, CINNABAR_DEEP, CINNABAR_LIGHT, GOLD, GOLD_DEEP, GOLD_LIGHT, INDIGO,
-                     INK, IVORY, JADE, JADE_DEEP, JADE_LIGHT, PAPER, PLUM, SKIN, WHITE, WOOD,
-                     WOOD_DARK, WOOD_LIGHT, darker, lighter)
+                     INK, IVORY, JADE, JADE_LIGHT, PAPER, PLUM, SKIN, WHITE, WOOD,
+                     WOOD_DARK, darker, lighter)
 from portrait import (BLUSH, EDGE, HAIR, SHOULDERS, SILVER, ball, blossom, brows, cheeks,
                       closed_eyes, eyes, head, laugh, lips, mirrored_line, mirrored_shape,
                       moustache, nose, parted_hair, robe, shape, smile, smiling_eyes)
@@ -245,7 +245,7 @@ def _panda(art):
         art.ellipse(24, 79, 5, 3.2, BLUSH, fill_opacity=0.45)
     _muzzle(art, INK)
     art.line("M18 116 39 82", JADE_LIGHT, 4)
-    art.path("".join(leaf(39, 83, 21, turn, 0.16) for turn in (-95, -50, -10)), JADE)
+    art.path("".join(leaf(39, 83, 20, turn, 0.16) for turn in (-100, -62, -22)), JADE)
     art.circle(25, 105, 7.5, HAIR, **outline(lighter(HAIR, 0.3), 1))
 
 
@@ -257,14 +257,14 @@ def _tiger(art):
         art.path(leaf(36, 102, 17, 160) + leaf(35, 113, 15, 185), INK)
         ball(art, 26, 35, 11, fur)
         art.circle(26, 35, 5.5, IVORY)
-    shape(art, "M-34 62C-34 21 34 21 34 62L39 73 34 75 35 82C22 101-22 101-35 82L-34 75-39 73Z", fur)
+    shape(art, "M-34 62C-34 21 34 21 34 62L39 73 34 75 35 82C22 101-22 101-35 82L-34 75-39 73Z",
+          fur)
     for _ in art.both_sides():
         art.path("M0 70Q10 66 17 75Q25 79 32 82Q20 95 0 95Z", IVORY)
         art.path(leaf(34, 59, 14, 172) + leaf(34, 68, 13, 185) + leaf(29, 47, 12, 155), INK)
         art.ellipse(12.5, 65.5, 6.2, 6.6, IVORY)
     art.line("M-8 39H8M-6 45.5H6M-10 52H10M0 39V52", INK, 2.6)
     eyes(art)
-    mirrored_shape(art, "M3.5 82.5 5.5 87.5 7.5 81.5Z", WHITE)
     _muzzle(art, CINNABAR)
 
 

@@ -46,12 +46,12 @@ def _on_board(lines):
 
 def _grain(art):
     rng = random.Random(201)
-    inner = HEIGHT - 2 * FRAME
+    stride = (HEIGHT - 2 * FRAME) / 7
     for x in range(FRAME + 12, WIDTH - FRAME - 8, 9):
         x += rng.uniform(-3, 3)
         sway = 16 * math.sin(math.pi * (x - FRAME) / (WIDTH - 2 * FRAME))
         fibre = [
-            (x + sway * math.sin(step * 0.9 + x / 130) + rng.uniform(-1, 1), FRAME + inner * step / 7)
+            (x + sway * math.sin(step * 0.9 + x / 130) + rng.uniform(-1, 1), FRAME + stride * step)
             for step in range(8)
         ]
         art.line(smooth(fibre), rng.choice((WOOD, WOOD, IVORY)), rng.choice((0.8, 1.2, 2, 5)),

@@ -60,13 +60,13 @@ def _logo():
     for bristle in range(16):
         radius = 116 + 1.6 * bristle
         arc = range(110 + rng.randrange(14), 370 + rng.randrange(70), 12)
-        sweep = [polar(160, 150, radius, degrees) for degrees in arc]
+        sweep = [polar(152, 150, radius, degrees) for degrees in arc]
         art.path(shapes.tapered(sweep, 4, 0.2), CINNABAR, fill_opacity=rng.uniform(0.08, 0.24))
     ink = art.linear(mix(INK, INK_SOFT, 0.35), INK, "#17110B", end=(0.4, 1))
-    for letter, size, x, y in (("象", 246, 155, 146), ("棋", 226, 380, 156)):
+    for letter, size, x, y in (("象", 238, 150, 146), ("棋", 222, 384, 156)):
         with art.placed(x, y):
             art.path(_brushed(letter, size, rng), ink)
-    with art.placed(524, 232, 0.85, 3):
+    with art.placed(526, 232, 0.82, 3):
         shapes.seal(art, "弈")
     return art
 
@@ -93,7 +93,7 @@ def _project(file, rank, drop=0):
     across = file * math.cos(turn) - rank * math.sin(turn)
     away = file * math.sin(turn) + rank * math.cos(turn)
     size = 1 / (1 + 0.085 * away)
-    return 292 + 128 * across * size, 325 + (drop - 72 * away) * size, size
+    return 304 + 120 * across * size, 302 + (drop - 74 * away) * size, size
 
 
 def _projected(points, drop=0):
@@ -106,11 +106,11 @@ def _square(near, far):
 
 def _board_corner(art):
     near, right, _, left = corners = _square(_RIM, _EXTENT)
+    shadow = polyline(_projected([left, near, right], 32))
     for spread in range(8):
-        shadow = polygon(_projected(corners, 40))
-        art.line(shadow, INK, 6 + 4 * spread, stroke_opacity=0.03)
+        art.line(shadow, INK, 4 + 3 * spread, stroke_opacity=0.03)
     for end, shade in ((left, 0.25), (right, 0.75)):
-        wall = _projected([end, near]) + _projected([near, end], 34)
+        wall = _projected([end, near]) + _projected([near, end], 30)
         colour = mix(WOOD, WOOD_DARK, shade)
         art.path(polygon(wall), art.linear(colour, WOOD_DARK), **outline(colour, 3))
     art.path(polygon(_projected(corners)), WOOD, **outline(WOOD, 3))
@@ -137,10 +137,10 @@ def _hero():
     art = Drawing(640, 440)
     _board_corner(art)
     for side, kind, file, rank, scale, turn in (
-        ("b", "k", 2.75, 2.6, 1.6, 6),
-        ("b", "n", 0.75, 2.35, 1.6, -14),
-        ("r", "c", 2.45, 0.8, 1.6, 14),
-        ("r", "k", 0.6, 0.55, 2.1, -4),
+        ("b", "k", 2.7, 2.6, 1.62, 6),
+        ("b", "n", 0.65, 2.45, 1.55, -14),
+        ("r", "c", 2.55, 0.7, 1.55, 14),
+        ("r", "k", 0.68, 0.62, 2.0, -4),
     ):
         x, y, size = _project(file, rank)
         with art.placed(x, y - 20 * scale * size, scale * size):

@@ -3,9 +3,9 @@
 import icons
 from lettering import character, text, text_width
 from palette import (CINNABAR, CINNABAR_DEEP, CINNABAR_LIGHT, GOLD, GOLD_DARK, GOLD_DEEP,
-                     GOLD_LIGHT, INDIGO, IVORY, JADE, JADE_DEEP, JADE_LIGHT, PAPER, PAPER_DEEP,
+                     GOLD_LIGHT, INDIGO, IVORY, JADE, JADE_DEEP, JADE_LIGHT, PAPER_DEEP,
                      PLUM, WOOD, WOOD_DARK, WOOD_LIGHT, darker, lighter)
-from shapes import (circle_path, crown, gilded, gilding, leaf, rounded_path, soft_shadow, sparkle)
+from shapes import circle_path, crown, gilded, gilding, leaf, rounded_path, soft_shadow, sparkle
 from svg import Drawing, outline, polar
 
 UNDO_ARROW = "M17 9 8 18 17 27M8 18H29a11 11 0 0 1 0 22H17"
@@ -21,7 +21,7 @@ def _draw_coin(art, x, y, radius, turn=0):
         art.circle(0, 0, 41, art.linear("#D69F3A", "#F4CF72"), **outline(GOLD_DEEP, 2))
         art.rect(-13, -13, 26, 26, GOLD_LIGHT, rx=3, **outline(GOLD_DEEP, 1.6))
         art.rect(-8.5, -8.5, 17, 17, GOLD_DARK, rx=1.5)
-        for letter, degrees in zip("象棋通宝", (-90, 90, 0, 180)):
+        for letter, degrees in zip("象棋通寶", (-90, 90, 0, 180)):
             mark = character(letter, 22, *polar(0, 0, 27, degrees))
             art.path(mark, GOLD_DARK, **outline(GOLD_DARK, 0.6))
         art.line("M-42-17A45.5 45.5 0 0 1-14-43", IVORY, 3)
@@ -52,9 +52,10 @@ def _coin(art):
 
 def _coins_small(art):
     soft_shadow(art, 64, 106, 56, 13, 0.3)
-    _draw_stack(art, 46, 92, 5)
-    _draw_coin(art, 83, 80, 28, 10)
-    sparkle(art, 86, 36, 9, GOLD)
+    with art.placed(44, 91, 1.25):
+        _draw_stack(art, 0, 0, 5)
+    _draw_coin(art, 84, 78, 32, 10)
+    sparkle(art, 92, 28, 10, GOLD)
 
 
 def _coins_medium(art):
@@ -152,7 +153,8 @@ def _season(art):
     art.line("M61 108 59 123M67 108 69 123", CINNABAR_DEEP, 1.2)
     gilded(art, "M64 17Q74 27 90 26Q90 35 99 37V84Q90 86 90 95Q74 94 64 105Q54 94 38 95"
                 "Q38 86 29 84V37Q38 35 38 26Q54 27 64 17Z")
-    art.rect(38, 34, 52, 54, art.linear(JADE_LIGHT, JADE, JADE_DEEP), rx=12, **outline(GOLD_DARK, 1.6))
+    stone = art.linear(JADE_LIGHT, JADE, JADE_DEEP)
+    art.rect(38, 34, 52, 54, stone, rx=12, **outline(GOLD_DARK, 1.6))
     art.path(character("季", 44, 64, 61), IVORY, **outline(IVORY, 0.8))
     sparkle(art, 109, 25, 9, GOLD)
     sparkle(art, 17, 94, 7, GOLD)

@@ -14,21 +14,24 @@ from svg import Drawing, outline, point, polar, polygon, smooth
 SIZE = 1600
 MIST = lighter(PAPER, 0.35)
 WASH = mix(JADE, "#66707A", 0.55)
-FOLIAGE = mix(mix(JADE, INK_SOFT, 0.35), PAPER, 0.52)
-BARK = mix(INK_SOFT, PAPER, 0.52)
+FOLIAGE = mix(mix(JADE, INK_SOFT, 0.35), PAPER, 0.62)
+BARK = mix(INK_SOFT, PAPER, 0.66)
 
 # From far to near: the height of the foot, the strength of the ink, and (x, height, half width).
 RANGES = (
-    (800, 0.15, ((120, 300, 170), (400, 230, 150), (760, 200, 160), (1130, 250, 150),
+    (800, 0.13, ((120, 300, 170), (400, 230, 150), (760, 200, 160), (1130, 250, 150),
                  (1450, 330, 170))),
-    (940, 0.26, ((250, 300, 110), (570, 400, 115), (440, 290, 90), (690, 250, 90),
+    (940, 0.21, ((250, 300, 110), (570, 400, 115), (440, 290, 90), (690, 250, 90),
                  (1340, 370, 115), (1200, 240, 100), (1530, 270, 100))),
-    (1100, 0.34, ((40, 380, 130), (210, 230, 110), (1090, 290, 105), (970, 170, 90),
+    (1100, 0.26, ((40, 380, 130), (210, 230, 110), (1090, 290, 105), (970, 170, 90),
                   (1240, 190, 110))),
-    (1230, 0.36, ((330, 190, 150), (520, 130, 130), (1500, 240, 150), (1330, 120, 120))),
-    (1640, 0.34, ((420, 250, 220), (120, 330, 220), (680, 120, 170), (1230, 200, 210),
+    (1230, 0.27, ((330, 190, 150), (520, 130, 130), (1500, 240, 150), (1330, 120, 120))),
+    (1640, 0.26, ((420, 250, 220), (120, 330, 220), (680, 120, 170), (1230, 200, 210),
                   (1520, 290, 190))),
 )
+
+# Bamboo stems: where each stands, how it leans, its joints, its width and how pale it is.
+GROVE = ((1585, -0.5, 12, 16, 0.1), (1075, -7, 3, 7, 0.4), (1150, -3, 3, 8, 0.1))
 
 
 def _ridge(rng, x, foot, height, half):
@@ -40,7 +43,7 @@ def _ridge(rng, x, foot, height, half):
         t = step / 28
         bulk = math.exp(-abs(t * 2.1) ** 2.3) * (1 - t**4)
         crags = sum(math.sin(t * f + p) / f for f, p in zip((11, 23, 47), phases))
-        rise = height * bulk * (1 + 0.55 * crags)
+        rise = height * bulk * (1 + 0.7 * crags)
         ridge.append((x + t * half * 1.9 + lean * rise + rng.uniform(-2, 2), foot - rise))
     return ridge
 
@@ -53,12 +56,12 @@ def _peak(art, rng, x, foot, height, half, strength):
     if strength < 0.2:
         return
     fading = art.linear((0, WASH, strength * 0.6), (1, WASH, 0))
-    art.path(tapered(ridge[28:13:-1], 4, 0.5) + tapered(ridge[28:42], 4, 0.5), fading)
-    for start in range(20, 38, 2):
+    art.path(tapered(ridge[28:15:-1], 4, 0.5) + tapered(ridge[28:41], 4, 0.5), fading)
+    for start in range(21, 36, 2):
         # Folds of rock run down from the skyline, away from the summit.
         fold = [ridge[start]]
         for _ in range(5):
-            heading = 90 + (27 - start) * 1.5 + rng.uniform(-26, 26)
+            heading = 90 + (28 - start) * 0.8 + rng.uniform(-22, 22)
             fold.append(polar(*fold[-1], height * rng.uniform(0.04, 0.11), heading))
         art.path(tapered(fold, 1, rng.uniform(5, 20)),
                  art.linear((0, WASH, strength * 0.55), (1, WASH, 0)))
@@ -87,30 +90,35 @@ def _boat(art, rng):
         x, y = rng.gauss(850, 170), rng.uniform(1150, 1400)
         art.path(leaf(x, y, rng.uniform(50, 170), 0, 0.01), WASH, fill_opacity=0.16)
     with art.placed(880, 1168):
-        art.path("M-62-12Q-10 2 64-16Q48 6 0 6Q-44 6-62-12ZM-24-6Q-22-28 0-27Q18-27 20-7Z", BARK)
-        art.path("M34-10 37-32H43L47-12ZM28-32 40-42 52-32Z", BARK)
+        art.path("M-62-12Q-10 2 64-16Q48 6 0 6Q-44 6-62-12ZM-24-2Q-22-28 0-27Q18-27 20-2Z", BARK)
+        art.path("M34-6 37-32H43L47-8ZM28-32 40-42 52-32Z", BARK)
         art.line("M44-24Q76-52 104-48V4", BARK, 1.2)
 
 
-def _bamboo(art, rng, stem, width, colour):
-    """A stem through the given joints, with a spray of leaves at each."""
-    for low, high in zip(stem, stem[1:]):
-        gap = (low[0] * 0.04 + high[0] * 0.96, low[1] * 0.04 + high[1] * 0.96)
-        art.line(f"M{point(low)} {point(gap)}", colour, width, stroke_linecap="butt")
-        heading = rng.choice((150, 170, 30, 140))
-        twig = polar(*high, rng.uniform(25, 60), heading + (50 if heading > 90 else -50))
+def _bamboo(art, rng, joints, width, colour):
+    """A stem that thins through the given joints, with a spray of leaves at most of them."""
+    for index, (low, high) in enumerate(zip(joints, joints[1:])):
+        gap = (low[0] * 0.03 + high[0] * 0.97, low[1] * 0.03 + high[1] * 0.97)
+        thickness = width * (1 - index / len(joints))
+        art.line(f"M{point(low)} {point(gap)}", colour, thickness, stroke_linecap="butt")
+        art.path(leaf(gap[0] - thickness, gap[1], 2 * thickness, -4, 0.12), colour)
+        heading = rng.uniform(15, 50) if index % 3 == 1 else rng.uniform(130, 170)
+        twig = polar(*high, rng.uniform(25, 60), heading + (55 if heading > 90 else -65))
         art.line(f"M{point(high)} {point(twig)}", colour, 1.6)
-        spray = (leaf(*twig, rng.uniform(60, 105), heading + fan + rng.uniform(-9, 9), 0.085)
-                 for fan in (-48, -18, 12, 40))
+        spray = (leaf(*twig, rng.uniform(55, 105), heading + fan + rng.uniform(-10, 10), 0.075)
+                 for fan in rng.sample((-62, -32, -4, 24, 52), rng.choice((3, 4))))
         art.path("".join(spray), colour)
 
 
 def _pine(art, rng, limbs):
     """Limbs are lists of points, thickest first; needles cluster along their outer ends."""
     for index, limb in enumerate(limbs):
-        art.path(tapered(limb, 9 if index else 24, 2), BARK)
-    for x, y in (position for limb in limbs for position in limb[-2:]):
-        _glow(art, x, y - 12, 78, 34, JADE, 0.16)
+        gnarled = [limb[0]]
+        for (x0, y0), (x1, y1) in zip(limb, limb[1:]):
+            gnarled += [((x0 + x1) / 2, (y0 + y1) / 2 + rng.uniform(-16, 16)), (x1, y1)]
+        art.path(tapered(gnarled, 10 if index else 30, 2), BARK)
+    for x, y in (position for limb in limbs for position in limb[-3:]):
+        _glow(art, x, y - 12, 84, 34, JADE, 0.18)
         for offset in (-34, 0, 34):
             root = x + offset + rng.uniform(-6, 6), y + rng.uniform(-8, 4)
             needles = (f"M{point(root)} {point(polar(*root, rng.uniform(22, 31), degrees))}"
@@ -130,15 +138,13 @@ def _draw_scene(art):
         [(-20, 470), (90, 440), (170, 350), (300, 300), (400, 200), (520, 190), (610, 150),
          (700, 170)],
         [(40, 452), (110, 490), (190, 470), (270, 490)],
-        [(170, 355), (160, 290), (110, 250), (190, 205)],
+        [(170, 355), (150, 280), (80, 240), (170, 195)],
         [(390, 215), (450, 270), (520, 262), (590, 280)],
-        [(400, 205), (410, 140), (440, 110), (510, 84)],
+        [(400, 205), (385, 140), (450, 105), (530, 80)],
     ))
-    for x, lean, width, paleness in ((1490, -7, 8, 0.45), (1570, -4, 12, 0.05),
-                                     (1160, -9, 7, 0.2)):
-        joints = 11 if x > 1400 else 4
-        stem = [(x + lean * i * i / 8, 1620 - 112 * i) for i in range(joints)]
-        _bamboo(art, rng, stem, width, mix(FOLIAGE, PAPER, paleness))
+    for x, lean, count, width, paleness in GROVE:
+        joints = [(x + lean * i * i, 1600 - 105 * i) for i in range(count)]
+        _bamboo(art, rng, joints, width, mix(FOLIAGE, PAPER, paleness))
 
 
 def _background():

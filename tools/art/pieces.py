@@ -14,7 +14,8 @@ RADIUS = 44
 
 def _face(art, side, kind, turn):
     art.circle(0, 0, RADIUS, art.linear(IVORY, BOXWOOD, "#C8964F", start=(0.3, 0), end=(0.7, 1)))
-    art.circle(0, 0, 40.5, art.radial("#FDF0CF", BOXWOOD, "#E8C484", centre=(0.38, 0.3), radius=0.8))
+    polish = art.radial("#FDF0CF", BOXWOOD, "#E8C484", centre=(0.38, 0.3), radius=0.8)
+    art.circle(0, 0, 40.5, polish)
     grain = "M-33-20Q-5-27 29-25M-39-5Q0-14 38-10M-38 11Q4 1 39 6M-30 25Q4 16 33 21"
     art.line(grain, WOOD, 0.8, stroke_opacity=0.1)
 
@@ -44,27 +45,27 @@ def draw_piece(art, side, kind, thickness=4.5, squash=1, turn=0):
 
 
 def draw_from_above(art, side, kind, turn=0):
-    soft_shadow(art, 0.5, 6, 49.5, 49.5, 0.55, 0.82)
+    soft_shadow(art, 0.5, 5.5, 49, 48, 0.7, 0.82)
     draw_piece(art, side, kind, turn=turn)
 
 
 def draw_at_slant(art, side, kind, turn=0):
-    soft_shadow(art, 7, 24, 60, 38, 0.55, 0.55)
+    soft_shadow(art, 4, 25, 56, 37, 0.6, 0.65)
     draw_piece(art, side, kind, 20, 0.68, turn)
 
 
 def _piece(side, kind):
     art = Drawing(100)
-    with art.placed(50, 47, 0.95):
+    with art.placed(50, 48, 0.97):
         draw_from_above(art, side, kind)
     return art
 
 
 def _preview():
-    art = Drawing(200, 140)
-    with art.placed(138, 58, 1.12):
+    art = Drawing(220, 140)
+    with art.placed(160, 58, 1.12):
         draw_from_above(art, "b", "k", 8)
-    with art.placed(66, 70, 1.22):
+    with art.placed(64, 72, 1.22):
         draw_from_above(art, "r", "k", -6)
     return art
 

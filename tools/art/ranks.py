@@ -4,8 +4,7 @@ import math
 from typing import NamedTuple
 
 from lettering import character, text, text_width
-from palette import (CINNABAR, CINNABAR_DEEP, GOLD, GOLD_DARK, GOLD_DEEP, GOLD_LIGHT, INDIGO, IVORY,
-                     JADE, PAPER_DEEP, PLUM, WOOD, WOOD_DARK, darker, lighter)
+from palette import CINNABAR, GOLD, GOLD_DARK, INDIGO, IVORY, JADE, PLUM, WOOD, darker, lighter
 from shapes import circle_path, crown, leaf, sparkle, star_points
 from svg import Drawing, outline, point, polar, polygon
 
@@ -25,6 +24,9 @@ TIERS = (
     Tier(105, "帥", "#F2BE3C", CINNABAR),
 )
 
+# The height of each tier's medal in its box and its scale: the plainer ones are drawn larger.
+PLACEMENTS = (80, 1.12), (71, 1.06), (72, 1.04), (81, 0.98), (84, 0.98)
+
 NAMES = {
     "zh": ("新手", "棋士", "高手", "大师", "宗师"),
     "zht": ("新手", "棋士", "高手", "大師", "宗師"),
@@ -34,7 +36,8 @@ NAMES = {
 
 
 def _cast(art, data, metal):
-    sheen = art.linear(lighter(metal, 0.7), metal, darker(metal, 0.22), start=(0.3, 0), end=(0.7, 1))
+    tones = lighter(metal, 0.7), metal, darker(metal, 0.22)
+    sheen = art.linear(*tones, start=(0.3, 0), end=(0.7, 1))
     art.path(data, sheen, **outline(darker(metal, 0.62), 1.6))
 
 
@@ -46,9 +49,9 @@ def _scalloped(radius, lobes):
 
 
 def _ribbons(art, tier):
+    silk = art.linear(darker(tier.enamel, 0.3), tier.enamel)
     for _ in art.both_sides():
-        art.path("M3 30 25 24 37 64 24 59 16 70Z", art.linear(darker(tier.enamel, 0.3), tier.enamel),
-                 **outline(darker(tier.enamel, 0.55), 1.6))
+        art.path("M3 30 25 24 37 64 24 59 16 70Z", silk, **outline(darker(tier.enamel, 0.55), 1.6))
         art.line("M15 30 23 55", lighter(tier.metal, 0.4), 2)
 
 
@@ -78,7 +81,7 @@ def _medal(art, tier, rim):
 def _emblem(level, tier):
     """Each level adds something to the one below: ribbons, laurel, wings, then a crown and rays."""
     art = Drawing(160)
-    with art.placed(80, 84 if level > 2 else 76, 1.2 if level == 0 else 1):
+    with art.placed(80, *PLACEMENTS[level]):
         if level == 4:
             rays = polygon(star_points(0, -3, 77, 46, 16))
             art.path(rays, art.radial((0.5, CINNABAR), (1, GOLD)))
@@ -96,7 +99,7 @@ def _emblem(level, tier):
         lobes = (0, 8, 12, 16, 16)[level]
         _medal(art, tier, _scalloped(40, lobes) if lobes else circle_path(0, 0, 42))
         if level >= 3:
-            sparkle(art, -27, -27, 9)
+            sparkle(art, -29, -29, 7)
     return art
 
 
