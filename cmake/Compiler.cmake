@@ -4,6 +4,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Qt needs it, and a precompiled header only serves code built with the very same flags.
 set(CMAKE_POSITION_INDEPENDENT_CODE OFF)
 add_compile_options(-fPIC -Wall -Wextra -Wpedantic -Werror)
+# moc needs nothing from the layers below, so all of them can compile side by side.
+set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 if(XQ_SANITIZE)

@@ -8,6 +8,12 @@ function(xq_sources variable)
     set(${variable} ${found} PARENT_SCOPE)
 endfunction()
 
+# A program gets the objects of every layer below it, once each, not only of those it names.
+function(xq_pass_objects_on name)
+    target_sources(${name} INTERFACE
+                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+endfunction()
+
 # xq_layer(<name> FOLDERS <folder of src>... [USES <target>...] [PRIVATE <target>...]
 #          [PRECOMPILE <header>...])
 #
@@ -30,9 +36,7 @@ function(xq_layer name)
     add_library(${name} OBJECT ${sources})
     target_include_directories(${name} PUBLIC ${view})
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_PRIVATE})
-    # A program gets the objects of every layer below it, once each, not only of those it names.
-    target_sources(${name} INTERFACE
-                   $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
+    xq_pass_objects_on(${name})
     if(layer_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
         set_target_properties(${name} PROPERTIES AUTOMOC ON)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "toolkit/Signal.h"
+#include "toolkit/Singleton.h"
+#include "toolkit/Template.h"
+
+#include <QAnimationDriver>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTimer>
+
+namespace Toolkit {
+
+/// The window, the QML engine and the one scene shown in the window.
+class Stage : public QObject, public Owning, public Singleton<Stage> {
+    Q_OBJECT
+
+public:
+    /// Picks how Qt Quick will draw. Call it once, after the application is made and before any window.
+    static void ChooseRenderer();
+
+    explicit Stage(QSize size);
+    ~Stage() override;
+
+    QQuickWindow& Window() { return _window; }
+    QQmlEngine& Engine() { return _engine; }
+
+    /// Starts stepping the frame loop at the display's pace. Tests step it themselves instead.
+    void Run();
+
+    /// Frees the scene at once, so it must not be called from inside the scene: use `NextFrame`.
+    void UnloadScene();
+    /// The same, then makes the new scene, which fills the window.
+    void LoadScene(const Template& scene);
+
+    /// How many window pixels a unit of the templates takes. Pictures are drawn for this scale.
+    qreal PixelsPerUnit() const { return _pixelsPerUnit; }
+    void SetPixelsPerUnit(qreal pixels);
+
+    Signal<> OnSceneLoaded;
+    /// True when the app goes to the background (on a desktop: is minimised), false when it is back.
+    Signal<bool> OnPause;
+    Signal<> OnQuit;
+
+signals:
+    void pixelsPerUnitChanged();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void UpdatePause();
+
+    std::unique_ptr<QAnimationDriver> _animations;
+    QQmlEngine _engine;
+    QQuickWindow _window;
+    QTimer _frameTimer;
+    std::unique_ptr<QQuickItem> _scene;
+    qreal _pixelsPerUnit = 1;
+    bool _paused = false;
+};
+
+} // namespace Toolkit

@@ -1,0 +1,62 @@
+#include "toolkit/widgets/Image.h"
+
+#include "toolkit/Stage.h"
+
+#include <QSGImageNode>
+
+namespace Toolkit {
+
+static const QmlType<Image> qmlType("ImageBase");
+
+Image::Image() {
+    setFlag(ItemHasContents);
+    connect(this, &Image::lookChanged, this, &Image::update);
+    connect(this, &Image::widthChanged, this, &Image::update);
+    connect(this, &Image::heightChanged, this, &Image::update);
+    connect(this, &Image::visibleChanged, this, &Image::update);
+    connect(Stage::Ins, &Stage::pixelsPerUnitChanged, this, &Image::update);
+}
+
+void Image::SetSprite(const Sprite& sprite) {
+    _sprite = sprite;
+    setImplicitSize(sprite.Size().width(), sprite.Size().height());
+    emit lookChanged();
+}
+
+void Image::SetFillAmount(qreal amount) {
+    _fillAmount = std::clamp(amount, 0.0, 1.0);
+    emit lookChanged();
+}
+
+void Image::SetGrey(bool grey) {
+    _grey = grey;
+    emit lookChanged();
+}
+
+QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+    QRectF area({}, _fillMode == Fit ? _sprite.Size().scaled(size(), Qt::KeepAspectRatio) : size());
+    area.moveCenter(boundingRect().center());
+    const QSize pixels =
+        (area.size() * Stage::Ins->PixelsPerUnit() * window()->effectiveDevicePixelRatio()).toSize();
+
+    const bool shows = isVisible() && _fillAmount > 0;
+    const QImage image = shows ? _sprite.Render({pixels, _fillMode == Crop, _grey, _round, _tint}) : QImage();
+    if (image.isNull() || image.cacheKey() != _shownImage)
+        delete std::exchange(old, nullptr);
+    if (image.isNull())
+        return nullptr;
+
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(image));
+        node->setOwnsTexture(true);
+        node->setFiltering(QSGTexture::Linear);
+        _shownImage = image.cacheKey();
+    }
+    node->setRect(area.x(), area.y(), area.width() * _fillAmount, area.height());
+    node->setSourceRect(0, 0, pixels.width() * _fillAmount, pixels.height());
+    return node;
+}
+
+} // namespace Toolkit

@@ -1,0 +1,12 @@
+#include "toolkit/widgets/Label.h"
+
+namespace Toolkit {
+
+static const QmlType<Label> qmlType("LabelBase");
+
+void Label::SetText(const QString& text) {
+    if (std::exchange(_text, text) != text)
+        emit textChanged();
+}
+
+} // namespace Toolkit
