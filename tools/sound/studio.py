@@ -68,7 +68,8 @@ def with_peak(sound, decibels):
 
 
 def with_loudness(sound, decibels):
-    return sound * 10 ** (decibels / 20) / np.sqrt(np.mean(sound**2))
+    """Sets each channel on its own, which also centres the sound between the speakers."""
+    return sound * 10 ** (decibels / 20) / np.sqrt(np.mean(sound**2, axis=0))
 
 
 def write_ogg(path, sound, quality):
