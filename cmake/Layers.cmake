@@ -14,6 +14,12 @@ function(xq_pass_objects_on name)
                    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:$<TARGET_OBJECTS:${name}>>)
 endfunction()
 
+# CMake runs moc again when a file it knows has changed, but not when the glob has found a new one.
+function(xq_use_moc name)
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+endfunction()
+
 # xq_layer(<name> FOLDERS <folder of src>... [USES <target>...] [PRIVATE <target>...]
 #          [PRECOMPILE <header>...])
 #
@@ -39,7 +45,7 @@ function(xq_layer name)
     xq_pass_objects_on(${name})
     if(layer_PRECOMPILE)
         target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
-        set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        xq_use_moc(${name})
     endif()
 endfunction()
 
