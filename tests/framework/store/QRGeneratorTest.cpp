@@ -1,0 +1,48 @@
+#include "framework/store/QRGenerator.h"
+#include "support/Test.h"
+#include "toolkit/Files.h"
+
+#include <QProcess>
+
+using Tessel::QR::QRGenerator;
+
+namespace {
+
+using QRGeneratorTest = Testing::Test;
+
+QString Scan(const QImage& picture) {
+    const QString path = Toolkit::Files::DataFolder() + "/code.png";
+    picture.save(path);
+    QProcess scanner;
+    scanner.start("zbarimg", {"--quiet", "--raw", "--oneshot", "--nodbus", "-Sbinary", path});
+    scanner.waitForFinished();
+    return scanner.readAllStandardOutput();
+}
+
+TEST_F(QRGeneratorTest, AScannerReadsItBackAtTheSizeOfADialog) {
+    using enum QRGenerator::ECCLevel;
+    const std::pair<QString, QRGenerator::ECCLevel> cases[] = {
+        {"https://example.com/bind?app=7&token=" + QString("0123abcd").repeated(20), L},
+        {"20260304", M},
+        {"楚河 汉界 Cờ tướng", Q},
+        {"UPPER CASE", H},
+    };
+    for (const auto& [text, level] : cases)
+        EXPECT_EQ(Scan(QRGenerator::EncodeString(text, "#402010", "#fff8e8", level).Render({{400, 400}})),
+                  text);
+}
+
+TEST_F(QRGeneratorTest, ModulesAreTwentyPixelsInsideAQuietZoneAndTheRightWayUp) {
+    const Toolkit::Sprite code = QRGenerator::EncodeString("hello", Qt::blue, Qt::yellow);
+    ASSERT_EQ(code.Size(), QSizeF(29 * 20, 29 * 20));
+    const QImage picture = code.Render({code.Size().toSize()});
+    EXPECT_EQ(picture.pixelColor(79, 79), QColor(Qt::yellow));
+    EXPECT_EQ(picture.pixelColor(80, 80), QColor(Qt::blue));
+    // Scanners forgive a code that is upside down. The right way up, two finder squares are at the top.
+    for (const int module : {4, 5, 6, 7, 8, 9, 10, 18, 19, 20, 21, 22, 23, 24})
+        EXPECT_EQ(picture.pixelColor(module * 20, 80), QColor(Qt::blue));
+
+    EXPECT_THROW(QRGenerator::EncodeString(QString(3000, 'x')), std::length_error);
+}
+
+} // namespace
