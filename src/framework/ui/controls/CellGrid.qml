@@ -1,0 +1,83 @@
+import QtQuick
+import Xiangqi
+
+// The inside of both list controls: a list view of lines, each with one cell for every lane.
+// GridView would be shorter, but in Qt 6.4 it destroys the cells that scroll out instead of reusing them.
+Item {
+    id: root
+
+    required property SimpleScrollerBase scroller
+    property Component cell
+    property real spacing: 12
+
+    readonly property alias view: view
+    readonly property bool horizontal: scroller.horizontal
+    readonly property int fittingLanes: Math.max(1, horizontal ? view.height / (sample.height + spacing)
+                                                               : view.width / (sample.width + spacing))
+
+    anchors.fill: parent
+    clip: true
+
+    // A hidden cell that is never filled tells the size of all.
+    Loader {
+        id: sample
+        visible: false
+        sourceComponent: root.cell
+    }
+
+    ListView {
+        id: view
+
+        readonly property int lineLength: Math.max(1, (root.horizontal ? sample.width : sample.height) + root.spacing)
+
+        // Every cell is followed by a gap; the last ones fall outside.
+        width: root.width + root.spacing
+        height: root.height + root.spacing
+        orientation: root.horizontal ? ListView.Horizontal : ListView.Vertical
+        boundsBehavior: Flickable.DragOverBounds
+        model: root.scroller.model
+        reuseItems: true
+        cacheBuffer: 0
+        currentIndex: -1
+        keyNavigationEnabled: false
+
+        delegate: Item {
+            id: line
+
+            required property int index
+            property bool pooled: false
+            readonly property real laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
+
+            width: root.horizontal ? view.lineLength : view.width
+            height: root.horizontal ? view.height : view.lineLength
+            ListView.onPooled: pooled = true
+            ListView.onReused: pooled = false
+
+            Repeater {
+                model: root.scroller.lanes
+
+                SimpleViewHolder {
+                    required property int index
+
+                    scroller: root.scroller
+                    cellIndex: line.pooled ? -1 : line.index * root.scroller.lanes + index
+                    x: root.horizontal ? 0 : index * line.laneBreadth
+                    y: root.horizontal ? index * line.laneBreadth : 0
+                    width: (root.horizontal ? line.width : line.laneBreadth) - root.spacing
+                    height: (root.horizontal ? line.laneBreadth : line.height) - root.spacing
+
+                    Loader {
+                        anchors.fill: parent
+                        sourceComponent: root.cell
+                    }
+                }
+            }
+        }
+    }
+
+    // Most mice have no wheel for going sideways.
+    WheelHandler {
+        enabled: root.horizontal
+        onWheel: event => view.flick(event.angleDelta.y * 8, 0)
+    }
+}

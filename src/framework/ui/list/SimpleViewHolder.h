@@ -1,0 +1,31 @@
+#pragma once
+
+#include "toolkit/Node.h"
+
+class SimpleScroller;
+
+/// The place of one cell in a list. Qt's view makes, moves and recycles holders; each keeps its cell
+/// for life and hands it the row that has come its way.
+class SimpleViewHolder : public Toolkit::Node {
+    Q_OBJECT
+    Q_MOC_INCLUDE("framework/ui/list/SimpleScroller.h")
+    Q_PROPERTY(SimpleScroller* scroller MEMBER _scroller REQUIRED)
+    Q_PROPERTY(int cellIndex READ CellIndex WRITE SetCellIndex)
+
+public:
+    SimpleScroller* Scroller() const { return _scroller; }
+    /// The index in the list's data of the row it shows; -1 while it shows none.
+    int ItemIndex() const;
+    /// Its place in the view, which differs from `ItemIndex` only in a list that wraps around.
+    int CellIndex() const { return _cellIndex; }
+    void SetCellIndex(int cellIndex);
+
+    /// Ends what the cell has begun, then fills it with its row or hides it for want of one.
+    void Refresh();
+
+private:
+    void Awake() override { Refresh(); }
+
+    SimpleScroller* _scroller = nullptr;
+    int _cellIndex = -1;
+};
