@@ -86,6 +86,11 @@ void Stage::SetPixelsPerUnit(qreal pixels) {
         emit pixelsPerUnitChanged();
 }
 
+void Stage::SetSafeMargins(QMarginsF margins) {
+    if (std::exchange(_safeMargins, margins) != margins)
+        OnSafeMarginsChanged.FireGuarded();
+}
+
 bool Stage::eventFilter(QObject*, QEvent* event) {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
         Input::Record(*static_cast<QKeyEvent*>(event));

@@ -38,6 +38,11 @@ public:
     qreal PixelsPerUnit() const { return _pixelsPerUnit; }
     void SetPixelsPerUnit(qreal pixels);
 
+    /// The pixels along the window's edges that screens must keep clear of.
+    QMarginsF SafeMargins() const { return _safeMargins; }
+    void SetSafeMargins(QMarginsF margins);
+
+    Signal<> OnSafeMarginsChanged;
     Signal<> OnSceneLoaded;
     /// True when the app goes to the background (on a desktop: is minimised), false when it is back.
     Signal<bool> OnPause;
@@ -56,6 +61,7 @@ private:
     QTimer _frameTimer;
     std::unique_ptr<QQuickItem> _scene;
     qreal _pixelsPerUnit = 1;
+    QMarginsF _safeMargins;
     bool _paused = false;
 };
 

@@ -1,6 +1,5 @@
 #include "toolkit/widgets/Button.h"
 
-#include <QQmlContext>
 #include <QQmlInfo>
 
 namespace Toolkit {
@@ -11,11 +10,20 @@ void Button::Awake() {
     if (_handler.isEmpty())
         return;
 
-    _receiver = _target ? _target : qmlContext(this)->contextObject();
-    const QMetaObject* type = _receiver ? _receiver->metaObject() : &QObject::staticMetaObject;
-    _method = type->method(type->indexOfMethod(qPrintable(_handler + "()")));
+    const auto takes = [this](QObject* candidate) {
+        const QMetaObject* type = candidate->metaObject();
+        _receiver = candidate;
+        _method = type->method(type->indexOfMethod(qPrintable(_handler + "()")));
+        return _method.isValid();
+    };
+    if (_target) {
+        takes(_target);
+    } else {
+        for (QQuickItem* above = parentItem(); above && !takes(above);)
+            above = above->parentItem();
+    }
     if (!_method.isValid())
-        qmlWarning(this) << type->className() << " has no handler " << _handler;
+        qmlWarning(this) << "finds no handler " << _handler;
 }
 
 void Button::OnPointerClick() {

@@ -9,7 +9,7 @@
 namespace Toolkit {
 
 /// A click runs the listeners of `onClick`, then the Q_INVOKABLE method that the template names as
-/// `handler`. The method's object is `target`, or else the root of the file the button is written in.
+/// `handler`. The method's object is `target`, or else the nearest item above that has the method.
 /// A button that is not `enabled` is grey and takes no click.
 class Button : public Clickable, public IPointerClickHandler {
     Q_OBJECT

@@ -9,4 +9,11 @@ void Label::SetText(const QString& text) {
         emit textChanged();
 }
 
+void ShowIfAny(Label* label, const QString& text) {
+    if (!label)
+        return;
+    label->SetText(text);
+    label->setVisible(!text.isEmpty());
+}
+
 } // namespace Toolkit

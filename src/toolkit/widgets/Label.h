@@ -20,4 +20,7 @@ private:
     QString _text;
 };
 
+/// Shows the label with the text, or hides it when the text is empty. A template may leave it out.
+void ShowIfAny(Label* label, const QString& text);
+
 } // namespace Toolkit

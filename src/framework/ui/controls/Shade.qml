@@ -1,0 +1,16 @@
+import QtQuick
+import Xiangqi
+
+// Darkens all that lies behind it, to the window's very edges, and takes its clicks.
+Clickable {
+    property alias color: film.color
+
+    anchors.fill: parent
+    anchors.margins: -4000
+
+    Rectangle {
+        id: film
+        anchors.fill: parent
+        color: Theme.shade
+    }
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import Xiangqi
+
+// Behind a dialog that a click beside it closes.
+UIBehaviour {
+    Shade {
+        MenuBackBtn { dontRespondToEscapeKey: true }
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "framework/ui/fit/AdaptorManager.h"
+
+namespace Tessel::UI {
+
+/// Gives its item one configuration upright and another on its side.
+class ComponentAdaptor : public Toolkit::Component {
+    Q_OBJECT
+
+public:
+    virtual void ApplyConfig() = 0;
+
+protected:
+    void Awake() override { AdaptorManager::Instance->Register(this); }
+};
+
+} // namespace Tessel::UI
