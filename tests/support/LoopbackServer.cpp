@@ -53,7 +53,7 @@ void LoopbackServer::Serve(const QString& path, const QByteArray& body, int stat
 }
 
 void LoopbackServer::Redirect(const QString& path, const QString& location, int status) {
-    Handle(path, [=](const Request&) { return Reply{{}, status, {{"Location", location.toUtf8()}}}; });
+    Handle(path, [=](const Request&) { return Reply{"Moved", status, {{"Location", location.toUtf8()}}}; });
 }
 
 void LoopbackServer::Release(const QString& path) {

@@ -26,29 +26,30 @@ class ProxyUnlessLoopback : public QNetworkProxyFactory {
 QNetworkAccessManager* HttpTransfer::MakeNetwork(QObject* parent) {
     auto* network = new QNetworkAccessManager(parent);
     network->setProxyFactory(new ProxyUnlessLoopback);
-    network->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Not Qt's user-verified policy: under it a redirected request sometimes ends empty and without error.
+    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
     return network;
 }
 
 HttpTransfer::HttpTransfer(QNetworkAccessManager& network, const QString& url, const Headers& headers,
                            const std::optional<QByteArray>& body)
-    : QObject(&network), _result{url} {
-    if (!WebAddress::IsHttp(url)) {
-        _result.Error = "Not an http or https address";
-        _done = true;
-        return;
-    }
+    : QObject(&network), _network(network), _headers(headers), _body(body), _result{url} {
+    if (WebAddress::IsHttp(url))
+        Send(url);
+    else
+        Finish("Not an http or https address");
+}
 
+void HttpTransfer::Send(const QUrl& url) {
     QNetworkRequest request(url);
-    request.setMaximumRedirectsAllowed(maxRedirects);
-    for (const auto& [name, value] : headers.asKeyValueRange())
+    for (const auto& [name, value] : _headers.asKeyValueRange())
         request.setRawHeader(name, value);
-    _reply = body ? network.post(request, *body) : network.get(request);
+    _reply = _body ? _network.post(request, *_body) : _network.get(request);
     _reply->setParent(this);
+    _result.Bytes.clear();
 
     connect(_reply, &QNetworkReply::readyRead, this, &HttpTransfer::Receive);
-    connect(_reply, &QNetworkReply::redirected, this, &HttpTransfer::CheckRedirect);
-    connect(_reply, &QNetworkReply::finished, this, &HttpTransfer::Finish);
+    connect(_reply, &QNetworkReply::finished, this, &HttpTransfer::OnReplyEnded);
     connect(_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         _progress = total > 0 ? std::min(float(received) / float(total), 1.0f) : 0;
     });
@@ -62,34 +63,42 @@ void HttpTransfer::Receive() {
         if (piece.isEmpty())
             return;
         _result.Bytes += piece;
-        if (_result.Bytes.size() > MaxReplyBytes)
-            return Abort("The reply is too large");
+        if (_result.Bytes.size() > MaxReplyBytes) {
+            _reply->disconnect(this);
+            _reply->abort();
+            _result.Bytes.clear();
+            return Finish("The reply is too large");
+        }
     }
 }
 
-void HttpTransfer::CheckRedirect(const QUrl& target) {
-    const bool mustStayPrivate = WebAddress::IsHttpsOrLoopback(_result.Url);
-    if (mustStayPrivate ? WebAddress::IsHttpsOrLoopback(target) : WebAddress::IsHttp(target))
-        emit _reply->redirectAllowed();
-    else
-        Abort("Redirected to an unsafe address");
-}
-
-void HttpTransfer::Abort(const QString& error) {
-    _result.Error = error;
-    _result.Bytes.clear();
-    _reply->abort();
-}
-
-void HttpTransfer::Finish() {
+void HttpTransfer::OnReplyEnded() {
     const int status = _reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (_result.Error.isEmpty()) {
-        // Qt's own text for a bad status quotes the whole address, query and all.
-        if (status >= 300)
-            _result.Error = Toolkit::Format("HTTP status {0}", status);
-        else if (_reply->error() != QNetworkReply::NoError)
-            _result.Error = _reply->errorString();
+    if (status / 100 == 3 && _reply->hasRawHeader("Location"))
+        Redirect(_reply->url().resolved(QUrl::fromEncoded(_reply->rawHeader("Location"))), status);
+    else if (status != 0 && status / 100 != 2)
+        Finish(Toolkit::Format("HTTP status {0}", status)); // Qt's own text quotes the address, query and all
+    else
+        Finish(_reply->error() == QNetworkReply::NoError ? QString() : _reply->errorString());
+}
+
+void HttpTransfer::Redirect(const QUrl& target, int status) {
+    const bool mustStayPrivate = WebAddress::IsHttpsOrLoopback(_reply->url());
+    if (!(mustStayPrivate ? WebAddress::IsHttpsOrLoopback(target) : WebAddress::IsHttp(target)))
+        return Finish("Redirected to an unsafe address");
+    if (++_redirects > maxRedirects)
+        return Finish("Too many redirects");
+
+    // Only these two ask for the same request again; after the others a POST becomes a GET.
+    if (status != 307 && status != 308) {
+        _body.reset();
+        _headers.clear();
     }
+    Send(target);
+}
+
+void HttpTransfer::Finish(const QString& error) {
+    _result.Error = error;
     _done = true;
     emit finished();
 }

@@ -36,11 +36,16 @@ signals:
     void finished();
 
 private:
+    void Send(const QUrl& url);
     void Receive();
-    void CheckRedirect(const QUrl& target);
-    void Abort(const QString& error);
-    void Finish();
+    void OnReplyEnded();
+    void Redirect(const QUrl& target, int status);
+    void Finish(const QString& error);
 
+    QNetworkAccessManager& _network;
+    Headers _headers;
+    std::optional<QByteArray> _body;
+    int _redirects = 0;
     QNetworkReply* _reply = nullptr;
     WebRequest _result;
     float _progress = 0;

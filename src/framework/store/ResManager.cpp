@@ -14,14 +14,14 @@ namespace Tessel::Update {
 
 namespace {
 
-std::any ReadFromBundle(const QString& file, const QString& path, const ResManager::Kind& kind) {
+std::any ReadFromBundle(const QString& file, const QString& entry, const ResManager::Kind& kind) {
     const QString root = "/patch";
     if (!QResource::registerResource(file, root)) {
         Toolkit::Log::Error("The patch {0} is not a resource bundle", file);
         return {};
     }
     const QScopeGuard close([&] { QResource::unregisterResource(file, root); });
-    return kind.read(':' + root + '/' + path.section('/', -1));
+    return kind.read(':' + root + '/' + entry);
 }
 
 } // namespace
@@ -56,13 +56,18 @@ std::any ResManager::Load(const QString& path, const Kind& kind) {
         return cached->second;
 
     for (const QString& candidate : Candidates(path)) {
-        const std::optional<QString> patch = ReqFile(QString(candidate).replace('/', DIR_SPLIT));
-        const std::any found =
-            patch ? ReadFromBundle(*patch, candidate, kind) : kind.read(BuiltInFolder + candidate);
-        if (found.has_value() && (patch || kind.keepBuiltIn))
-            CachedObjects[key] = found;
-        if (found.has_value() || patch)
-            return found;
+        // Templates name an atlas's sprites one by one, so a patch of the folder counts as well.
+        const std::optional<QString> own = ReqFile(FileNameOf(candidate));
+        const std::optional<QString> patch = own ? own : ReqFile(FileNameOf(candidate.section('/', 0, -2)));
+        if (patch) {
+            const std::any found = ReadFromBundle(*patch, candidate.section('/', own ? -1 : -2), kind);
+            if (found.has_value())
+                return CachedObjects[key] = found;
+            if (own)
+                return {};
+        }
+        if (const std::any found = kind.read(BuiltInFolder + candidate); found.has_value())
+            return kind.keepBuiltIn ? CachedObjects[key] = found : found;
     }
     return {};
 }

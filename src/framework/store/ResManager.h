@@ -31,6 +31,8 @@ public:
 
     static ResManager& Ins();
     static QString FullDownloadDir();
+    /// The name that a downloaded file for this path has.
+    static QString FileNameOf(QString path) { return path.replace('/', DIR_SPLIT); }
 
     /// Where to look for a path, in order: "fr/Data", then "en/Data", then the shared "Data".
     static QStringList Candidates(const QString& path);

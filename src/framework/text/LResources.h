@@ -25,8 +25,7 @@ public:
         UResources::LoadStreamingAssetAsync(Localization::ConvertAssetPath(path), std::move(onDone));
     }
     static std::optional<QString> ReqFile(const QString& name) {
-        return UResources::ReqFile(
-            Localization::ConvertAssetPath(name).replace('/', Update::ResManager::DIR_SPLIT));
+        return UResources::ReqFile(Update::ResManager::FileNameOf(Localization::ConvertAssetPath(name)));
     }
 };
 

@@ -30,9 +30,11 @@ QSet<QString> Matches(const QString& pattern, const QString& text) {
     return found;
 }
 
-/// The literal values of properties named `key` or `…Key`, but for those that name a preference or a setting.
+/// The literals given to `Assets.text`, or to a property named `key` or `…Key` other than those that name
+/// a preference or a setting.
 QSet<QString> KeysNamedIn(const QString& qml) {
-    return Matches(R"re(\b(?!saveKey\b|configKey\b)(?:key|\w+Key)"?\s*:\s*"([^"]+)"(?!\s*\+))re", qml);
+    return Matches(R"re(\b(?!saveKey\b|configKey\b)(?:key|\w+Key)"?\s*:\s*"([^"]+)"(?!\s*\+))re", qml) +
+           Matches(R"re(Assets\.text\("([^"]+)"\))re", qml);
 }
 
 using TextTables = Testing::Test;
@@ -54,8 +56,9 @@ TEST_F(TextTables, EveryLanguageHasEveryTextWithTheSamePlaceholders) {
 
 TEST_F(TextTables, EveryKeyThatATemplateNamesHasAText) {
     ASSERT_EQ(
-        KeysNamedIn(R"(A { key: "a"; titleKey: "b"; saveKey: "c"; key: ""; key: "d" + 1; monkey: "e" })"),
-        (QSet<QString>{"a", "b"}));
+        KeysNamedIn(
+            R"(A { key: "a"; titleKey: "b"; saveKey: "c"; key: ""; key: "d" + 1; monkey: Assets.text("e") })"),
+        (QSet<QString>{"a", "b", "e"}));
 
     QSet<QString> known;
     for (const QString& entry : TextsOf("en").keys())
