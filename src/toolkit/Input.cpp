@@ -14,6 +14,14 @@ struct Keys {
 Keys thisFrame;
 Keys nextFrame;
 
+int KeyOf(const QKeyEvent& event) {
+    // Qt has one code for both Control keys; only the window system's own tells them apart.
+    constexpr quint32 rightControl = 0xffe4;
+    if (event.key() == Qt::Key_Control && event.nativeVirtualKey() == rightControl)
+        return Qt::Key_Menu;
+    return event.key() == Qt::Key_Back ? Qt::Key_Escape : event.key();
+}
+
 } // namespace
 
 bool WasPressed(int key) {
@@ -31,8 +39,7 @@ bool TakeRelease(int key) {
 void Record(const QKeyEvent& event) {
     if (event.isAutoRepeat())
         return;
-    const int key = event.key() == Qt::Key_Back ? Qt::Key_Escape : event.key();
-    (event.type() == QEvent::KeyPress ? nextFrame.pressed : nextFrame.released).insert(key);
+    (event.type() == QEvent::KeyPress ? nextFrame.pressed : nextFrame.released).insert(KeyOf(event));
 }
 
 void BeginFrame() {

@@ -1,0 +1,36 @@
+#include "framework/ui/focus/FocusFinger.h"
+
+#include "toolkit/FrameLoop.h"
+
+using namespace Tessel::Focus;
+
+static const Toolkit::QmlType<FocusFinger> qmlType("FocusFinger");
+
+void FocusFinger::SetData(FocusItem* item) {
+    setVisible(true);
+    _item = item;
+    _following.End();
+    Toolkit::EveryFrameLate({_following, [this] { Follow(); }});
+}
+
+void FocusFinger::SetPositionDir(QPointF position) {
+    traContent->setPosition(FromWorld(traContent->parentItem(), position));
+}
+
+void FocusFinger::Follow() {
+    constexpr double glideRate = 15;
+
+    const bool wasShown = traContent->isVisible();
+    traContent->setVisible(_item && _item->ShowsFocus());
+    if (!traContent->isVisible())
+        return;
+
+    const QPointF target = _item->GetFocusPos(false);
+    const QPointF way = FromWorld(traContent->parentItem(), target) - traContent->position();
+    const double fraction = Toolkit::FrameLoop::Delta() * glideRate;
+    // A glide has to end, or the window would be drawn anew in every frame.
+    if (wasShown && _item->UseLerpEffect && fraction < 1 && way.manhattanLength() > 0.5)
+        traContent->setPosition(traContent->position() + way * fraction);
+    else
+        SetPositionDir(target);
+}
