@@ -20,6 +20,14 @@ function(xq_use_moc name)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
 endfunction()
 
+# Precompiles system headers for a target. GCC's output differs from run to run and is slow to hash, so
+# ccache is given a summary of what went into it instead.
+function(xq_precompile name)
+    target_precompile_headers(${name} PRIVATE ${ARGN})
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION}")
+endfunction()
+
 # xq_layer(<name> FOLDERS <folder of src>... [USES <target>...] [PRIVATE <target>...]
 #          [PRECOMPILE <header>...])
 #
@@ -44,7 +52,7 @@ function(xq_layer name)
     target_link_libraries(${name} PUBLIC ${layer_USES} PRIVATE ${layer_PRIVATE})
     xq_pass_objects_on(${name})
     if(layer_PRECOMPILE)
-        target_precompile_headers(${name} PRIVATE ${layer_PRECOMPILE})
+        xq_precompile(${name} ${layer_PRECOMPILE})
         xq_use_moc(${name})
     endif()
 endfunction()
