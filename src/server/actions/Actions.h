@@ -1,0 +1,17 @@
+#pragma once
+
+#include "server/game/Call.h"
+
+namespace Server {
+
+// Each is the list at the end of the file of the same name.
+std::vector<Action> LoginActions();
+std::vector<Action> UserActions();
+std::vector<Action> ItemActions();
+std::vector<Action> BusinessActions();
+
+inline std::vector<std::vector<Action>> AllActions() {
+    return {LoginActions(), UserActions(), ItemActions(), BusinessActions()};
+}
+
+} // namespace Server

@@ -1,0 +1,38 @@
+#include "server/actions/Actions.h"
+#include "server/model/Rules.h"
+#include "server/model/Tally.h"
+
+namespace Server {
+namespace {
+
+void ClaimFreeOffer(Call& call, int orderId) {
+    Tally claims(call.State, call.Me().Id(), QString("free offer %1").arg(orderId));
+    const std::optional<qint64> last = claims.LastTime();
+    Require(!last || call.State.Now() >= *last + Rules::FreeOfferWaitSeconds, Messages::TooSoon);
+    claims.Add();
+}
+
+JToken Buy(Call& call) {
+    const int orderId = call.Args.Int("OrderID");
+    const std::optional<Offer> offer = call.State.Items.FindOffer(orderId);
+    // Season and VIP skins have a row in the shop too, but their "currency" is only a label.
+    Require(offer && (offer->Currency == Coin || offer->Currency == Bamboo), Messages::NotForSale);
+
+    Bag bag = call.Me().Items();
+    if (call.State.Items.SkinTypeOf(offer->Item))
+        Require(bag.Amount(offer->Item) == 0, Messages::AlreadyOwned);
+    if (offer->IsFree())
+        ClaimFreeOffer(call, orderId);
+    else
+        bag.Take(offer->Currency, offer->Price);
+    bag.Give(offer->Item, offer->Amount);
+    return JObject{{"currency", bag.EntryToJson(offer->Currency)}, {"item", bag.EntryToJson(offer->Item)}};
+}
+
+} // namespace
+
+std::vector<Action> BusinessActions() {
+    return {{"Business.Buy", Buy}};
+}
+
+} // namespace Server

@@ -1,0 +1,88 @@
+#include "server/actions/Actions.h"
+#include "server/model/Accounts.h"
+
+namespace Server {
+namespace {
+
+/// Comes first in each login, so that a refusal is already in the right language.
+void AdoptLanguage(Call& call) {
+    call.Sender.Speaks = LanguageNamed(call.Args.OptionalText("lang"));
+}
+
+/// Not every login names a language; then the one that the player used last holds.
+void RememberLanguage(Call& call, Player& player) {
+    if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
+        player.SetLanguage(name);
+    call.Sender.Speaks = LanguageNamed(player.Record().Text("language"));
+}
+
+JToken Admit(Call& call, Player player, const QString& token, bool isNew) {
+    RememberLanguage(call, player);
+    call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
+
+    const Row record = player.Record();
+    const int season = call.State.Season();
+    JObject reply{
+        {"token", token},
+        {"id", player.Id()},
+        {"name", record.Text("name")},
+        {"avatar", record.Int("avatar")},
+        {"newAccount", isNew},
+        {"location", record.Text("location")},
+        {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()}}},
+        {"lastSeason", season - 1},
+        {"curSeason", season},
+        {"endGame", player.PuzzlesToJson()},
+        {"bag", player.Items().ToJson()},
+        {"currentSkin", player.Items().SkinsToJson()},
+    };
+    if (const int coins = record.Int("reward_coins"); coins > 0)
+        reply["rewardCoin"] = coins;
+    return reply;
+}
+
+JToken AdmitVisitor(Call& call, const QString& device) {
+    const std::optional<Player> known = Player::OfDevice(call.State, device);
+    Player player = known ? *known : Player::CreateForDevice(call.State, device, call.Sender.Speaks);
+    return Admit(call, player, player.RenewToken(device), !known);
+}
+
+JToken AdmitAccount(Call& call, const Params& data) {
+    const Account account = Accounts(call.State).WithToken(data.OptionalText("token"));
+    Require(account.OpenId == data.OptionalText("openid"), Messages::LoginExpired);
+    const std::optional<Player> known = Player::OfAccount(call.State, account.Id);
+    Player player = known ? *known : Player::CreateForAccount(call.State, account.Id, call.Sender.Speaks);
+    return Admit(call, player, player.RenewToken(call.Args.OptionalDevice("udid")), !known);
+}
+
+JToken Online(Call& call) {
+    AdoptLanguage(call);
+    return AdmitVisitor(call, call.Args.Device("udid"));
+}
+
+JToken Login(Call& call) {
+    AdoptLanguage(call);
+    const Params data = call.Args.Object("data");
+    const QString type = data.OptionalText("type");
+    Require(type == "visitor" || type == "keru");
+    return type == "visitor" ? AdmitVisitor(call, data.Device("deviceid")) : AdmitAccount(call, data);
+}
+
+// The token stays the same: a new one would lock out a client that lost this very reply.
+JToken Reconnect(Call& call) {
+    AdoptLanguage(call);
+    const QString token = call.Args.OptionalText("token");
+    return Admit(call, Player::WithToken(call.State, call.Args.Int("id"), token), token, false);
+}
+
+} // namespace
+
+std::vector<Action> LoginActions() {
+    return {
+        {"User.Online", Online, Action::Anyone},
+        {"User.Login", Login, Action::Anyone},
+        {"User.Reconnect", Reconnect, Action::Anyone},
+    };
+}
+
+} // namespace Server

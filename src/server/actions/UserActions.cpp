@@ -1,0 +1,84 @@
+#include "server/actions/Actions.h"
+#include "server/model/Mailbox.h"
+#include "server/model/Rules.h"
+#include "server/model/Tally.h"
+
+namespace Server {
+namespace {
+
+JToken GetUserInfo(Call& call) {
+    const std::optional<Player> player = Player::Find(call.State, call.Args.Int("id"));
+    Require(player.has_value(), Messages::NoSuchPlayer);
+    JObject profile = player->ProfileToJson();
+    profile["status"] = call.Online.Find(player->Id()) != nullptr;
+    return profile;
+}
+
+// The client sends the counters of an older version at every login. Its coins are taken once, like any
+// other coins that it reports; card counts are never taken from a client.
+JToken MergeLocalItem(Call& call) {
+    Bag bag = call.Me().Items();
+    Tally merged(call.State, call.Me().Id(), "merged coins");
+    for (const JToken counter : call.Args.Array("param", 16)) {
+        const Params entry(counter);
+        const qint64 amount = entry.Int("amount");
+        if (entry.Int("id") == Coin && amount > 0 && !merged.LastTime()) {
+            bag.AcceptCoinTotal(bag.Amount(Coin) + amount);
+            merged.Add();
+        }
+    }
+    return bag.ToJson();
+}
+
+JToken UploadEndGame(Call& call) {
+    const Params progress = call.Args.Object("info");
+    for (const QString& key : progress.Names()) {
+        const int chapter = key.toInt();
+        Require(chapter >= 1 && chapter <= Rules::MaxChapter);
+        call.Me().ReachLevel(chapter, progress.Int(key, 0, Rules::MaxLevel));
+    }
+    return {};
+}
+
+JToken UploadLocal(Call& call) {
+    call.Me().SetLocation(call.Args.Text("local", 0, Rules::MaxLocationLength));
+    return {};
+}
+
+JToken ClearRewardCoin(Call& call) {
+    call.Me().SetRewardCoins(0);
+    return {};
+}
+
+JToken SendFeedback(Call& call) {
+    const QString content = call.Args.Text("content", 1, Rules::MaxFeedbackLength, Messages::BadFeedback);
+    Mailbox(call.State)
+        .Post(call.Me().Record().Text("last_device"), QString::number(call.Me().Id()), content);
+    return {};
+}
+
+// The client announces the amount from its remote configuration, so that is where it comes from here.
+JToken GetAdBamboo(Call& call) {
+    const JObject config = call.State.Config.Read()["config"].OptObject();
+    const int reward = std::max(config["ADAwardBamboo"].OptInt(Rules::DefaultAdBamboo), 0);
+    Tally(call.State, call.Me().Id(), "ad bamboo").AddWithin(Rules::AdBambooTimesInDay);
+    return call.Me().Items().Give(Bamboo, reward);
+}
+
+JToken GetTurnReward(Call& call) {
+    Tally(call.State, call.Me().Id(), "turn reward").AddWithin(1);
+    return call.Me().Items().Give(Bamboo, Rules::TurnRewardBamboo);
+}
+
+} // namespace
+
+std::vector<Action> UserActions() {
+    return {
+        {"User.GetUserInfo", GetUserInfo},         {"User.MergeLocalItem", MergeLocalItem},
+        {"User.UploadEndGame", UploadEndGame},     {"User.UploadLocal", UploadLocal},
+        {"User.ClearRewardCoin", ClearRewardCoin}, {"User.Feedback", SendFeedback},
+        {"User.GetAdBamboo", GetAdBamboo},         {"User.GetTurnReward", GetTurnReward},
+    };
+}
+
+} // namespace Server

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "server/base/Language.h"
+
+/// Everything the server says to a player. The game shows these texts as they come.
+namespace Server::Messages {
+
+// clang-format off
+
+// Any request
+inline constexpr Message BadRequest{"请求有误", "請求有誤",
+    "The request is not valid.", "Yêu cầu không hợp lệ."};
+inline constexpr Message UnknownAction{"服务器不支持此功能", "伺服器不支援此功能",
+    "This server does not offer that.", "Máy chủ không hỗ trợ tính năng này."};
+inline constexpr Message ServerFault{"服务器出错了，请稍后再试", "伺服器發生錯誤，請稍後再試",
+    "Something went wrong on the server. Please try again.", "Máy chủ gặp sự cố. Vui lòng thử lại."};
+inline constexpr Message ServerBusy{"服务器繁忙，请稍后再试", "伺服器忙碌中，請稍後再試",
+    "The server is busy. Please try again.", "Máy chủ đang bận. Vui lòng thử lại."};
+inline constexpr Message DailyLimit{"今日次数已用完，请明天再来", "今日次數已用完，請明天再來",
+    "That is all for today. Come back tomorrow.", "Hôm nay đã hết lượt. Hẹn bạn ngày mai."};
+
+// Logging in
+inline constexpr Message NotLoggedIn{"请先登录", "請先登入",
+    "Please log in first.", "Vui lòng đăng nhập trước."};
+inline constexpr Message LoginExpired{"登录已失效，请重新登录", "登入已失效，請重新登入",
+    "Your login has expired. Please log in again.", "Phiên đăng nhập đã hết hạn. Vui lòng đăng nhập lại."};
+inline constexpr Message LoggedInElsewhere{"你的账号已在别处登录，是否重新登录？", "你的帳號已在別處登入，是否重新登入？",
+    "Your account has logged in somewhere else. Log in here again?",
+    "Tài khoản của bạn vừa đăng nhập ở nơi khác. Đăng nhập lại tại đây?"};
+
+// Accounts
+inline constexpr Message WrongPassword{"用户名或密码错误", "使用者名稱或密碼錯誤",
+    "Wrong user name or password.", "Sai tên đăng nhập hoặc mật khẩu."};
+inline constexpr Message UserNameTaken{"该用户名已被注册", "此使用者名稱已被註冊",
+    "That user name is taken.", "Tên đăng nhập này đã có người dùng."};
+inline constexpr Message BadUserName{"用户名须为6至16位字母、数字或下划线", "使用者名稱須為6至16個字母、數字或底線",
+    "A user name has 6 to 16 letters, digits or underscores.",
+    "Tên đăng nhập gồm 6–16 chữ cái, chữ số hoặc dấu gạch dưới."};
+inline constexpr Message BadPassword{"密码须为6至16位，不含空格", "密碼須為6至16個字元，不含空格",
+    "A password has 6 to 16 characters and no spaces.", "Mật khẩu gồm 6–16 ký tự, không có dấu cách."};
+inline constexpr Message BadIdentityCard{"姓名或身份证号不正确", "姓名或身分證號不正確",
+    "The name or card number is not valid.", "Họ tên hoặc số căn cước không hợp lệ."};
+
+// Players, items and the shop
+inline constexpr Message NoSuchPlayer{"找不到该玩家", "找不到該玩家",
+    "There is no such player.", "Không tìm thấy người chơi này."};
+inline constexpr Message BadNickname{"昵称须为1至16个可见字符", "暱稱須為1至16個可見字元",
+    "A nickname has 1 to 16 visible characters.", "Biệt danh gồm 1–16 ký tự hiển thị được."};
+inline constexpr Message SameNickname{"新昵称与原昵称相同", "新暱稱與原暱稱相同",
+    "That is already your nickname.", "Đây đã là biệt danh của bạn."};
+inline constexpr Message BadFeedback{"反馈内容须为1至2000字", "意見內容須為1至2000字",
+    "Feedback has 1 to 2000 characters.", "Góp ý gồm 1–2000 ký tự."};
+inline constexpr Message NotEnoughCoins{"铜币不足", "銅幣不足",
+    "Not enough coins.", "Không đủ xu."};
+inline constexpr Message NotEnoughBamboo{"竹子不足", "竹子不足",
+    "Not enough bamboo.", "Không đủ trúc."};
+inline constexpr Message NotEnoughCards{"道具不足", "道具不足",
+    "Not enough cards.", "Không đủ thẻ."};
+inline constexpr Message BagFull{"该物品已达持有上限", "該物品已達持有上限",
+    "You cannot hold any more of that.", "Bạn không thể giữ thêm vật phẩm này."};
+inline constexpr Message NotForSale{"该商品暂不出售", "該商品暫不販售",
+    "That is not for sale.", "Vật phẩm này không bán."};
+inline constexpr Message AlreadyOwned{"你已拥有该皮肤", "你已擁有該造型",
+    "You already own that skin.", "Bạn đã có giao diện này."};
+inline constexpr Message SkinNotOwned{"你还没有该皮肤", "你還沒有該造型",
+    "You do not own that skin.", "Bạn chưa có giao diện này."};
+inline constexpr Message TooSoon{"还没到领取时间", "還沒到領取時間",
+    "Not yet. Please try again in a few minutes.", "Chưa đến giờ nhận. Vui lòng thử lại sau ít phút."};
+
+// clang-format on
+
+} // namespace Server::Messages

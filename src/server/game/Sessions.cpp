@@ -1,0 +1,19 @@
+#include "server/game/Sessions.h"
+
+#include "server/base/Messages.h"
+
+namespace Server {
+
+void Sessions::LogIn(Connection& connection, int player) {
+    if (Connection* before = Find(player); before && before != &connection)
+        before->Kill(Messages::LoggedInElsewhere);
+    connection.PlayerId = player;
+    _latest[player] = &connection;
+}
+
+Connection* Sessions::Find(int player) const {
+    Connection* connection = _latest.value(player);
+    return connection && connection->PlayerId == player ? connection : nullptr;
+}
+
+} // namespace Server

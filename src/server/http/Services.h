@@ -1,0 +1,16 @@
+#pragma once
+
+#include "server/http/HttpServer.h"
+
+namespace Server {
+
+/// Reports, remote configuration, the feedback red point and the update check.
+void AddPlatformService(HttpServer& http);
+
+/// Registration, logins and binding an identity card.
+void AddAccountService(HttpServer& http);
+
+/// The pages that the game opens in a browser.
+void AddWebPages(HttpServer& http, quint16 gamePort);
+
+} // namespace Server

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+
+namespace Server {
+
+/// The kinds of item. The coins, the bamboo, each card and each default skin have their kind's number as id.
+enum ItemType {
+    Coin = 1,
+    Bamboo = 2,
+    UndoCard = 3,
+    HintCard = 4,
+    RenameCard = 5,
+    ResetCard = 6,
+    BackgroundSkin = 101,
+    BoardSkin = 201,
+    PieceSkin = 301,
+};
+
+inline constexpr std::array SkinTypes{BackgroundSkin, BoardSkin, PieceSkin};
+
+/// One row of the shop.
+struct Offer {
+    int Item;
+    int Amount;
+    int Currency;
+    int Price;
+
+    bool IsFree() const { return Price < 0; }
+};
+
+/// Items and prices, from a built-in copy of the very tables that the game shows.
+class Catalogue {
+public:
+    Catalogue();
+
+    /// Which slot a skin is for; nothing when the item is not a skin.
+    std::optional<ItemType> SkinTypeOf(int item) const;
+    bool Contains(int item) const { return _types.contains(item); }
+    std::optional<Offer> FindOffer(int orderId) const;
+
+private:
+    std::map<int, int> _types;
+    std::map<int, Offer> _offers;
+};
+
+} // namespace Server

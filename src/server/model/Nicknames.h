@@ -1,0 +1,13 @@
+#pragma once
+
+#include "server/base/Language.h"
+
+namespace Server {
+
+/// A name for a player who has not chosen one yet, such as "Quiet Crane". Nicknames need not be unique.
+QString RandomNickname(Language language);
+
+/// Short enough, and free of characters that would hide it or disturb the text around it.
+bool IsValidNickname(const QString& name);
+
+} // namespace Server

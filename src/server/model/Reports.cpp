@@ -1,0 +1,51 @@
+#include "server/model/Reports.h"
+
+#include "server/base/Secrets.h"
+#include "server/model/Rules.h"
+
+namespace Server {
+namespace {
+
+constexpr int MaxEventsInUpload = 500;
+constexpr int MaxDeviceInfoLength = 4096;
+
+/// Until a player has logged in, the client reports under its device id.
+QString StorableUid(const QString& uid) {
+    return uid.isEmpty() || uid.toInt() > 0 ? uid : Secrets::Digest(uid);
+}
+
+} // namespace
+
+void Reports::Store(const Params& upload) {
+    _world.Db.Run("DELETE FROM report_session WHERE last_alive < ?",
+                  {_world.Now() - Rules::ReportDays * Rules::SecondsInDay});
+    for (const JToken event : upload.Array("logs", MaxEventsInUpload))
+        StoreEvent(Params(event), upload);
+}
+
+void Reports::MarkAlive(const QString& session) {
+    _world.Db.Run("INSERT INTO report_session (id, last_alive) VALUES (?, ?) "
+                  "ON CONFLICT DO UPDATE SET last_alive = excluded.last_alive",
+                  {session, _world.Now()});
+}
+
+void Reports::StoreEvent(const Params& event, const Params& upload) {
+    const QString session = event.OptionalText("sid");
+    const QString type = event.OptionalText("type");
+    const std::optional<qint64> time = event.Unchecked("time").GetLong();
+    if (session.isEmpty() || type.isEmpty() || !time)
+        return;
+
+    MarkAlive(session);
+    _world.Db.Run(
+        "INSERT OR IGNORE INTO report_event (session, type, time, uid, name) VALUES (?, ?, ?, ?, ?)",
+        {session, type, *time, StorableUid(event.OptionalText("uid")), event.OptionalText("name")});
+    if (type == "open") {
+        _world.Db.Run(
+            "UPDATE report_session SET device = ?, package = ?, version = ?, device_info = ? WHERE id = ?",
+            {upload.OptionalDevice("udid"), upload.OptionalText("pkgType"), upload.OptionalText("pkgVersion"),
+             upload.Unchecked("info").ToJsonString().left(MaxDeviceInfoLength), session});
+    }
+}
+
+} // namespace Server

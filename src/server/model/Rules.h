@@ -1,0 +1,41 @@
+#pragma once
+
+/// The numbers that this server chose. Prices are not among them: those come from the game's own tables.
+namespace Server::Rules {
+
+constexpr int SecondsInDay = 24 * 60 * 60;
+
+// A new player
+constexpr int FirstPlayerId = 10001;
+constexpr int AvatarCount = 15;
+constexpr int StartingCoins = 2000;
+constexpr int StartingBamboo = 50;
+constexpr int StartingUndoCards = 5;
+constexpr int StartingHintCards = 5;
+constexpr int StartingRenameCards = 1;
+
+// The client reports its own coin total, and is believed this far.
+constexpr int MaxCoinRiseAtOnce = 10'000;
+constexpr int MaxCoinRiseInDay = 100'000;
+constexpr int MaxAmount = 99'999'999;
+
+// Gifts
+constexpr int FreeOfferWaitSeconds = 600;
+constexpr int DefaultAdBamboo = 100;
+constexpr int AdBambooTimesInDay = 5;
+constexpr int TurnRewardBamboo = 10;
+
+// Sizes
+constexpr int MaxNicknameLength = 16;
+constexpr int MaxLocationLength = 64;
+constexpr int MaxFeedbackLength = 2000;
+constexpr int MaxChapter = 99;
+constexpr int MaxLevel = 100;
+
+// Periods
+constexpr int SeasonDays = 90;
+constexpr int AccountTokenDays = 30;
+constexpr int ReportDays = 90;
+constexpr int FeedbackMessagesInDay = 20;
+
+} // namespace Server::Rules

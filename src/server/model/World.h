@@ -1,0 +1,33 @@
+#pragma once
+
+#include "server/ServerOptions.h"
+#include "server/base/Database.h"
+#include "server/model/Catalogue.h"
+#include "server/model/ConfigFile.h"
+
+namespace Server {
+
+/// All that the server knows. The other classes of this folder are light views of it: they hold no state
+/// of their own, so rolling a transaction back undoes everything.
+class World {
+public:
+    static constexpr char DatabaseFile[] = "server.sqlite";
+
+    explicit World(const QString& dataFolder, WallClock clock = {});
+
+    /// Unix seconds.
+    qint64 Now() const { return _clock() / 1000; }
+    /// The last midnight of UTC+8, when the game's day begins.
+    qint64 StartOfToday() const;
+    /// Counted from 1 on the day this server first ran.
+    int Season();
+
+    Database Db;
+    ConfigFile Config;
+    const Catalogue Items;
+
+private:
+    WallClock _clock;
+};
+
+} // namespace Server

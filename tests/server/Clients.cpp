@@ -1,0 +1,98 @@
+#include "server/Clients.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+WebReply Exchange(const WebClient& client, const QString& path, QNetworkRequest request,
+                  std::optional<QByteArray> body) {
+    request.setUrl(client.BaseUrl + path);
+    request.setRawHeader("Accept-Language", client.AcceptLanguage.isEmpty() ? "*" : client.AcceptLanguage);
+    QNetworkAccessManager network;
+    QNetworkReply* reply = body ? network.post(request, *body) : network.get(request);
+    WaitUntil([&] { return reply->isFinished(); });
+    return {reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll()};
+}
+
+} // namespace
+
+void WaitUntil(const std::function<bool()>& condition) {
+    if (!QTest::qWaitFor(condition, 60'000))
+        throw std::runtime_error("Waited in vain");
+}
+
+GameClient::GameClient(const QString& url) {
+    QObject::connect(&Socket, &QWebSocket::textMessageReceived, &Socket,
+                     [this](const QString& text) { _frames.push_back(JToken::Parse(text).AsObject()); });
+    Socket.open(QUrl(url));
+    WaitUntil([this] { return Socket.state() == QAbstractSocket::ConnectedState; });
+}
+
+JObject GameClient::NextFrame() {
+    WaitUntil([this] { return !_frames.empty(); });
+    const JObject frame = _frames.front();
+    _frames.pop_front();
+    return frame;
+}
+
+JObject GameClient::Request(const QString& action, const JToken& params) {
+    Socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", ++_lastId}, {"A", action}, {"P", params}}.ToString());
+    const JObject reply = NextFrame();
+    EXPECT_TRUE(reply["T"] == JToken("Resp") && reply["ID"] == JToken(_lastId))
+        << reply.ToString().toStdString();
+    return reply;
+}
+
+JToken GameClient::Ask(const QString& action, const JObject& params) {
+    const JObject reply = Request(action, params);
+    EXPECT_FALSE(reply.ContainsKey("E")) << (action + ": " + reply.ToString()).toStdString();
+    return reply["P"];
+}
+
+QString GameClient::ErrorOf(const QString& action, const JObject& params) {
+    return Request(action, params)["E"].OptString();
+}
+
+JToken GameClient::LogIn(const QString& action, const JObject& params) {
+    return Login = Ask(action, params);
+}
+
+int GameClient::Amount(int item) {
+    return Ask("User.Reconnect", ReconnectParams()).Get(QString("bag.%1.amount").arg(item)).OptInt();
+}
+
+void GameClient::WaitUntilClosed() {
+    WaitUntil([this] { return Socket.state() == QAbstractSocket::UnconnectedState; });
+}
+
+WebReply WebClient::Get(const QString& path) const {
+    return Exchange(*this, path, QNetworkRequest(), std::nullopt);
+}
+
+WebReply WebClient::Form(const QString& path, const JObject& fields) const {
+    QByteArrayList pairs;
+    for (const JToken field : fields)
+        pairs << field.Name().toUtf8() + '=' + QUrl::toPercentEncoding(field.ToString()).replace("%20", "+");
+    QNetworkRequest request;
+    request.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    return Exchange(*this, path, request, pairs.join('&'));
+}
+
+WebReply WebClient::PostDeflated(const QString& path, const QByteArray& body) const {
+    QNetworkRequest request;
+    request.setRawHeader("Content-Type", "application/json");
+    request.setRawHeader("Content-Encoding", "deflate");
+    return Exchange(*this, path, request, body);
+}
+
+WebReply WebClient::Api(const QString& path, const JObject& params) const {
+    return PostDeflated(path, RawDeflate(JObject{{"P", params}}.ToString().toUtf8()));
+}
+
+QByteArray RawDeflate(const QByteArray& bytes) {
+    // Without Qt's length and zlib's header in front, and zlib's checksum behind.
+    return qCompress(bytes).sliced(4 + 2).chopped(4);
+}

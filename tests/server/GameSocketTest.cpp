@@ -1,0 +1,100 @@
+#include "server/ServerTest.h"
+#include "server/actions/Actions.h"
+
+#include <QTcpSocket>
+
+using namespace Server;
+using GameSocketTest = ServerTest;
+
+TEST_F(GameSocketTest, AnswersPingsAndRequestsButNotPushes) {
+    const auto client = Visitor();
+    client->Socket.sendTextMessage(R"({"T":"Push","ID":8,"A":"Item.SetAmount","P":{"id":1,"amount":5}})");
+    client->Socket.sendTextMessage(R"({"T":"Resp","ID":99})");
+    client->Socket.sendTextMessage(R"({"T":"Ping","P":12345678901})");
+
+    EXPECT_THAT(client->NextFrame(), IsJson(R"({"T":"Pong","P":12345678901})"));
+    EXPECT_EQ(client->Amount(Coin), 5);
+    EXPECT_EQ(client->ErrorOf("User.Fly"), Messages::UnknownAction.En);
+}
+
+TEST_F(GameSocketTest, OnlyTheLoginsAreOpenToStrangers) {
+    const auto stranger = Connect();
+    QStringList open;
+    for (const auto& module : AllActions()) {
+        for (const Action& action : module) {
+            if (stranger->ErrorOf(action.Name) != Messages::NotLoggedIn.En)
+                open << action.Name;
+        }
+    }
+    EXPECT_EQ(open.join(' '), "User.Online User.Login User.Reconnect");
+}
+
+// A fault of the server's own would be logged, which fails the test.
+TEST_F(GameSocketTest, NoActionStumblesOverOddParameters) {
+    const JArray values =
+        JToken::Parse(R"([null, true, -1, 0, 1.5, 4294967297, 1e300, "", "'; DROP TABLE bag; --",
+                                            "\ud800", [], [[]], [{"id":1}], {}, {"1":"x"}])")
+            .AsArray();
+    const auto client = Visitor();
+    for (const auto& module : AllActions()) {
+        for (const Action& action : module) {
+            for (const JToken value : values) {
+                JObject params;
+                for (const char* name : {"id", "amount", "name", "OrderID", "param", "info", "local",
+                                         "content", "udid", "data", "token", "lang", "timezone"})
+                    params[name] = value;
+                client->Request(action.Name, params);
+            }
+            client->Request(action.Name, JArray{1});
+        }
+    }
+    EXPECT_EQ(Visitor()->Amount(Coin), 2000);
+}
+
+TEST_F(GameSocketTest, ABadFrameClosesItsSocketAndNoOther) {
+    const auto bystander = Visitor("device-b");
+    const QString frames[] = {
+        "",
+        "rubbish",
+        "[1]",
+        R"({"T":7})",
+        R"({"T":"Kill"})",
+        R"({"T":"Req","ID":"1","A":"User.GetTurnReward"})",
+        R"({"T":"Ping","P":)" + QString(30'000, '[') + QString(30'000, ']') + '}',
+        R"({"T":"Ping","P":")" + QString(70'000, 'x') + "\"}",
+    };
+    for (const QString& frame : frames) {
+        SCOPED_TRACE(frame.left(60).toStdString());
+        const auto client = Visitor();
+        client->Socket.sendTextMessage(frame);
+        client->Socket.sendTextMessage(R"({"T":"Push","A":"Item.SetAmount","P":{"id":1,"amount":0}})");
+        client->WaitUntilClosed();
+    }
+
+    const auto binary = Connect();
+    binary->Socket.sendBinaryMessage("{}");
+    binary->WaitUntilClosed();
+
+    const auto fragmented = Connect();
+    fragmented->Socket.setOutgoingFrameSize(1000);
+    fragmented->Socket.sendTextMessage(frames[std::size(frames) - 1]);
+    fragmented->WaitUntilClosed();
+
+    QTcpSocket raw;
+    raw.connectToHost("127.0.0.1", QUrl(server->SocketUrl()).port());
+    raw.write("not a handshake\r\n\r\n");
+    WaitUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; });
+
+    EXPECT_EQ(bystander->Amount(Coin), 2000);
+    EXPECT_EQ(Visitor()->Amount(Coin), 2000);
+}
+
+TEST_F(GameSocketTest, AStorageFaultIsReportedAndChangesNothing) {
+    const auto client = Visitor();
+    Sql("CREATE TRIGGER fault BEFORE INSERT ON bag WHEN new.item = 3 BEGIN SELECT raise(ABORT, 'disk full'); "
+        "END");
+
+    EXPECT_EQ(client->ErrorOf("Business.Buy", {{"OrderID", 11}}), Messages::ServerFault.En);
+    EXPECT_THAT(TakeLog(), testing::ElementsAre(Mentions("disk full")));
+    EXPECT_EQ(client->Amount(Coin), 2000);
+}

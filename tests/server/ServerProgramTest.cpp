@@ -1,0 +1,98 @@
+#include "server/ServerTest.h"
+#include "server/base/Files.h"
+
+#include <QProcess>
+
+#include <csignal>
+
+namespace {
+
+/// The real xiangqi-server.
+class Program : public QProcess {
+public:
+    Program(const QString& folder, const QStringList& arguments) {
+        start(XQ_SERVER_PROGRAM, QStringList{"--data-dir", folder} + arguments);
+    }
+
+    /// The game socket's address, from the line that the server prints when it is ready.
+    QString WaitUntilListening() {
+        WaitUntil([this] { return canReadLine() || state() == NotRunning; });
+        return QString(readLine()).section(' ', 2, 2);
+    }
+    /// -1 when a signal ended it.
+    int WaitForExit() {
+        WaitUntil([this] { return state() == NotRunning; });
+        return exitStatus() == NormalExit ? exitCode() : -1;
+    }
+    int Stop(int signal) {
+        if (processId() > 0)
+            ::kill(processId(), signal);
+        return WaitForExit();
+    }
+};
+
+using ServerProgramTest = ServerTest;
+
+TEST_F(ServerProgramTest, StopsCleanlyAndLosesNothingWhenKilled) {
+    server.reset();
+    int coins = 2000;
+    for (const int signal : {SIGKILL, SIGTERM, SIGINT}) {
+        Program program(folder.path(), {"--port", "0"});
+        GameClient client(program.WaitUntilListening());
+        EXPECT_EQ(client.LogIn("User.Online", {{"udid", "device-a"}}).Get("bag.1.amount").AsInt(), coins);
+        client.Ask("Item.SetAmount", {{"id", 1}, {"amount", ++coins}});
+
+        EXPECT_EQ(program.Stop(signal), signal == SIGKILL ? -1 : 0);
+        EXPECT_EQ(QString(program.readAllStandardOutput() + program.readAllStandardError()), "");
+    }
+}
+
+TEST_F(ServerProgramTest, SaysInOneLineWhyItCannotStart) {
+    const QTemporaryDir spare;
+    const QTemporaryDir damaged;
+    Server::WriteFile(damaged.filePath("server.sqlite"), "These are not the bytes of any database.");
+    const int taken = QUrl(server->SocketUrl()).port();
+    const struct {
+        QString folder;
+        QStringList arguments;
+        QString reason;
+    } cases[] = {
+        {spare.path(), {"--feedback"}, "No server has run"},
+        {spare.path(), {"--colour"}, "colour"},
+        {spare.path(), {"stray"}, "stray"},
+        {spare.path(), {"--port", "65535"}, "not a valid port"},
+        {spare.path(), {"--bind", "nowhere"}, "not an IP address"},
+        {spare.path(), {"--answer", "1"}, "missing"},
+        {spare.path(), {"--port", QString::number(taken)}, QString("port %1").arg(taken)},
+        {spare.path(), {"--port", QString::number(taken - 1)}, "already in use"},
+        {folder.path(), {"--port", "0"}, "in use by another server"},
+        {folder.filePath("config.json/x"), {"--port", "0"}, "Cannot create"},
+        {damaged.path(), {"--port", "0"}, "not a database"},
+    };
+    for (const auto& [dataFolder, arguments, reason] : cases) {
+        Program program(dataFolder, arguments);
+        EXPECT_GT(program.WaitForExit(), 0);
+        const QString error = program.readAllStandardError();
+        EXPECT_THAT(error, Mentions(reason));
+        EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
+    }
+}
+
+TEST_F(ServerProgramTest, TheOperatorsCommandsWorkBesideARunningServer) {
+    Visitor()->Ask("User.Feedback", {{"content", "Hello"}});
+    EXPECT_EQ(Program(folder.path(), {"--answer", "1", "你好"}).WaitForExit(), 0);
+    EXPECT_EQ(Program(folder.path(), {"--compensate", "10001", "300"}).WaitForExit(), 0);
+
+    Program list(folder.path(), {"--feedback"});
+    EXPECT_EQ(list.WaitForExit(), 0);
+    EXPECT_THAT(QString(list.readAllStandardOutput()), Mentions("> Hello\n  你好"));
+    EXPECT_EQ(Visitor()->Login["rewardCoin"].OptInt(), 300);
+}
+
+TEST_F(ServerProgramTest, LeavesTheDataOfANewerVersionAlone) {
+    Sql("PRAGMA user_version = 999");
+    EXPECT_THAT([&] { Restart(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
+}
+
+} // namespace
