@@ -33,4 +33,9 @@ std::optional<Template> ResourceKind<Template>::Read(const QString& place) {
     return file.startsWith(BuiltInFolder) ? Template(url) : Template(url, Files::Read(file).value_or(""));
 }
 
+std::optional<AudioClip> ResourceKind<AudioClip>::Read(const QString& place) {
+    const std::optional<QByteArray> ogg = Files::Read(place + ".ogg");
+    return ogg ? std::optional(AudioClip{place, *ogg}) : std::nullopt;
+}
+
 } // namespace Tessel::Update

@@ -2,6 +2,7 @@
 
 #include "toolkit/Sprite.h"
 #include "toolkit/Template.h"
+#include "toolkit/sound/AudioClip.h"
 
 #include <QByteArray>
 #include <QString>
@@ -43,6 +44,12 @@ template <>
 struct ResourceKind<Toolkit::Template> {
     static constexpr bool KeepBuiltIn = false;
     static std::optional<Toolkit::Template> Read(const QString& place);
+};
+
+template <>
+struct ResourceKind<Toolkit::AudioClip> {
+    static constexpr bool KeepBuiltIn = false;
+    static std::optional<Toolkit::AudioClip> Read(const QString& place);
 };
 
 } // namespace Tessel::Update
