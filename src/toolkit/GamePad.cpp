@@ -1,6 +1,7 @@
 #include "toolkit/GamePad.h"
 
 #include "toolkit/Log.h"
+#include "toolkit/SdlSubsystem.h"
 
 #include <SDL.h>
 
@@ -34,12 +35,9 @@ void CloseAll(const std::vector<int>& devices) {
 } // namespace
 
 GamePad::GamePad() {
-    // The window and the process's signals are Qt's, and nobody reads SDL's event queue.
-    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    _available = SDL_InitSubSystem(SDL_INIT_JOYSTICK) == 0;
+    _available = SdlSubsystem::Start(SDL_INIT_JOYSTICK);
     if (_available)
-        SDL_JoystickEventState(SDL_IGNORE);
+        SDL_JoystickEventState(SDL_IGNORE); // Nobody reads SDL's event queue.
     else
         Log::Info("No game pads: {0}", QString::fromUtf8(SDL_GetError()));
 }
@@ -48,7 +46,7 @@ GamePad::~GamePad() {
     if (!_available)
         return;
     CloseAll(_devices);
-    SDL_QuitSubSystem(SDL_INIT_JOYSTICK);
+    SdlSubsystem::Stop(SDL_INIT_JOYSTICK);
 }
 
 void GamePad::Poll() {

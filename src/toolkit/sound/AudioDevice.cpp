@@ -1,6 +1,7 @@
 #include "toolkit/sound/AudioDevice.h"
 
 #include "toolkit/Log.h"
+#include "toolkit/SdlSubsystem.h"
 
 #include <QLibrary>
 
@@ -26,9 +27,8 @@ void SilenceAlsa() {
 /// Gives the reason for a failure, or nothing.
 std::optional<QString> OpenMixer() {
     SilenceAlsa();
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // No change of format is allowed, so that SDL converts the finished mix rather than each clip.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+    if (!SdlSubsystem::Start(SDL_INIT_AUDIO) ||
         Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, SpeakerCount, BufferSamples, nullptr, 0) != 0)
         return QString(SDL_GetError());
     Mix_AllocateChannels(AudioDevice::VoiceCount);
@@ -58,7 +58,8 @@ AudioDevice::~AudioDevice() {
     _opener.join();
     Mix_CloseAudio();
     Mix_Quit();
-    SDL_Quit();
+    if (SDL_WasInit(SDL_INIT_AUDIO))
+        SdlSubsystem::Stop(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::OnAnswer(const std::optional<QString>& error) {

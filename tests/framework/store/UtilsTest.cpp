@@ -58,6 +58,7 @@ TEST_F(UtilsTest, SeasonsAreNumberedInChineseUpToTen) {
         {LanguageEnum::zh, "第三赛季"}, {LanguageEnum::zht, "第三賽季"}, {LanguageEnum::en, "Season 3"}};
     for (const auto& [language, title] : titles) {
         Localization::SetLanguage(language);
+        LocalizedDict::Ins().UnLoad();
         LString::Load_ClientScriptText();
         EXPECT_EQ(Utils::SeasonTitle(3), title);
     }

@@ -28,10 +28,7 @@ protected:
     void StartScene() {
         Toolkit::Destroy(_scene);
         Step();
-        _scene = Build(R"(Item {
-            AudioManager {}
-            ButtonBase { id: button; width: 100; height: 100; AutoAudioBtn {} }
-        })");
+        _scene = Build("Shell { BaseButton { id: button } }");
         WaitUntil([] { return Toolkit::AudioDevice::Acquire()->IsOpen(); });
     }
 

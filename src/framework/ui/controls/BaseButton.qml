@@ -14,4 +14,6 @@ ButtonBase {
     Accessible.role: Accessible.Button
     Accessible.name: caption
     Accessible.onPressAction: click()
+
+    AutoAudioBtn {}
 }

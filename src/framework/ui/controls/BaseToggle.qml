@@ -15,4 +15,6 @@ ToggleBase {
     Accessible.name: caption
     Accessible.checked: isOn
     Accessible.onPressAction: click()
+
+    AutoAudioBtn {}
 }

@@ -18,6 +18,7 @@ ScreenFit {
     Component.onCompleted: Theme.landscape = landscape
 
     AdaptorManager {}
+    AudioManager {}
 
     Rectangle {
         id: canvasItem
