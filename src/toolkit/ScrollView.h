@@ -9,6 +9,7 @@ namespace Toolkit {
 /// A handle on a Flickable or a list, whose C++ class Qt keeps to itself. It must not outlive the item.
 class ScrollView {
 public:
+    explicit ScrollView(QQuickItem* view) : _view(view) {}
     /// The nearest view that scrolls `item`, if there is one.
     static std::optional<ScrollView> Around(const QQuickItem* item);
 
@@ -25,11 +26,7 @@ public:
     /// Returns false once it has arrived.
     bool Approach(QPointF target, double fraction) const;
 
-    bool operator==(const ScrollView&) const = default;
-
 private:
-    explicit ScrollView(QQuickItem* view) : _view(view) {}
-
     /// The positions that the window's corner can take.
     QRectF Range() const;
     double Number(const char* property) const { return _view->property(property).toDouble(); }

@@ -11,7 +11,7 @@ class Toggle : public Button {
     Q_OBJECT
     Q_MOC_INCLUDE("toolkit/widgets/ToggleGroup.h")
     Q_PROPERTY(bool isOn READ IsOn WRITE SetOn NOTIFY isOnChanged)
-    Q_PROPERTY(Toolkit::ToggleGroup* group MEMBER _group)
+    Q_PROPERTY(Toolkit::ToggleGroup* group MEMBER _group NOTIFY groupChanged)
 
 public:
     bool IsOn() const { return _isOn; }
@@ -24,6 +24,7 @@ public:
 
 signals:
     void isOnChanged();
+    void groupChanged();
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@ ButtonBase {
 
     // What a screen reader calls it.
     property string caption
+    readonly property alias focusItem: remote
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
@@ -16,4 +17,5 @@ ButtonBase {
     Accessible.onPressAction: click()
 
     AutoAudioBtn {}
+    FocusControlItem { id: remote }
 }

@@ -7,6 +7,7 @@ ToggleBase {
 
     // What a screen reader calls it.
     property string caption
+    readonly property alias focusItem: remote
 
     implicitWidth: Theme.touch
     implicitHeight: Theme.touch
@@ -17,4 +18,5 @@ ToggleBase {
     Accessible.onPressAction: click()
 
     AutoAudioBtn {}
+    FocusControlItem { id: remote }
 }

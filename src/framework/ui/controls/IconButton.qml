@@ -11,6 +11,7 @@ BaseButton {
     property alias tint: glyph.tint
 
     caption: Assets.text(key)
+    focusItem.round: true
 
     Plate {
         id: plate

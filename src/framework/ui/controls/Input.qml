@@ -12,6 +12,7 @@ InputBase {
     // Several lines, starting at the top.
     property bool paragraph
     property alias maximumLength: input.maximumLength
+    readonly property alias focusItem: remote
 
     editor: input
     implicitWidth: 400
@@ -70,4 +71,6 @@ InputBase {
         mayShrink: !field.paragraph
         Accessible.ignored: true
     }
+
+    FocusInputItem { id: remote }
 }

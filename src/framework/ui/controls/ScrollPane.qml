@@ -15,6 +15,8 @@ Flickable {
     clip: interactive
     boundsBehavior: Flickable.StopAtBounds
 
+    FocusPaneItem {}
+
     ColumnLayout {
         id: column
         width: pane.width - 14

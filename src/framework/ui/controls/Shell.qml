@@ -19,6 +19,7 @@ ScreenFit {
 
     AdaptorManager {}
     AudioManager {}
+    FocusManager {}
 
     Rectangle {
         id: canvasItem
@@ -39,6 +40,8 @@ ScreenFit {
                     id: screens
                     anchors.fill: parent
                 }
+
+                FocusFinger { anchors.fill: parent }
 
                 WaitTip {
                     anchors.fill: parent

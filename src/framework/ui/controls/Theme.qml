@@ -17,6 +17,7 @@ QtObject {
     readonly property color woodDark: "#4A2E1A"
     readonly property color woodLight: "#D9AE6C"
     readonly property color gold: "#E3B453"
+    readonly property color focus: "#FFC93C"
     readonly property color jade: "#2F6F5E"
     readonly property color grey: "#6E6961"
     readonly property color greyLight: "#D8D2C6"

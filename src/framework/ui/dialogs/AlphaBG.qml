@@ -5,5 +5,7 @@ import Xiangqi
 UIBehaviour {
     Shade {
         MenuBackBtn { dontRespondToEscapeKey: true }
+        // A remote cannot click beside the dialog; its back key does, if the dialog has no close button.
+        FocusCancelItem {}
     }
 }

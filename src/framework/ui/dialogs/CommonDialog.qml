@@ -39,6 +39,7 @@ CommonDialog {
             }
             PrimaryButton {
                 id: confirm
+                focusItem.firstFocus: true
                 Layout.preferredWidth: 252
             }
         }

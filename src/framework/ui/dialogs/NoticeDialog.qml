@@ -23,6 +23,7 @@ NoticeDialog {
         }
         PrimaryButton {
             id: confirm
+            focusItem.firstFocus: true
             Layout.alignment: Qt.AlignHCenter
             key: "COMMON_DIALOG"
         }

@@ -54,23 +54,26 @@ void RespectScrollViews(FocusItems& items, const QQuickItem* from, Qt::Orientati
     });
 }
 
-/// Keeps the nearest items that are in line with `from`, if any are. Going up or down, a row that lies
-/// wholly before those is kept too, however far to the side; going sideways, the focus stays in its row.
-void KeepNearest(FocusItems& items, const QRectF& from, FocusDirType dir) {
-    std::optional<QRectF> nearest;
-    for (const FocusItem* item : items) {
-        const QRectF to = Facing(dir, item);
-        if (AreInLine(from, to) && (!nearest || to.right() < nearest->right()))
-            nearest = to;
-    }
-    if (!nearest)
-        return;
+/// The shortest way from edge to edge.
+double Gap(const QRectF& from, const QRectF& to) {
+    return std::hypot(std::max(0.0, to.left() - from.right()),
+                      std::max({0.0, to.top() - from.bottom(), from.top() - to.bottom()}));
+}
 
+/// Keeps the item with the nearest edge and those level with it.
+void KeepNearest(FocusItems& items, const QRectF& from, FocusDirType dir) {
+    if (items.isEmpty())
+        return;
+    const auto offLine = [&](const FocusItem* item) { return !AreInLine(from, Facing(dir, item)); };
+    // Sideways, the focus stays in its row for as long as the row goes on.
+    if (AxisOf(dir) == Qt::Horizontal && !std::ranges::all_of(items, offLine))
+        items.removeIf(offLine);
+
+    const FocusItem* nearest =
+        std::ranges::min(items, {}, [&](const FocusItem* item) { return Gap(from, Facing(dir, item)); });
+    const double end = Facing(dir, nearest).right() - slack;
     items.removeIf([&](const FocusItem* item) {
-        const QRectF to = Facing(dir, item);
-        if (AreInLine(from, to))
-            return to.left() >= nearest->right() - slack && to != *nearest;
-        return AxisOf(dir) == Qt::Horizontal || to.right() > nearest->left() + slack;
+        return item != nearest && (Facing(dir, item).left() >= end || (offLine(item) && !offLine(nearest)));
     });
 }
 
@@ -92,6 +95,12 @@ FocusItem* FocusControlItem::Seek(FocusDirType dir, const FocusItems& candidates
     RespectScrollViews(ahead, Item(), AxisOf(dir));
     KeepNearest(ahead, from, dir);
     return FocusItem::Seek(dir, ahead);
+}
+
+bool FocusControlItem::HoldsActiveItem() const {
+    return std::ranges::any_of(Toolkit::GetComponentsInChildren<FocusItem>(Item()), [this](FocusItem* item) {
+        return item->Item() != Item() && item->IsActive();
+    });
 }
 
 void FocusControlItem::OnFocused() {

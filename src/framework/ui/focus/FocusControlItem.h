@@ -19,6 +19,8 @@ public:
 
 protected:
     FocusItem* Seek(FocusDirType dir, const FocusItems& candidates) override;
+    /// Whether a focus item inside its item can take the focus.
+    bool HoldsActiveItem() const;
 
 private:
     void GlideIntoView();

@@ -4,7 +4,7 @@
 
 using namespace Tessel::Focus;
 
-static const Toolkit::QmlType<FocusFinger> qmlType("FocusFinger");
+static const Toolkit::QmlType<FocusFinger> qmlType("FocusFingerBase");
 
 void FocusFinger::SetData(FocusItem* item) {
     setVisible(true);
@@ -22,9 +22,11 @@ void FocusFinger::Follow() {
 
     const bool wasShown = traContent->isVisible();
     traContent->setVisible(_item && _item->ShowsFocus());
+    _ring->setVisible(traContent->isVisible());
     if (!traContent->isVisible())
         return;
 
+    PlaceRing();
     const QPointF target = _item->GetFocusPos(false);
     const QPointF way = FromWorld(traContent->parentItem(), target) - traContent->position();
     const double fraction = Toolkit::FrameLoop::Delta() * glideRate;
@@ -33,4 +35,13 @@ void FocusFinger::Follow() {
         traContent->setPosition(traContent->position() + way * fraction);
     else
         SetPositionDir(target);
+}
+
+void FocusFinger::PlaceRing() {
+    const QRectF world = _item->Rect();
+    const QRectF area(FromWorld(this, world.topLeft()), FromWorld(this, world.bottomRight()));
+    _ring->setPosition(area.topLeft());
+    _ring->setSize(area.size());
+    if (std::exchange(_round, _item->Round) != _item->Round)
+        emit roundChanged();
 }

@@ -29,6 +29,7 @@ class FocusItem : public Toolkit::Component {
     Q_PROPERTY(QQuickItem* forceFocusPos MEMBER ForceFocusPos)
     Q_PROPERTY(bool isShowEffect MEMBER IsShowEffect)
     Q_PROPERTY(bool useLerpEffect MEMBER UseLerpEffect)
+    Q_PROPERTY(bool round MEMBER Round)
     Q_PROPERTY(bool ignoreAlpha MEMBER IgnoreAlpha)
     Q_PROPERTY(double disWeight MEMBER DisWeight)
     Q_PROPERTY(double angleWeight MEMBER AngleWeight)
@@ -96,6 +97,8 @@ public:
     bool IsShowEffect = true;
     /// Whether the finger glides here rather than jumps.
     bool UseLerpEffect = true;
+    /// Whether the ring around it has round ends.
+    bool Round = false;
     bool IgnoreAlpha = false;
 
     /// A candidate scores DisWeight / distance + AngleWeight * cosine, and RootWeight more in this root.

@@ -27,6 +27,12 @@ void FocusCancelItem::OnBackUp() {
         DeliverClick(Item());
 }
 
+void FocusShieldCancelItem::OnDisable() {
+    ListedComponent::OnDisable();
+    if (FocusManager::IsOn())
+        FocusManager::Ins->UpdateNextFrame();
+}
+
 void FocusMenuItem::OnMenu() {
     DeliverClick(Item());
 }

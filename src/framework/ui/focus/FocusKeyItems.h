@@ -46,6 +46,9 @@ protected:
 class FocusShieldCancelItem
     : public ListedComponent<FocusShieldCancelItem, &FocusManager::ShieldCancelItems> {
     Q_OBJECT
+
+private:
+    void OnDisable() override;
 };
 
 /// The menu key clicks its item.

@@ -80,10 +80,14 @@ void FocusManager::HoldKeys() {
 }
 
 void FocusManager::Move(FocusDirType dir) {
-    if (FocusItem* item = KeyTarget())
-        Focus(item->Get(dir, CurrentFocusItems()));
-    else
+    FocusItem* item = KeyTarget();
+    if (!item) {
         OnUpdateList();
+        return;
+    }
+    FocusItems candidates = CurrentFocusItems();
+    candidates.removeIf([this](const FocusItem* other) { return IsShielded(other->Item()); });
+    Focus(item->Get(dir, candidates));
 }
 
 void FocusManager::GoBack() {
@@ -102,8 +106,9 @@ FocusCancelItem* FocusManager::CancelTarget() const {
     FocusCancelItem* cancel = BackEnable ? LastUnshielded(CancelItems) : nullptr;
     if (!cancel || ShieldCancelItems.isEmpty())
         return cancel;
+    // A dialog without a control has no container, but is in front of those that its shade covers.
     const FocusContainer* front = LastFocusContainer();
-    return front && front->Root == cancel->Root ? cancel : nullptr;
+    return !front || front->Root == cancel->Root || IsShielded(*front) ? cancel : nullptr;
 }
 
 bool FocusManager::IsShielded(const QQuickItem* item) const {
@@ -142,7 +147,7 @@ void FocusManager::UnRegister(FocusRoot*, FocusItem* item) {
 const FocusContainer* FocusManager::LastFocusContainer() const {
     // A screen under a dialog may register later than the dialog; the shade keeps it behind.
     const auto rank = [this](const FocusContainer& container) {
-        return std::pair(!IsShielded(container.Items.last()->Item()), container.PriorityLevel());
+        return std::pair(!IsShielded(container), container.PriorityLevel());
     };
     const FocusContainer* front = nullptr;
     for (const FocusContainer& container : Containers) {

@@ -33,6 +33,8 @@ public:
     void FocusDelayed(FocusItem* item);
     /// Has the focus chosen again at the end of the frame.
     void OnUpdateList() { _needUpdate = CanUpdate; }
+    /// The same a frame later, when whatever else is changing has changed.
+    void UpdateNextFrame();
     /// Ignores the keys until the items of a root that has just appeared have had their turn.
     void HoldKeys();
     bool IsConfirmHeld() const { return _listener && _listener->IsConfirmHeld(); }
@@ -79,10 +81,12 @@ private:
     /// The focused item, if it may take a key now.
     FocusItem* KeyTarget() const;
     FocusCancelItem* CancelTarget() const;
+    bool IsShielded(const FocusContainer& container) const {
+        return IsShielded(container.Items.last()->Item());
+    }
     template <class T>
     T* LastUnshielded(const QList<T*>& items) const;
 
-    void UpdateNextFrame();
     void LateUpdate();
     FocusItem* Choose() const;
     FocusItems ItemsOfLayer(int layer) const;

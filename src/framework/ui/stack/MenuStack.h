@@ -19,6 +19,10 @@ public:
     /// The shared dialogs ask for the banner advert through these.
     virtual void ShowBanner() {}
     virtual void HideBanner() {}
+
+protected:
+    /// With the remote control, gives the group a focus root.
+    void OnUIGroupCreated(Lumo::UIGroup* uiGroup) override;
 };
 
 } // namespace UI
