@@ -3,13 +3,12 @@
 #include "engine/QiyoUtil.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 
 namespace Game {
 
-/// Which squares of each rank and file hold a piece, as bits. It tells what a rook or cannon runs into
-/// without walking there, and walking is most of the cost of the check test.
+/// Which squares of each rank and file hold a piece, as bits. It tells by one look-up what a rook or
+/// cannon runs into, where walking there would be most of the cost of the check test.
 class Occupancy {
 public:
     /// The first two obstacles along a line. Border squares count as obstacles, so both always exist;
@@ -19,48 +18,52 @@ public:
         int second;
     };
 
-    Occupancy() {
-        _ranks.fill(Border(QiyoDef::FILE_LEFT, QiyoDef::FILE_RIGHT));
-        _files.fill(Border(QiyoDef::RANK_TOP, QiyoDef::RANK_BOTTOM));
-    }
-
     void Toggle(int sq) {
         const int x = QiyoUtil::FILE_X(sq), y = QiyoUtil::RANK_Y(sq);
         _ranks[y] ^= 1 << x;
         _files[x] ^= 1 << y;
     }
 
-    /// What lies ahead of a playable square in each direction of KING_DELTA.
-    std::array<Blockers, 4> Around(int sq) const {
-        const int x = QiyoUtil::FILE_X(sq), y = QiyoUtil::RANK_Y(sq);
-        return {Before(_files[x], y, sq, 16), Before(_ranks[y], x, sq, 1), After(_ranks[y], x, sq, 1),
-                After(_files[x], y, sq, 16)};
+    /// What lies ahead of a playable square in each direction of KING_DELTA, once `mv` (or 0) is made.
+    std::array<Blockers, 4> Around(int sq, int mv = 0) const {
+        using namespace QiyoUtil;
+        const int x = FILE_X(sq), y = RANK_Y(sq);
+        int rank = _ranks[y], file = _files[x];
+        if (mv != 0) {
+            rank ^= SAME_RANK(sq, SRC(mv)) << FILE_X(SRC(mv));
+            file ^= SAME_FILE(sq, SRC(mv)) << RANK_Y(SRC(mv));
+            rank |= SAME_RANK(sq, DST(mv)) << FILE_X(DST(mv));
+            file |= SAME_FILE(sq, DST(mv)) << RANK_Y(DST(mv));
+        }
+        const Reach across = RANK_REACH[x - QiyoDef::FILE_LEFT][rank >> QiyoDef::FILE_LEFT];
+        const Reach along = FILE_REACH[y - QiyoDef::RANK_TOP][file >> QiyoDef::RANK_TOP];
+        return {{{sq + 16 * along.lower[0], sq + 16 * along.lower[1]},
+                 {sq + across.lower[0], sq + across.lower[1]},
+                 {sq + across.higher[0], sq + across.higher[1]},
+                 {sq + 16 * along.higher[0], sq + 16 * along.higher[1]}}};
     }
 
     bool operator==(const Occupancy&) const = default;
 
 private:
-    static std::uint16_t Border(int first, int last) {
-        return static_cast<std::uint16_t>(~((2 << last) - (1 << first)));
-    }
+    /// The signed number of steps to the first and second obstacle, each way along a line.
+    struct Reach {
+        std::int8_t lower[2];
+        std::int8_t higher[2];
+    };
 
-    // `sq` is bit `at` of `line`, and neighbouring bits are `step` squares apart.
-    static Blockers Before(std::uint32_t line, int at, int sq, int step) {
-        const std::uint32_t ahead = line << (32 - at);
-        const int first = std::countl_zero(ahead);
-        const int second = std::countl_zero(ahead ^ (0x80000000u >> first));
-        return {sq - (first + 1) * step, sq - (second + 1) * step};
-    }
+    /// By a place on a line of `Length` squares, then by the line's bits.
+    template <int Length>
+    using ReachTable = std::array<std::array<Reach, 1 << Length>, Length>;
 
-    static Blockers After(std::uint32_t line, int at, int sq, int step) {
-        const std::uint32_t ahead = line >> (at + 1);
-        const int first = std::countr_zero(ahead);
-        const int second = std::countr_zero(ahead & (ahead - 1));
-        return {sq + (first + 1) * step, sq + (second + 1) * step};
-    }
+    template <int Length>
+    static constexpr ReachTable<Length> MakeReachTable();
 
-    std::array<std::uint16_t, 16> _ranks;
-    std::array<std::uint16_t, 16> _files;
+    static const ReachTable<9> RANK_REACH;
+    static const ReachTable<10> FILE_REACH;
+
+    std::array<std::uint16_t, 16> _ranks{};
+    std::array<std::uint16_t, 16> _files{};
 };
 
 } // namespace Game

@@ -77,15 +77,10 @@ void QiyoPosition::undoMovePiece() {
 }
 
 bool QiyoPosition::makeMove(int mv) {
-    if (!IsPlausible(mv))
+    if (!IsPlausible(mv) || ExposesKing(mv))
         return false;
-    const std::int32_t keyBefore = zobristKey;
+    keyList.push_back(zobristKey);
     movePiece(mv);
-    if (Checked()) {
-        undoMovePiece();
-        return false;
-    }
-    keyList.push_back(keyBefore);
     ChangeSide();
     chkList.push_back(Checked());
     ++distance;
@@ -119,24 +114,35 @@ void QiyoPosition::undoNullMove() {
     mvList.pop_back();
 }
 
-MoveList QiyoPosition::PlayableMoves() {
+MoveList QiyoPosition::PlayableMoves() const {
     MoveList playable;
-    for (int mv : GenerateMoves()) {
-        movePiece(mv);
-        if (!Checked())
+    for (int mv : GenerateMoves())
+        if (!ExposesKing(mv))
             playable.push_back(mv);
-        undoMovePiece();
-    }
     return playable;
 }
 
 bool QiyoPosition::Checked() const {
-    const int king = _kings[sdPlayer].First();
+    return IsAttacked(_kings[sdPlayer].First(), 0);
+}
+
+bool QiyoPosition::ExposesKing(int mv) const {
+    if (PieceType(squares[SRC(mv)]) != PIECE_KING)
+        return IsAttacked(_kings[sdPlayer].First(), mv);
+    SquareSet kings = _kings[sdPlayer];
+    kings.Toggle(SRC(mv));
+    kings.Toggle(DST(mv));
+    return IsAttacked(kings.First(), mv);
+}
+
+// Inlined so that `Checked` gets a copy with all that concerns the move folded away.
+[[gnu::always_inline]] inline bool QiyoPosition::IsAttacked(int king, int mv) const {
     if (king == 0)
         return false;
-    const auto holdsEnemy = [this, tag = OPP_SIDE_TAG(sdPlayer)](int sq, int type) {
-        return squares[sq] == tag + type;
+    const auto holdsEnemy = [&, tag = OPP_SIDE_TAG(sdPlayer)](int sq, int type) {
+        return squares[sq] == tag + type && (mv == 0 || sq != DST(mv));
     };
+    const auto isEmpty = [&](int sq) { return sq == SRC(mv) || (squares[sq] == 0 && sq != DST(mv)); };
 
     for (int sq : {SQUARE_FORWARD(king, sdPlayer), king - 1, king + 1})
         if (holdsEnemy(sq, PIECE_PAWN))
@@ -144,10 +150,10 @@ bool QiyoPosition::Checked() const {
 
     for (int i = 0; i < 4; ++i)
         for (int delta : KNIGHT_CHECK_DELTA[i])
-            if (holdsEnemy(king + delta, PIECE_KNIGHT) && squares[king + ADVISOR_DELTA[i]] == 0)
+            if (holdsEnemy(king + delta, PIECE_KNIGHT) && isEmpty(king + ADVISOR_DELTA[i]))
                 return true;
 
-    for (const auto [first, second] : _occupancy.Around(king))
+    for (const auto [first, second] : _occupancy.Around(king, mv))
         if (holdsEnemy(first, PIECE_ROOK) || holdsEnemy(first, PIECE_KING) ||
             holdsEnemy(second, PIECE_CANNON))
             return true;

@@ -87,7 +87,7 @@ public:
     /// The same for one piece; nothing unless `sqSrc` holds a piece of the side to move.
     MoveList GeneratePieceMove(int sqSrc, MoveList* vls = nullptr) const;
     /// The moves that `makeMove` accepts, in the order of `GenerateMoves`.
-    MoveList PlayableMoves();
+    MoveList PlayableMoves() const;
     /// Whether the piece can move that way. The king's safety is left to `makeMove`.
     bool legalMove(int mv) const;
     /// Whether the king of the side to move is attacked or faces the other king.
@@ -96,7 +96,7 @@ public:
     bool inCheck() const { return chkList.back(); }
     bool captured() const { return pcList.back() > 0; }
     /// No move can be played. That loses, in check or not.
-    bool isMate() { return PlayableMoves().empty(); }
+    bool isMate() const { return PlayableMoves().empty(); }
     /// 0 unless this position stood `recur` times before since the last capture; then REPEATED, with a
     /// PERPETUAL_CHECK bit for each side that has checked on every ply since.
     int repStatus(int recur) const;
@@ -136,6 +136,10 @@ private:
         return QiyoUtil::MoveInBoard(mv) && HoldsOwnPiece(QiyoUtil::SRC(mv)) &&
                !HoldsOwnPiece(QiyoUtil::DST(mv));
     }
+    /// What `Checked` would say after a plausible move, found without making it.
+    bool ExposesKing(int mv) const;
+    /// Whether a king of the side to move on the square `king` is attacked once `mv` (or 0) is made.
+    bool IsAttacked(int king, int mv) const;
     bool LineMoveIsLegal(int sqSrc, int sqDst) const;
     template <bool CapturesOnly>
     void AppendMoves(int sqSrc, MoveList& mvs, MoveList* vls) const;

@@ -43,7 +43,7 @@ bool NamesPiece(const QiyoPosition& pos, std::string_view name, int sq) {
 
 } // namespace
 
-int ParseNotation(QiyoPosition& pos, std::string_view text) {
+int ParseNotation(const QiyoPosition& pos, std::string_view text) {
     int found = 0;
     for (int mv : pos.PlayableMoves()) {
         if (text.size() != 4 || text.substr(2) != Way(mv, pos.sdPlayer) ||

@@ -13,6 +13,6 @@ namespace Tool {
 /// like pieces on one file, "+R" is the front one and "-R" the rear one.
 ///
 /// Throws std::runtime_error unless exactly one move fits.
-int ParseNotation(Game::QiyoPosition& pos, std::string_view text);
+int ParseNotation(const Game::QiyoPosition& pos, std::string_view text);
 
 } // namespace Tool
