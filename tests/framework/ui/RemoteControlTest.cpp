@@ -266,6 +266,25 @@ TEST_F(RemoteControlTest, AListIsWalkedRowByRowWhetherOrNotItsCellsHaveControls)
     }
 }
 
+TEST_F(RemoteControlTest, AGridScrollsEitherWayAndKeepsItsPlaceUnderAnotherPage) {
+    for (const bool horizontal : {false, true}) {
+        Open("SimpleScroller { id: list; anchors.fill: parent; lanes: 3; horizontal: " +
+             QVariant(horizontal).toString() + R"(
+            CaptionCell { implicitWidth: 300; implicitHeight: 200; caption: tile.label
+                PrimaryButton { id: tile; anchors.fill: parent } } })");
+        FillList(50);
+        ASSERT_TRUE(IsOn("Row 0"));
+        ExpectPath({{horizontal ? Down : Right, "Row 1"}});
+        for (int row = 4; row < 40; row += 3)
+            ExpectPath({{horizontal ? Right : Down, "Row " + QString::number(row)}});
+
+        Press(Confirm);
+        Open(form);
+        Press(Back);
+        EXPECT_TRUE(IsOn("Row 37"));
+    }
+}
+
 TEST_F(RemoteControlTest, AButtonOnAClickableRowIsReachedSideways) {
     Open(R"(Column { spacing: 12; Repeater { model: 2
         BaseButton { objectName: "row" + index; width: 800; height: 100

@@ -17,8 +17,8 @@ FocusFingerBase {
         Rectangle {
             id: band
             anchors.fill: parent
-            anchors.margins: -10
-            radius: finger.round ? height / 2 : Theme.radius + 8
+            anchors.margins: -14
+            radius: finger.round ? height / 2 : Theme.radius + 10
             color: "transparent"
             border.width: 9
             border.color: Theme.woodDark

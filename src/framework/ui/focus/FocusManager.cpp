@@ -17,7 +17,7 @@ FocusManager::FocusManager() : Singleton(this) {
 }
 
 void FocusManager::SetEnable(bool enable) {
-    if (std::exchange(_enable, enable) == enable)
+    if (std::exchange(Enable, enable) == enable)
         return;
     if (enable && !_listener)
         SetUp();
@@ -51,7 +51,7 @@ T* FocusManager::LastUnshielded(const QList<T*>& items) const {
 void FocusManager::ListenToKeys() {
     const auto handler = [this](std::function<void()> handle) {
         return Callback<>(this, [this, handle] {
-            if (_enable && _keyHolds == 0)
+            if (Enable && _keyHolds == 0)
                 handle();
         });
     };
@@ -120,7 +120,7 @@ bool FocusManager::IsShielded(const QQuickItem* item) const {
 // Containers
 
 void FocusManager::Register(FocusRoot* root, FocusItem* item, const std::function<void()>& onDone) {
-    if (!_enable)
+    if (!Enable)
         return;
 
     const auto found = std::ranges::find(Containers, QPointer(root), &FocusContainer::Root);
@@ -140,7 +140,7 @@ void FocusManager::UnRegister(FocusRoot*, FocusItem* item) {
     for (FocusContainer& container : Containers)
         container.Items.removeOne(item);
     Containers.remove_if([](const FocusContainer& container) { return container.Items.isEmpty(); });
-    if (_enable)
+    if (Enable)
         UpdateNextFrame();
 }
 

@@ -25,7 +25,7 @@ public:
 
     FocusManager();
 
-    static bool IsOn() { return Ins && Ins->_enable; }
+    static bool IsOn() { return Ins && Ins->Enable; }
     void SetEnable(bool enable);
 
     void Focus(FocusItem* item);
@@ -94,7 +94,7 @@ private:
     std::list<FocusContainer> Containers;
     QStringList FirstFocusItems;
     std::unique_ptr<FocusInputListener> _listener;
-    bool _enable = false;
+    bool Enable = false;
     bool _needUpdate = false;
     int _keyHolds = 0;
 };
