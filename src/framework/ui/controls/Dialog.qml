@@ -14,7 +14,7 @@ Panel {
     property alias spacing: body.spacing
     default property alias content: body.data
 
-    readonly property real headHeight: title.visible ? 104 : close.visible ? 64 : Theme.margin + 8
+    readonly property real headHeight: title.visible ? 116 : close.visible ? 64 : Theme.margin + 8
 
     anchors.centerIn: parent
     width: 640

@@ -1,0 +1,90 @@
+#include "client/core/Client.h"
+
+#include "client/core/ClientConfig.h"
+#include "client/core/DataModule.h"
+#include "client/core/EventModule.h"
+#include "client/core/ModMenu.h"
+#include "client/core/NotifyMark.h"
+#include "client/core/TimerModule.h"
+#include "framework/store/AsyncExt.h"
+#include "framework/store/Utils.h"
+#include "framework/text/Localization.h"
+#include "toolkit/FrameLoop.h"
+#include "toolkit/Stage.h"
+
+namespace GameClient {
+
+using namespace Toolkit;
+
+Client::Client() : Config(ClientConfig::Load()), RootNotifyMark(std::make_unique<NotifyMark>()) {}
+
+Client::~Client() = default;
+
+Client* Client::Create() {
+    Destroy();
+    return Ins = new Client;
+}
+
+void Client::Destroy() {
+    if (!Ins)
+        return;
+
+    // No reply or event may reach a module once another has been destroyed.
+    Ins->EndOwnedWork();
+    for (const auto& module : Ins->modList)
+        module->EndOwnedWork();
+    Guard([] {
+        for (const auto& module : Ins->modList)
+            module->Destroy();
+    });
+    delete std::exchange(Ins, nullptr);
+}
+
+template <class Module>
+void Client::AddModule(Module*& field) {
+    auto module = std::make_unique<Module>();
+    field = module.get();
+    modList.push_back(std::move(module));
+}
+
+// The order matters: a module may rely on those before it being initialised.
+void Client::AddModules() {
+    AddModule(data);
+    AddModule(Event);
+    AddModule(Timer);
+}
+
+void Client::Init(Callback<> cb) {
+    Log::Info("客户端开始初始化");
+    AddModules();
+
+    using Tessel::Localization::Localization;
+    const JObject db =
+        UI::Utils::GetLocalJson(Format("{0}/Data", LanguageName(Localization::Language()))).OptObject();
+
+    std::vector<BaseModule*> modules;
+    for (const auto& module : modList)
+        modules.push_back(module.get());
+    AsyncExt::ForEachAsync(
+        modules,
+        [this, db](BaseModule* module, std::function<void()> next) {
+            module->Init(db, {this, next});
+        },
+        [this, cb] {
+            for (const auto& module : modList)
+                module->Ready();
+            Log::Info("客户端初始化结束");
+            cb();
+            Inited = true;
+        });
+}
+
+void Client::RestartGame() {
+    NextFrame({this, [] {
+                   Stage::Ins->UnloadScene();
+                   Destroy();
+                   UI::ModMenu::LoadScene();
+               }});
+}
+
+} // namespace GameClient

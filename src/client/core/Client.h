@@ -1,0 +1,82 @@
+#pragma once
+
+#include "toolkit/Callback.h"
+
+#include <memory>
+#include <vector>
+
+// Only declared, so that a change to one module rebuilds just the files that use it.
+class DataModule;
+
+namespace GameClient {
+
+class AdsModule;
+class AnalytcsModule;
+class BagModule;
+class BaseModule;
+class ClientConfig;
+class EventModule;
+class IconModule;
+class ItemModule;
+class LoginModule;
+class NativeModule;
+class NetworkModule;
+class NotificationModule;
+class NotifyMark;
+class PlayerModule;
+class ShopModule;
+class SkinModule;
+class TimerModule;
+class VipModule;
+
+/// The root of the client: the configuration and the modules. A restart makes a new one.
+class Client final : public Toolkit::Owning {
+public:
+    /// Null before `Create` and after `Destroy`.
+    static inline Client* Ins = nullptr;
+
+    static Client* Create();
+    /// Destroys the modules, in list order, and the root. The scene must be gone by then.
+    static void Destroy();
+    static bool IsInited() { return Ins && Ins->Inited; }
+
+    /// Adds the modules, initialises them one after another, readies them, and calls `cb`.
+    void Init(Toolkit::Callback<> cb);
+
+    /// In the next frame, takes the scene and the client down and starts again from the splash.
+    void RestartGame();
+
+    bool Inited = false;
+    const std::unique_ptr<ClientConfig> Config;
+    /// The root of the tree of red points.
+    const std::unique_ptr<NotifyMark> RootNotifyMark;
+
+    DataModule* data = nullptr;
+    NativeModule* Native = nullptr;
+    EventModule* Event = nullptr;
+    AdsModule* Ads = nullptr;
+    AnalytcsModule* Analytcs = nullptr;
+    NetworkModule* Network = nullptr;
+    LoginModule* Login = nullptr;
+    NotificationModule* Notification = nullptr;
+    TimerModule* Timer = nullptr;
+    IconModule* Icon = nullptr;
+    PlayerModule* Player = nullptr;
+    ItemModule* Item = nullptr;
+    BagModule* Bag = nullptr;
+    ShopModule* Shop = nullptr;
+    SkinModule* Skin = nullptr;
+    VipModule* VIP = nullptr;
+
+private:
+    Client();
+    ~Client();
+
+    void AddModules();
+    template <class Module>
+    void AddModule(Module*& field);
+
+    std::vector<std::unique_ptr<BaseModule>> modList;
+};
+
+} // namespace GameClient

@@ -1,0 +1,48 @@
+#include "client/core/DataModule.h"
+
+#include "toolkit/Format.h"
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& row, const char* fault) {
+    throw std::runtime_error(Toolkit::Format("MiscConfig: the row {0} {1}", row, fault).toStdString());
+}
+
+} // namespace
+
+void DataModule::Init(const JObject& db, Toolkit::Callback<> cb) {
+    for (const JToken& row : db["MiscConfig"].OptArray())
+        AddRow(row);
+
+    CreateCostCoin = Row("CreateCostCoin");
+    ModeEnterCost = Row("ModeEnterCost");
+    ModeEnterReward = Row("ModeEnterReward");
+    ModeEnterCostMax = Row("ModeEnterCostMax");
+    ModeEnterCostMin = Row("ModeEnterCostMin");
+    BuyDeskCoin = Row("BuyDeskCoin");
+    RankModeCost = Row("RankModeCost").first();
+    RankTicketCost = Row("RankTicketCost").first();
+    cb();
+}
+
+void DataModule::AddRow(const JToken& row) {
+    const std::optional<QString> key = row.OptObject()["Key"].GetString();
+    const std::optional<QString> value = row.OptObject()["Value"].GetString();
+    if (!key || !value)
+        Refuse(row.ToJsonString(), "needs a Key and a Value, both texts");
+    if (MiscConfigs.contains(*key))
+        Refuse(*key, "is there twice");
+
+    for (const QString& piece : value->split(',')) {
+        bool isNumber = false;
+        MiscConfigs[*key].append(piece.trimmed().toInt(&isNumber));
+        if (!isNumber)
+            Refuse(*key, "is not a list of whole numbers");
+    }
+}
+
+QList<int> DataModule::Row(const QString& key) const {
+    if (!MiscConfigs.contains(key))
+        Refuse(key, "is missing");
+    return MiscConfigs[key];
+}

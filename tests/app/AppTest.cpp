@@ -1,0 +1,24 @@
+#include "app/AppTest.h"
+
+#include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
+#include "framework/store/PrefstoreAES.h"
+
+namespace Testing {
+
+void AppTest::Open(Launch launch) {
+    Quit();
+    if (!launch.options.size.isValid())
+        launch.options.size = launch.options.tv ? OnItsSide : Upright;
+    if (!launch.language.isEmpty())
+        Tessel::Security::PrefstoreAES::SetString("lang", launch.language);
+    GameClient::ClientConfig::LaunchValues = launch.build.Copy();
+    _app = std::make_unique<App::Application>(launch.options);
+}
+
+void AppTest::Start(Launch launch) {
+    Open(std::move(launch));
+    WaitUntil([] { return GameClient::Client::IsInited() && Window().isActive(); });
+}
+
+} // namespace Testing

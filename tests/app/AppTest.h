@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/Application.h"
+#include "framework/json/Json.h"
+#include "support/WindowTest.h"
+
+namespace Testing {
+
+/// How a test wants the game started.
+struct Launch {
+    /// The size defaults to the reference size of the edition; the data folder is the test's own.
+    App::Options options = {};
+    /// Stored as the player's choice, unless empty.
+    QString language = {};
+    /// Build values of the configuration, as another edition would have them.
+    JObject build = {};
+};
+
+/// A test of the real app, offscreen, with its real embedded server, on the virtual clock.
+class AppTest : public WindowTest {
+protected:
+    /// Starts the game and returns with the splash showing. One that is running is quit first, so a
+    /// second call is a new launch on the same data.
+    void Open(Launch launch = {});
+    /// The same, then waits until the modules are ready.
+    void Start(Launch launch = {});
+    void Quit() { _app.reset(); }
+
+private:
+    std::unique_ptr<App::Application> _app;
+};
+
+} // namespace Testing
