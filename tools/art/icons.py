@@ -73,6 +73,12 @@ def _play():
     return art
 
 
+def _charge():
+    art = Drawing(29, 14)
+    art.rect(0, 0, 29, 14, WHITE, rx=1.5)
+    return art
+
+
 def _signal(strength):
     art = Drawing(48)
     for bar in range(3):
@@ -86,5 +92,6 @@ def pictures():
     for name in STROKES:
         yield f"Icons/{name}", _glyph(name)
     yield "Icons/play", _play()
+    yield "Icons/charge", _charge()
     for strength in range(4):
         yield f"Icons/signal{strength}", _signal(strength)

@@ -8,7 +8,7 @@ Item {
 
     required property SimpleScrollerBase scroller
     property Component cell
-    property real spacing: 12
+    property real spacing: Theme.gap
 
     readonly property alias view: view
     readonly property bool horizontal: scroller.horizontal
@@ -16,7 +16,6 @@ Item {
                                                                : view.width / (sample.width + spacing))
 
     anchors.fill: parent
-    clip: true
 
     // A hidden cell that is never filled tells the size of all.
     Loader {
@@ -25,56 +24,69 @@ Item {
         sourceComponent: root.cell
     }
 
-    ListView {
-        id: view
+    Item {
+        anchors.fill: parent
+        clip: true
 
-        readonly property int lineLength: Math.max(1, (root.horizontal ? sample.width : sample.height) + root.spacing)
+        ListView {
+            id: view
 
-        // Every cell is followed by a gap; the last ones fall outside.
-        width: root.width + root.spacing
-        height: root.height + root.spacing
-        orientation: root.horizontal ? ListView.Horizontal : ListView.Vertical
-        boundsBehavior: Flickable.DragOverBounds
-        model: root.scroller.model
-        reuseItems: true
-        cacheBuffer: 0
-        currentIndex: -1
-        keyNavigationEnabled: false
+            readonly property int lineLength: Math.max(1, (root.horizontal ? sample.width : sample.height) + root.spacing)
 
-        delegate: Item {
-            id: line
+            // Every cell is followed by a gap; the last ones fall outside.
+            width: root.width + root.spacing
+            height: root.height + root.spacing
+            orientation: root.horizontal ? ListView.Horizontal : ListView.Vertical
+            boundsBehavior: Flickable.DragOverBounds
+            model: root.scroller.model
+            reuseItems: true
+            cacheBuffer: 0
+            currentIndex: -1
+            keyNavigationEnabled: false
 
-            required property int index
-            property bool pooled: false
-            readonly property real laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
+            delegate: Item {
+                id: line
 
-            width: root.horizontal ? view.lineLength : view.width
-            height: root.horizontal ? view.height : view.lineLength
-            ListView.onPooled: pooled = true
-            ListView.onReused: pooled = false
+                required property int index
+                property bool pooled: false
+                readonly property real laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
 
-            Repeater {
-                model: root.scroller.lanes
+                width: root.horizontal ? view.lineLength : view.width
+                height: root.horizontal ? view.height : view.lineLength
+                ListView.onPooled: pooled = true
+                ListView.onReused: pooled = false
 
-                SimpleViewHolder {
-                    required property int index
+                Repeater {
+                    model: root.scroller.lanes
 
-                    scroller: root.scroller
-                    cellIndex: line.pooled ? -1 : line.index * root.scroller.lanes + index
-                    x: root.horizontal ? 0 : index * line.laneBreadth
-                    y: root.horizontal ? index * line.laneBreadth : 0
-                    width: (root.horizontal ? line.width : line.laneBreadth) - root.spacing
-                    height: (root.horizontal ? line.laneBreadth : line.height) - root.spacing
+                    SimpleViewHolder {
+                        required property int index
 
-                    FocusVantoItem {}
+                        scroller: root.scroller
+                        cellIndex: line.pooled ? -1 : line.index * root.scroller.lanes + index
+                        x: root.horizontal ? 0 : index * line.laneBreadth
+                        y: root.horizontal ? index * line.laneBreadth : 0
+                        width: (root.horizontal ? line.width : line.laneBreadth) - root.spacing
+                        height: (root.horizontal ? line.laneBreadth : line.height) - root.spacing
 
-                    Loader {
-                        anchors.fill: parent
-                        sourceComponent: root.cell
+                        Loader {
+                            anchors.fill: parent
+                            sourceComponent: root.cell
+                        }
                     }
                 }
             }
         }
+    }
+
+    // In the margin beside the list, so that it covers no cell.
+    ScrollMark {
+        view: view
+        horizontal: root.horizontal
+        anchors.fill: parent
+        anchors.rightMargin: horizontal ? 0 : -11
+        anchors.bottomMargin: horizontal ? -11 : 0
+        visible: !root.scroller.loopItems
     }
 
     // Most mice have no wheel for going sideways.

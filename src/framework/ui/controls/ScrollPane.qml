@@ -24,14 +24,9 @@ Flickable {
         spacing: Theme.gap
     }
 
-    Rectangle {
+    ScrollMark {
         parent: pane
-        x: pane.width - width
-        y: pane.visibleArea.yPosition * pane.height
-        width: 6
-        height: pane.visibleArea.heightRatio * pane.height
-        radius: 3
-        color: Theme.rule
-        visible: pane.interactive
+        anchors.fill: parent
+        view: pane
     }
 }

@@ -13,6 +13,8 @@ public:
 
 protected:
     void Awake() override { AdaptorManager::Instance->Register(this); }
+
+    static bool IsLandscape() { return AdaptorManager::Instance->IsLandscape(); }
 };
 
 } // namespace Tessel::UI

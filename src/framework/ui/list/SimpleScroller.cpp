@@ -38,6 +38,17 @@ int SimpleScroller::ItemIndexOf(int cellIndex) const {
     return cellIndex >= 0 && cellIndex < _cellCount ? cellIndex % Count() : -1;
 }
 
+void SimpleScroller::TakeRowsFrom(SimpleScroller& other) {
+    if (other._cellCount > 0) {
+        SetRows(other._data);
+        ScrollTo(other.ItemIndexOf(other.FirstCellInView()));
+    } else {
+        ClearActive();
+        _data = other._data;
+    }
+    other.ClearActive();
+}
+
 void SimpleScroller::ClearActive() {
     StopMovement();
     // Qt frees the cells later, but their work has to end now.
@@ -90,7 +101,7 @@ void SimpleScroller::SetLanes(int lanes) {
     }
 
     const int cellCount = _cellCount;
-    const int firstInView = std::max(0, qRound(Position() / LineLength())) * _lanes;
+    const int firstInView = FirstCellInView();
     ClearActive();
     SetLanes(lanes);
     ShowCells(cellCount, firstInView);
@@ -99,6 +110,10 @@ void SimpleScroller::SetLanes(int lanes) {
 void SimpleScroller::SetLoopItems(bool loop) {
     if (std::exchange(_loopItems, loop) != loop)
         emit layoutChanged();
+}
+
+int SimpleScroller::FirstCellInView() const {
+    return std::clamp(qRound(Position() / LineLength()) * _lanes, 0, _cellCount - 1);
 }
 
 qreal SimpleScroller::Position() const {

@@ -29,6 +29,8 @@ public:
     /// The index in `Data` of the row that belongs at a place of the view, or -1.
     int ItemIndexOf(int cellIndex) const;
 
+    /// Shows what `other` shows, which is left cleared.
+    void TakeRowsFrom(SimpleScroller& other);
     /// Empties the view but keeps `Data`.
     void ClearActive();
     /// Fills the visible cells again, where they stand: for rows that point at something that changed.
@@ -68,6 +70,8 @@ private:
     QAbstractItemModel* Model() { return &_lines; }
     void SetRows(Rows rows);
     void ShowCells(int count, int firstInView);
+    /// Only while there are cells.
+    int FirstCellInView() const;
 
     // Distances along the axis of scrolling, counted from the first cell.
     qreal Position() const;

@@ -1,0 +1,3 @@
+#include "framework/ui/widgets/ShowByPayMode.h"
+
+static const Toolkit::QmlType<ShowByPayMode> qmlType("ShowByPayMode");
