@@ -51,7 +51,8 @@ protected:
                 ColumnLayout { Layout.preferredWidth: 1; spacing: Theme.gap; %1 }
                 ColumnLayout { Layout.preferredWidth: 1; spacing: Theme.gap; %2 }
             }
-        })").arg(first, second));
+        })")
+                      .arg(first, second));
     }
 
     /// `held` names a control to keep pressed for the pictures.
@@ -60,7 +61,8 @@ protected:
             Resize(size);
             Window().grabWindow();
             if (!held.isEmpty())
-                QTest::mousePress(&Window(), Qt::LeftButton, {}, Testing::SceneRect(Get(held)).center().toPoint());
+                QTest::mousePress(&Window(), Qt::LeftButton, {},
+                                  Testing::SceneRect(Get(held)).center().toPoint());
             Picture("controls/" + name + (size == Testing::Upright ? "_upright" : "_side"));
             if (!held.isEmpty())
                 QTest::mouseRelease(&Window(), Qt::LeftButton, {}, {1, 1});
@@ -98,7 +100,8 @@ TEST_F(ControlsGallery, Buttons) {
             IconButton { id: greyed; icon: "help" }
             CloseButton {}
             Spinner {}
-        })", R"(
+        })",
+              R"(
         Label { text: "楚河漢界 Xiangqi"; title: true; size: Theme.textDisplay }
         Label { text: "Cờ tướng 中国象棋"; title: true; size: Theme.textTitle }
         Label { Layout.fillWidth: true; text: "Body text wraps when its line is full. 正文会自动换行。" }
@@ -126,7 +129,8 @@ TEST_F(ControlsGallery, TogglesAndFields) {
             CheckToggle { Layout.fillWidth: true; text: "Black"; group: sides }
             CheckToggle { Layout.fillWidth: true; text: "Disabled"; enabled: false; isOn: true }
             CheckToggle { Layout.fillWidth: true; text: "Disabled"; enabled: false }
-        })", R"(
+        })",
+              R"(
         Input { Layout.fillWidth: true; hintKey: "BIG_DIALOG_TITLE" }
         Input { id: edited; Layout.fillWidth: true; icon: "user"; text: "Being edited" }
         Input { Layout.fillWidth: true; icon: "lock"; secret: true; text: "secret" }
@@ -159,7 +163,8 @@ TEST_F(ControlsGallery, TabsAndLists) {
                     SecondaryButton { text: "Invite"; implicitWidth: 150 }
                 }
             }
-        })", R"(
+        })",
+              R"(
         SimpleScroller {
             Layout.fillWidth: true; Layout.preferredHeight: 100
             horizontal: true
@@ -193,12 +198,14 @@ TEST_F(ControlsGallery, TabsAndLists) {
 }
 
 TEST_F(ControlsGallery, ListStatus) {
-    const QString two = QString("LoadingItem { Layout.fillWidth: true; Layout.fillHeight: true }").repeated(2);
+    const QString two =
+        QString("LoadingItem { Layout.fillWidth: true; Layout.fillHeight: true }").repeated(2);
     ShowSheet(two, two);
     const std::vector<UI::LoadingItem*> lines = All<UI::LoadingItem>();
     lines.at(0)->SetText("Loading…", UI::LoadingItem::Loading);
     lines.at(1)->SetText("You have no friends here yet.", UI::LoadingItem::Empty);
-    lines.at(2)->SetText("The list could not be loaded. Check your connection and try again.", UI::LoadingItem::Failed);
+    lines.at(2)->SetText("The list could not be loaded. Check your connection and try again.",
+                         UI::LoadingItem::Failed);
     lines.at(3)->SetText("A plain line");
     PictureBothWays("status");
 }

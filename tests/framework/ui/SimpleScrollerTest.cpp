@@ -1,10 +1,12 @@
 #include "framework/ui/list/SimpleScroller.h"
 
+#include "framework/json/JArray.h"
 #include "framework/ui/list/single_axis/SimpleScroller.h"
 #include "support/Items.h"
 #include "support/WindowTest.h"
 #include "toolkit/Component.h"
 #include "toolkit/FrameLoop.h"
+#include "toolkit/widgets/Button.h"
 
 #include <QTest>
 
@@ -175,9 +177,32 @@ TEST_F(SimpleScrollerTest, ClearingKeepsTheDataAndNewRowsStartAtTheTop) {
     EXPECT_EQ(NumberCell::alive, 1) << "only the hidden sample is left";
 }
 
+TEST_F(SimpleScrollerTest, ACellMayReplaceTheRowsWhileItIsClicked) {
+    BuildList();
+    list->SetDatas(Numbers(3));
+    Toolkit::GetComponentsInChildren<Toolkit::Button>(Get("row 1"))
+        .at(0)
+        ->onClick.Add({this, [this] {
+                           list->SetDatas(QList{0, 2});
+                       }});
+    Click("row 1");
+    EXPECT_THAT(Shown(), ElementsAre(0, 2));
+    EXPECT_THAT(NumberCell::clicked, ElementsAre(1));
+}
+
+TEST_F(SimpleScrollerTest, AListCanBeFilledAndScrolledBeforeItHasASize) {
+    auto* page = Build("Item { SimpleScroller { id: list; NumberCell { implicitHeight: 184 } } }");
+    list = Toolkit::GetComponentsInChildren<SimpleScroller>(page).at(0);
+    list->SetDatas(Numbers(100));
+    list->ScrollTo(99);
+    Toolkit::FillParent(list);
+    Step();
+    EXPECT_EQ(Shown(), Numbers(7, 93));
+}
+
 TEST_F(SimpleScrollerTest, ARowOfTheWrongTypeIsReported) {
     BuildList();
-    list->SetDatas(QStringList{"seven"});
+    list->SetDatas(Tessel::Data::Json::JArray{7});
     ExpectLoggedError("NumberCell cannot show a row of type");
 }
 

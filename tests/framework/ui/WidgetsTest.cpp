@@ -43,7 +43,8 @@ TEST_F(WidgetsTest, ATabUnselectsItsSiblingsBeforeItAnnouncesItself) {
     const std::vector<TabBtn*> tabs = Toolkit::GetComponentsInChildren<TabBtn>(Window().contentItem());
     QStringList events;
     for (TabBtn* tab : tabs)
-        tab->onActiveChange.Add({this, [&](bool on, const QString& arg) { events += arg + (on ? "+" : "-"); }});
+        tab->onActiveChange.Add(
+            {this, [&](bool on, const QString& arg) { events += arg + (on ? "+" : "-"); }});
     EXPECT_TRUE(Sees("first") && Sees("unlit") && !Sees("lit"));
 
     Click("Two");

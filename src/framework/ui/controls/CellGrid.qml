@@ -31,7 +31,8 @@ Item {
         ListView {
             id: view
 
-            readonly property int lineLength: Math.max(1, (root.horizontal ? sample.width : sample.height) + root.spacing)
+            readonly property real cellLength: root.horizontal ? sample.width : sample.height
+            readonly property int lineLength: Math.max(1, cellLength + root.spacing)
 
             // Every cell is followed by a gap; the last ones fall outside.
             width: root.width + root.spacing
@@ -49,7 +50,7 @@ Item {
 
                 required property int index
                 property bool pooled: false
-                readonly property real laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
+                readonly property int laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
 
                 width: root.horizontal ? view.lineLength : view.width
                 height: root.horizontal ? view.height : view.lineLength

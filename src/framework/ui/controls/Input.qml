@@ -43,7 +43,7 @@ InputBase {
         bottomPadding: topPadding
         clip: true
         text: field.text
-        color: Theme.ink
+        color: field.enabled ? Theme.ink : Theme.inkSoft
         selectionColor: Theme.gold
         selectedTextColor: Theme.ink
         font.family: Assets.font(Theme.bodyFont)

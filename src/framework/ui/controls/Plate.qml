@@ -13,7 +13,9 @@ Item {
     default property alias content: face.data
 
     readonly property int depth: 6
-    readonly property color shown: !button.enabled ? greyColor : button.hovered ? Qt.lighter(color, 1.07) : color
+    readonly property color shown: !button.enabled ? greyColor
+                                 : button.pressed ? Qt.darker(color, 1.1)
+                                 : button.hovered ? Qt.lighter(color, 1.07) : color
 
     anchors.fill: parent
 

@@ -23,7 +23,7 @@ BaseToggle {
         Icon {
             id: glyph
             visible: name !== ""
-            tint: Theme.wood
+            tint: toggle.enabled ? Theme.wood : Theme.grey
             Layout.preferredWidth: Theme.icon
             Layout.preferredHeight: Theme.icon
         }

@@ -6,7 +6,8 @@ static const Toolkit::QmlType<LayoutAdaptor> qmlType("LayoutAdaptor");
 
 void LayoutAdaptor::Awake() {
     ComponentAdaptor::Awake();
-    for (const auto change : {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::childrenChanged})
+    for (const auto change :
+         {&QQuickItem::widthChanged, &QQuickItem::heightChanged, &QQuickItem::childrenChanged})
         connect(Item(), change, this, &LayoutAdaptor::ApplyConfig);
 }
 

@@ -38,8 +38,8 @@ LayoutAdaptorConfig::LayoutAdaptorConfig(const QQuickItem* grid) {
 }
 
 LayoutAdaptorConfig::LayoutAdaptorConfig(const Data::Json::JObject& json)
-    : CellSize(ReadPair(json["cellSize"])), Spacing(ReadPair(json["spacing"])), Corner(json["corner"].AsInt()),
-      Axis(json["axis"].AsInt()), Constraint(json["constraint"].AsInt()),
+    : CellSize(ReadPair(json["cellSize"])), Spacing(ReadPair(json["spacing"])),
+      Corner(json["corner"].AsInt()), Axis(json["axis"].AsInt()), Constraint(json["constraint"].AsInt()),
       ConstraintCount(json["constraintCount"].AsInt()) {
     for (int side = 0; side < 4; ++side)
         Padding[side] = json["padding"][side].AsInt();

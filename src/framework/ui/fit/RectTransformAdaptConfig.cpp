@@ -14,7 +14,8 @@ QPointF PointAt(QPointF fraction, QSizeF size) {
 
 RectTransformAdaptConfig::RectTransformAdaptConfig(const QQuickItem* item)
     : isActive(item->isVisible()), sizeDelta(item->width(), item->height()),
-      localEulerAngles(0, 0, float(item->rotation())), localScale(float(item->scale()), float(item->scale()), 1) {
+      localEulerAngles(0, 0, float(item->rotation())),
+      localScale(float(item->scale()), float(item->scale()), 1) {
     if (const QPointF origin = item->transformOriginPoint(); !item->size().isEmpty())
         pivot = {origin.x() / item->width(), origin.y() / item->height()};
     anchoredPosition = QVector3D(item->position() + PointAt(pivot, item->size()));
@@ -46,13 +47,12 @@ void RectTransformAdaptConfig::ApplyTo(QQuickItem* item) const {
     const QRectF box(PointAt(anchorMin, room), PointAt(anchorMax, room));
     item->setSize(box.size() + QSizeF(sizeDelta.x(), sizeDelta.y()));
 
-    const QPointF ownPivot = PointAt(pivot, item->size());
-    item->setPosition(box.topLeft() + PointAt(pivot, box.size()) + anchoredPosition.toPointF() - ownPivot);
-    item->setZ(localPosition.z());
-
-    // Qt takes an origin point of (0, 0) for none, and falls back on the named one.
+    // Qt turns and scales only about an item's corners and middles, so the corner is moved to make up for it.
+    const QTransform turn = QTransform().rotate(localEulerAngles.z()).scale(localScale.x(), localScale.x());
+    const QPointF pivotInParent = box.topLeft() + PointAt(pivot, box.size()) + anchoredPosition.toPointF();
     item->setTransformOrigin(QQuickItem::TopLeft);
-    item->setTransformOriginPoint(ownPivot);
+    item->setPosition(pivotInParent - turn.map(PointAt(pivot, item->size())));
+    item->setZ(localPosition.z());
     item->setRotation(localEulerAngles.z());
     item->setScale(localScale.x());
 }

@@ -38,7 +38,8 @@ void ShakeRedPoint::Shake(QList<double> angles) {
     const double swingTime = duration / double(angles.size() - 1);
     Toolkit::Sequence shake(WhileEnabled());
     for (qsizetype i = 1; i < angles.size(); ++i)
-        shake.Tween(angles[i - 1], angles[i], swingTime, [this](double angle) { Item()->setRotation(angle); });
+        shake.Tween(angles[i - 1], angles[i], swingTime,
+                    [this](double angle) { Item()->setRotation(angle); });
 
     if (LoopType == Yoyo)
         std::ranges::reverse(angles);
