@@ -70,6 +70,8 @@ Item {
                         width: (root.horizontal ? line.width : line.laneBreadth) - root.spacing
                         height: (root.horizontal ? line.laneBreadth : line.height) - root.spacing
 
+                        FocusVantoItem {}
+
                         Loader {
                             anchors.fill: parent
                             sourceComponent: root.cell

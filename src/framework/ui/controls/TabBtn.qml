@@ -9,6 +9,7 @@ TabBtnBase {
     property alias key: captionLabel.key
     property alias text: captionLabel.text
     readonly property Label label: captionLabel
+    readonly property alias focusItem: remote
 
     implicitWidth: 180
     implicitHeight: Theme.touch
@@ -18,6 +19,9 @@ TabBtnBase {
     Accessible.name: text
     Accessible.checked: isOn
     Accessible.onPressAction: click()
+
+    AutoAudioBtn {}
+    FocusControlItem { id: remote }
 
     Rectangle {
         anchors.fill: parent
