@@ -6,6 +6,7 @@
 #include "client/core/ModMenu.h"
 #include "client/core/NotifyMark.h"
 #include "client/core/TimerModule.h"
+#include "client/net/NetworkModule.h"
 #include "framework/store/AsyncExt.h"
 #include "framework/store/Utils.h"
 #include "framework/text/Localization.h"
@@ -51,6 +52,7 @@ void Client::AddModule(Module*& field) {
 void Client::AddModules() {
     AddModule(data);
     AddModule(Event);
+    AddModule(Network);
     AddModule(Timer);
 }
 

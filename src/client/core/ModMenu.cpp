@@ -2,6 +2,9 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/Defines.h"
+#include "client/net/DisconnectDialog.h"
+#include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/store/UpdateManager.h"
 #include "framework/text/LResources.h"
@@ -77,11 +80,22 @@ void ModMenu::Start() {
     Tessel::Focus::FocusManager::Ins->SetEnable(client->Config->TVMode);
     Tessel::Update::UpdateManager::Ins().Init(client->Config->VersionCode, false);
     client->Init({this, [this] { OnClientInited(); }});
+    GameClient::NetworkModule::EvtDisconnect.Register({this, [this] { onDisconnect(); }});
 }
 
 void ModMenu::OnClientInited() {
     Destroy(std::exchange(loading, nullptr));
     _failure = nullptr;
+}
+
+void ModMenu::onDisconnect() {
+    if (std::exchange(isShowDisconnect, true))
+        return;
+    Delay(GameClient::Defines::ReconnectSecond, {this, [this] {
+                                                     isShowDisconnect = false;
+                                                     if (!Client::Ins->Network->IsLogin())
+                                                         DisconnectDialog::Show();
+                                                 }});
 }
 
 } // namespace UI

@@ -25,11 +25,14 @@ private:
 
     void Start();
     void OnClientInited();
+    void onDisconnect();
 
     /// The splash.
     QQuickItem* loading = nullptr;
     /// On the splash: why the start-up has stopped.
     Toolkit::Label* _failure = nullptr;
+    /// The wait between a lost connection and its notice is running.
+    bool isShowDisconnect = false;
 };
 
 } // namespace UI

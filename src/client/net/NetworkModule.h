@@ -1,0 +1,89 @@
+#pragma once
+
+#include "client/core/BaseModule.h"
+#include "client/core/ClientEvent.h"
+#include "client/net/rpc/WsClient.h"
+
+namespace GameClient {
+
+using Tessel::RPC::OnRPCResp;
+using Tessel::RPC::RPCReq;
+using Tessel::RPC::RPCResp;
+
+/// How a request differs from the usual one: `{.block = false}`.
+struct ReqOptions {
+    /// Show the wait tip until the reply comes.
+    bool block = true;
+    /// Send it again when the network fails. Only for actions that do no harm when they arrive twice.
+    bool allowRetry = false;
+    /// Lift the wait tip after three seconds, even without a reply.
+    bool autoCloseWaitTip = true;
+};
+
+/// One query that brings a daily feature up to date. It calls `done` exactly once, with its success.
+using SyncStep = std::function<void(Toolkit::Callback<bool> done)>;
+
+/// The player's connection to the game server. It logs in whenever the socket opens, hands the reply to
+/// the other modules, and carries every request. To the rest of the client, connected means logged in
+/// and synced.
+class NetworkModule : public BaseModule {
+public:
+    /// Logged in and synced: after every login, and again at each midnight of UTC+8.
+    static inline const ClientEvent EvtConnect;
+    /// The socket closed or failed to open.
+    static inline const ClientEvent EvtDisconnect;
+    /// A login has failed, the player has been told why, and none follows by itself.
+    static inline const ClientEvent EvtLoginFail;
+
+    void Init(const JObject& db, Toolkit::Callback<> cb) override;
+    void Ready() override { Ws.Connect(); }
+    void Destroy() override;
+
+    /// Sends an action to the server. `onDone` gets the reply exactly once; a failure has been shown as a
+    /// tip by then. While not logged in nothing is sent, and `onDone` gets a failure at once, without a tip.
+    ///
+    ///     Req("User.GetUserInfo", {{"id", id}}, {this, [this](const RPCResp& resp) { … }});
+    ///     Req("User.UploadLocal", {{"local", place}}, {}, {.block = false});
+    void Req(const QString& action, const JObject& param, OnRPCResp onDone = {}, ReqOptions options = {}) {
+        Send(action, param, std::move(onDone), options);
+    }
+    /// An action without parameters.
+    void Req(const QString& action, std::nullopt_t = std::nullopt, OnRPCResp onDone = {},
+             ReqOptions options = {}) {
+        Send(action, std::nullopt, std::move(onDone), options);
+    }
+
+    bool IsLogin() const { return _isLogin; }
+    /// A login that the player asked for. It ends in `EvtConnect` or `EvtLoginFail`.
+    void LoginGame(bool autoVisitor);
+    /// Forgets the login, closes the socket and goes back to the main menu.
+    void OnLogout();
+
+    /// Runs the steps of `SyncChain` one after another, whether they succeed or not.
+    void SyncAll(Toolkit::Callback<> onDone);
+
+    Tessel::RPC::WsClient Ws;
+    std::vector<SyncStep> SyncChain;
+    /// Outlives the socket, so that the next one can reconnect with it.
+    std::optional<QString> Token;
+    /// A login has succeeded before, so the next one is a reconnect.
+    bool ReConnect = false;
+
+private:
+    void Send(const QString& action, const std::optional<JObject>& param, OnRPCResp onDone,
+              ReqOptions options);
+    RPCResp NotLoggedIn(const QString& action, const std::optional<JObject>& param) const;
+
+    void OnConnected();
+    void OnClosed();
+    void OnServerKill(const QString& reason);
+
+    void Login();
+    void OnLogin(const RPCResp& resp);
+
+    bool _isLogin = false;
+    /// Waiting for the account side, or for the server's reply to a login.
+    bool isInLogin = false;
+};
+
+} // namespace GameClient
