@@ -3,7 +3,10 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
+#include "client/core/Services.h"
 #include "framework/store/UResources.h"
+#include "host/DesktopHost.h"
+#include "platform/bridge/NativeModule.h"
 #include "server/EmbeddedServer.h"
 #include "toolkit/Files.h"
 #include "toolkit/Stage.h"
@@ -35,11 +38,14 @@ Application::Application(const Options& options) {
     if (!options.dataDir.isEmpty())
         Files::SetDataFolder(options.dataDir);
     LockDataFolder();
+    const auto hostSettings = Host::HostSettings::Load();
     ChooseServers(options);
     if (options.tv)
         ClientConfig::LaunchValues["TVMode"] = true;
 
     OpenWindow(options);
+    _host = std::make_unique<Host::DesktopHost>(hostSettings, options.tv);
+    GameClient::NativeModule::SetRuntime(_host.get());
     UI::ModMenu::LoadScene();
     _stage->Window().show();
 }
@@ -47,6 +53,8 @@ Application::Application(const Options& options) {
 Application::~Application() {
     _stage->UnloadScene();
     GameClient::Client::Destroy();
+    UI::Services::Unload();
+    GameClient::NativeModule::SetRuntime(nullptr);
     ClientConfig::LaunchValues = {};
 }
 

@@ -6,6 +6,9 @@
 
 class QLockFile;
 
+namespace Host {
+class DesktopHost;
+}
 namespace Server {
 class EmbeddedServer;
 }
@@ -34,6 +37,7 @@ private:
     std::unique_ptr<QLockFile> _dataLock;
     std::unique_ptr<Server::EmbeddedServer> _server;
     std::unique_ptr<Toolkit::Stage> _stage;
+    std::unique_ptr<Host::DesktopHost> _host;
 };
 
 } // namespace App

@@ -3,6 +3,8 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "framework/store/PrefstoreAES.h"
+#include "host/HostSettings.h"
+#include "toolkit/Files.h"
 
 namespace Testing {
 
@@ -12,6 +14,8 @@ void AppTest::Open(Launch launch) {
         launch.options.size = launch.options.tv ? OnItsSide : Upright;
     if (!launch.language.isEmpty())
         Tessel::Security::PrefstoreAES::SetString("lang", launch.language);
+    if (!launch.host.IsEmpty())
+        Toolkit::Files::Write(Host::HostSettings::FilePath(), launch.host.ToString().toUtf8());
     GameClient::ClientConfig::LaunchValues = launch.build.Copy();
     _app = std::make_unique<App::Application>(launch.options);
 }

@@ -14,6 +14,8 @@ struct Launch {
     QString language = {};
     /// Build values of the configuration, as another edition would have them.
     JObject build = {};
+    /// Written as the desktop host's host.json, unless empty: `{{"Config", JObject{{"UseKeru", true}}}}`.
+    JObject host = {};
 };
 
 /// A test of the real app, offscreen, with its real embedded server, on the virtual clock.

@@ -10,6 +10,9 @@
 #include "framework/store/AsyncExt.h"
 #include "framework/store/Utils.h"
 #include "framework/text/Localization.h"
+#include "platform/bridge/NativeModule.h"
+#include "platform/notifications/NotificationModule.h"
+#include "shop/model/AdsModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -51,14 +54,18 @@ void Client::AddModule(Module*& field) {
 // The order matters: a module may rely on those before it being initialised.
 void Client::AddModules() {
     AddModule(data);
+    AddModule(Native);
     AddModule(Event);
+    AddModule(Ads);
     AddModule(Network);
+    AddModule(Notification);
     AddModule(Timer);
 }
 
 void Client::Init(Callback<> cb) {
     Log::Info("客户端开始初始化");
     AddModules();
+    Stage::Ins->OnPause.Add({this, [this](bool paused) { OnApplicationPause(paused); }});
 
     using Tessel::Localization::Localization;
     const JObject db =
@@ -79,6 +86,16 @@ void Client::Init(Callback<> cb) {
             cb();
             Inited = true;
         });
+}
+
+void Client::OnApplicationPause(bool paused) {
+    if (!Inited)
+        return;
+    if (paused) {
+        Notification->Register();
+    } else {
+        Notification->Clean();
+    }
 }
 
 void Client::RestartGame() {

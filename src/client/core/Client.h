@@ -72,6 +72,7 @@ private:
     Client();
     ~Client();
 
+    void OnApplicationPause(bool paused);
     void AddModules();
     template <class Module>
     void AddModule(Module*& field);

@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/Defines.h"
+#include "client/core/Services.h"
 #include "client/net/DisconnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
@@ -12,6 +13,7 @@
 #include "framework/text/LocalizedUtil.h"
 #include "framework/text/TextFontReassign.h"
 #include "framework/ui/focus/FocusManager.h"
+#include "shop/model/AdsModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -86,6 +88,17 @@ void ModMenu::Start() {
 void ModMenu::OnClientInited() {
     Destroy(std::exchange(loading, nullptr));
     _failure = nullptr;
+    Services::LoadServices();
+}
+
+void ModMenu::ShowBanner() {
+    if (Client::Ins)
+        Client::Ins->Ads->ShowBanner();
+}
+
+void ModMenu::HideBanner() {
+    if (Client::Ins)
+        Client::Ins->Ads->HideBanner();
 }
 
 void ModMenu::onDisconnect() {

@@ -20,6 +20,9 @@ public:
     ModMenu() { Ins = this; }
     ~ModMenu() override;
 
+    void ShowBanner() override;
+    void HideBanner() override;
+
 private:
     void Awake() override;
 
