@@ -13,6 +13,12 @@
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
 #include "shop/model/AdsModule.h"
+#include "shop/model/ShopModule.h"
+#include "social/model/BagModule.h"
+#include "social/model/IconModule.h"
+#include "social/model/ItemModule.h"
+#include "social/model/PlayerModule.h"
+#include "social/model/SkinModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -60,6 +66,12 @@ void Client::AddModules() {
     AddModule(Network);
     AddModule(Notification);
     AddModule(Timer);
+    AddModule(Icon);
+    AddModule(Player);
+    AddModule(Item);
+    AddModule(Bag);
+    AddModule(Shop);
+    AddModule(Skin);
 }
 
 void Client::Init(Callback<> cb) {

@@ -3,11 +3,16 @@ import Xiangqi
 
 // The game's one scene.
 Shell {
-    backdrop: Picture {
+    // Our backgrounds are cropped to the window, so they do without the room that the shell leaves below it.
+    backdrop: Item {
         width: parent.width
         height: parent.parent.height
-        source: "BgSkin/f_bg_101"
-        fillMode: Picture.Crop
+
+        Item { id: background }
+        SkinListener {
+            type: SkinType.Background
+            skinObj: background
+        }
     }
 
     ModMenu {

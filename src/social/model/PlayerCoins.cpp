@@ -1,0 +1,67 @@
+// The part of PlayerModule that pays and earns.
+
+#include "client/core/ClientConfig.h"
+#include "client/net/NetworkModule.h"
+#include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
+#include "framework/ui/dialogs/CommonTip.h"
+#include "social/model/PlayerModule.h"
+
+namespace GameClient {
+
+using UI::CommonTip;
+
+void PlayerModule::CheckCoin(int cost, OnDone onDone) const {
+    if (!CanPay(cost) && Client::Ins->Config->TVMode)
+        CommonTip::Show(LocalizedUtil::t(LString::UI_PlayerModule_CostCoin_NoEnough));
+    else
+        onDone(CanPay(cost));
+}
+
+void PlayerModule::CostCoin(int cost, OnDone onDone, [[maybe_unused]] bool getByAd) {
+    const ClientConfig& config = *Client::Ins->Config;
+    if (TryPay(cost)) {
+        onDone(true);
+    } else {
+        CommonTip::Show(LocalizedUtil::t(config.TVMode ? LString::UI_PlayerModule_CostCoin_NoEnough
+                                                       : LString::UI_SHOPPROPITEM_ONBUYCLICK));
+        onDone(false);
+    }
+}
+
+bool PlayerModule::TryPay(int cost) {
+    if (!CanPay(cost))
+        return false;
+    if (Me.Coin)
+        Me.Coin->ChangeAmount(-cost, true);
+    return true;
+}
+
+bool PlayerModule::AddCoinByAd(int reward) {
+    if (!Me.Coin)
+        return false;
+    Me.Coin->ChangeAmount(reward, true);
+    CommonTip::Show(LocalizedUtil::t(LString::Get_Some_Money, reward));
+    return true;
+}
+
+void PlayerModule::GetAdBamboo() {
+    const auto onReply = [this](const RPCResp& resp) {
+        if (!resp.Success())
+            return;
+        const int old = Me.Bamboo->Amount;
+        Me.Bamboo->SetAmount(resp.Ret.AsInt(), false);
+        CommonTip::Show(LocalizedUtil::t(LString::GetBamBoo, Me.Bamboo->Amount - old));
+    };
+    Client::Ins->Network->Req("User.GetAdBamboo", std::nullopt, {this, onReply});
+}
+
+void PlayerModule::GetTurnReward() {
+    const auto onReply = [this](const RPCResp& resp) {
+        if (resp.Success())
+            Me.Bamboo->SetAmount(resp.Ret.AsInt(), false);
+    };
+    Client::Ins->Network->Req("User.GetTurnReward", std::nullopt, {this, onReply}, {.block = false});
+}
+
+} // namespace GameClient

@@ -1,0 +1,153 @@
+#include "social/model/PlayerModule.h"
+
+#include "client/core/Defines.h"
+#include "client/net/NetworkModule.h"
+#include "framework/store/PrefstoreAES.h"
+#include "framework/text/LString.h"
+#include "social/model/BagModule.h"
+#include "social/model/ItemModule.h"
+#include "social/model/SkinModule.h"
+
+namespace GameClient {
+
+using Tessel::Security::PrefstoreAES;
+namespace Log = Toolkit::Log;
+
+namespace {
+
+/// The account that the stored progress belongs to. `Me` cannot tell: every run starts as the guest.
+constexpr char EndGameOwnerKey[] = "EndGameOwner";
+
+bool HasSameMembers(const JObject& left, const JObject& right) {
+    return left.Count() == right.Count() &&
+           std::ranges::all_of(left, [&](const JToken& member) { return member == right[member.Name()]; });
+}
+
+/// Takes each chapter in which `other` is further on. False when there was none.
+bool TakeFurtherChapters(JObject& progress, const JObject& other) {
+    bool changed = false;
+    for (const JToken& chapter : other) {
+        const std::optional<int> known = progress[chapter.Name()].GetInt();
+        if (chapter.IsNumber() && (!known || chapter.AsInt() > *known)) {
+            progress.Add(chapter.Name(), chapter.AsInt());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace
+
+void PlayerModule::Init(const JObject&, Toolkit::Callback<> cb) {
+    ReadMyInfo();
+    UnlockedEndGame = JObject::OptParse(PrefstoreAES::GetString(Defines::SettingEndGame));
+    _showLocalTip = PrefstoreAES::GetBool(Defines::SettingLocalTip, true);
+    LoginOut = false;
+    cb();
+}
+
+void PlayerModule::ReadMyInfo() {
+    MeInfo guest;
+    guest.ID = PlayerInfo::NoPlayer;
+    guest.Name = LocalizedUtil::t(LString::MOD_PLAYER_READ_MINE);
+    guest.Avatar = 2;
+    guest.RScore = guest.NScore = guest.SScore = 0;
+    SetMe(guest);
+}
+
+void PlayerModule::SetMe(MeInfo me) {
+    Me = std::move(me);
+    SaveMyInfo();
+}
+
+void PlayerModule::ApplyLogin(const JObject& reply) {
+    RemoveAdv = reply["removeAdv"].OptLong();
+    today = Today(reply["today"].OptObject());
+    _local = reply["location"].OptString();
+    ID = reply["id"].AsInt();
+    newAccount = reply["newAccount"].OptBool(newAccount);
+
+    const int formerId = PrefstoreAES::GetInt(EndGameOwnerKey, Me.ID);
+    if (formerId >= 0 && formerId != ID)
+        ForgetAccount(formerId);
+    PrefstoreAES::SetInt(EndGameOwnerKey, ID);
+    MergeEndGame(reply["endGame"].OptObject());
+
+    Client::Ins->Bag->InitInfo(reply["bag"].OptObject());
+    Me.InitInfo();
+    Client::Ins->Item->MergeLocalItemInfo({this, [this, reply](bool merged) {
+                                               if (!merged)
+                                                   return;
+                                               GrantLoginRewards(reply);
+                                               Client::Ins->Skin->InitInfo(reply["currentSkin"].OptObject());
+                                           }});
+
+    Me.ID = ID;
+    Me.Name = reply["name"].AsString();
+    Me.Avatar = reply["avatar"];
+    SaveMyInfo();
+}
+
+void PlayerModule::ForgetAccount(int formerId) {
+    Log::Info("账号切换 {0} -> {1}", formerId, ID);
+    UnlockedEndGame = JObject();
+    SaveUnlockedEndGame(false);
+    Me.RScore = Me.NScore = Me.SScore = 0;
+    Client::Ins->Bag->Reset();
+    Client::Ins->Skin->Reset();
+}
+
+// Another account's progress is gone by now, so the merge gives the server's and uploads nothing.
+void PlayerModule::MergeEndGame(const JObject& server) {
+    const bool changed = TakeFurtherChapters(UnlockedEndGame, server);
+    const bool wasGuest = Me.ID < 0;
+    if (changed || wasGuest) {
+        SaveUnlockedEndGame(false);
+        UploadEndGame(server);
+    }
+}
+
+void PlayerModule::GrantLoginRewards(const JObject& reply) {
+    Me.Coin->ChangeAmount(reply["coinReward"].OptInt(), true);
+
+    const std::optional<int> compensation = reply["rewardCoin"].GetInt();
+    if (!compensation)
+        return;
+    Log::Info("额外补偿金币 {0}", *compensation);
+
+    // Until the server has the coins it must go on owing them.
+    const OnDone settle{this, [](bool stored) {
+                            if (stored)
+                                Client::Ins->Network->Req("User.ClearRewardCoin");
+                        }};
+    if (*compensation == 0)
+        settle(true);
+    else
+        Me.Coin->ChangeAmount(*compensation, true, settle);
+}
+
+void PlayerModule::SaveUnlockedEndGame(bool upload) const {
+    PrefstoreAES::SetString(Defines::SettingEndGame, UnlockedEndGame.ToString());
+    if (upload)
+        UploadEndGame();
+}
+
+void PlayerModule::UploadEndGame(const std::optional<JObject>& compare) const {
+    if (compare && HasSameMembers(UnlockedEndGame, *compare))
+        return;
+    if (Client::Ins->Network->IsLogin())
+        Client::Ins->Network->Req("User.UploadEndGame", {{"info", UnlockedEndGame.Copy()}}, {},
+                                  {.block = false});
+}
+
+void PlayerModule::UploadLocal() const {
+    if (Client::Ins->Network->IsLogin())
+        Client::Ins->Network->Req("User.UploadLocal", {{"local", Local()}}, {}, {.block = false});
+}
+
+void PlayerModule::SetShowLocalTip(bool show) {
+    if (std::exchange(_showLocalTip, show) != show)
+        PrefstoreAES::SetBool(Defines::SettingLocalTip, show);
+}
+
+} // namespace GameClient
