@@ -5,6 +5,7 @@
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
+#include "shop/model/AdService.h"
 #include "social/model/PlayerModule.h"
 
 namespace GameClient {
@@ -18,15 +19,29 @@ void PlayerModule::CheckCoin(int cost, OnDone onDone) const {
         onDone(CanPay(cost));
 }
 
-void PlayerModule::CostCoin(int cost, OnDone onDone, [[maybe_unused]] bool getByAd) {
+void PlayerModule::CostCoin(int cost, OnDone onDone, bool getByAd) {
     const ClientConfig& config = *Client::Ins->Config;
     if (TryPay(cost)) {
         onDone(true);
+    } else if (getByAd && config.SupportIAA && !config.TVMode) {
+        OfferVideo(cost, onDone);
     } else {
         CommonTip::Show(LocalizedUtil::t(config.TVMode ? LString::UI_PlayerModule_CostCoin_NoEnough
                                                        : LString::UI_SHOPPROPITEM_ONBUYCLICK));
         onDone(false);
     }
+}
+
+void PlayerModule::OfferVideo(int cost, OnDone onDone) {
+    // The reward is the player's in any case, but nothing is paid for a caller that is gone.
+    const auto onWatched = [this, cost, onDone] {
+        AddCoinByAd(Client::Ins->Config->AdRewardCoin);
+        if (onDone)
+            onDone(TryPay(cost));
+    };
+    const auto watch = [this, onWatched] { UI::Services::Ad->ShowVideo(false, {this, onWatched}); };
+    UI::CommonDialog::Confirm(LocalizedUtil::t(LString::MOD_PLAYER_CHECK_COIN), {this, watch},
+                              {this, [onDone] { onDone(false); }});
 }
 
 bool PlayerModule::TryPay(int cost) {
