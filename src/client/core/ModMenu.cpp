@@ -14,6 +14,7 @@
 #include "framework/text/TextFontReassign.h"
 #include "framework/ui/focus/FocusManager.h"
 #include "shop/model/AdsModule.h"
+#include "social/model/PlayerModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -104,11 +105,12 @@ void ModMenu::HideBanner() {
 void ModMenu::onDisconnect() {
     if (std::exchange(isShowDisconnect, true))
         return;
-    Delay(GameClient::Defines::ReconnectSecond, {this, [this] {
-                                                     isShowDisconnect = false;
-                                                     if (!Client::Ins->Network->IsLogin())
-                                                         DisconnectDialog::Show();
-                                                 }});
+    Delay(GameClient::Defines::ReconnectSecond,
+          {this, [this] {
+               isShowDisconnect = false;
+               if (!Client::Ins->Network->IsLogin() && !Client::Ins->Player->LoginOut)
+                   DisconnectDialog::Show();
+           }});
 }
 
 } // namespace UI

@@ -1,10 +1,18 @@
 #include "client/net/NetworkModule.h"
 
 #include "client/core/ClientConfig.h"
+#include "client/core/DateTimeExt.h"
+#include "client/core/ModMenu.h"
+#include "client/core/TimerModule.h"
+#include "client/net/DisconnectDialog.h"
+#include "client/net/LoginRequest.h"
 #include "framework/store/AsyncExt.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "social/model/PlayerModule.h"
+#include "toolkit/Time.h"
 
 namespace GameClient {
 
@@ -22,6 +30,21 @@ void ShowFailure(const RPCResp& resp) {
         UI::CommonTip::Show(LocalizedUtil::t(LString::request_timeout));
 }
 
+bool IsWholeLogin(const JObject& reply) {
+    return reply["token"].IsString() && reply["id"].IsNumber() && reply["name"].IsString();
+}
+
+void TellOfChatBan(qint64 until) {
+    if (Time::UnixSeconds() >= until)
+        return;
+    const QString date = DateTimeExt::ToDateTime(until).toString("yyyy/MM/dd");
+    UI::CommonDialog::Alert(LocalizedUtil::t(LString::NetworkModule_OnLogin_forbidSpeak, date));
+}
+
+qint64 NextMidnight() {
+    return DateTimeExt::GetTodayStart(Time::UnixSeconds()) + 24 * 3600;
+}
+
 } // namespace
 
 void NetworkModule::Init(const JObject&, Callback<> cb) {
@@ -30,14 +53,19 @@ void NetworkModule::Init(const JObject&, Callback<> cb) {
     Ws.AutoReconnect = true;
     Ws.AutoPing = true;
     Ws.WriteLog = config.Log;
+    Ws.OnConnected.Add({this, [this] { OnConnected(); }});
     Ws.OnClosed.Add({this, [this] { OnClosed(); }});
+    Ws.OnServerKill.Add({this, [this](const QString& reason) { OnServerKill(reason); }});
     cb();
 }
 
 void NetworkModule::Destroy() {
     _isLogin = false;
     Ws.SwitchOff();
+    UI::DisconnectDialog::hadShow = false;
 }
+
+// Requests
 
 void NetworkModule::Send(const QString& action, const std::optional<JObject>& param, OnRPCResp onDone,
                          ReqOptions options) {
@@ -65,27 +93,147 @@ RPCResp NetworkModule::NotLoggedIn(const QString& action, const std::optional<JO
     return {.Req = {.ID = -1, .Action = action, .Param = param}, .Error = LocalizedUtil::t(why)};
 }
 
+// What happens to the socket
+
+void NetworkModule::OnConnected() {
+    if (!isInLogin && !_isLogin)
+        Login();
+}
+
 void NetworkModule::OnClosed() {
-    _isLogin = false;
+    _session.End();
+    // Queued requests wait for the next login, however long that takes; the player must not.
+    if (std::exchange(_isLogin, false))
+        UI::WaitTip::Hide();
+    if (!Token)
+        ForgetLogin();
     EvtDisconnect.Trigger();
 }
 
+void NetworkModule::OnServerKill(const QString& reason) {
+    Token.reset();
+    _toldOfFailure = false;
+    UI::CommonDialog::Confirm(reason.isEmpty() ? LocalizedUtil::t(LString::KILLED_WITHOUT_REASON) : reason,
+                              {this, [this] { LoginWhenOpen(); }});
+}
+
+// Logging in and out
+
 void NetworkModule::LoginGame(bool) {
-    Ws.Connect();
+    _toldOfFailure = false;
+    LoginWhenOpen();
+}
+
+void NetworkModule::LoginWhenOpen() {
+    if (isInLogin || _isLogin)
+        return;
+    if (Ws.IsConnected()) {
+        Login();
+        return;
+    }
+    Ws.Connect(); // its opening logs in
+    if (!Ws.IsOn())
+        FailLogin(LocalizedUtil::t(LString::LOGIN_BAD_ADDRESS));
+}
+
+void NetworkModule::Login() {
+    const LoginRequest request = LoginRequest::For(Token, std::nullopt);
+    isInLogin = true;
+    Ws.ReqNow(request.action, request.param, {this, [this](const RPCResp& resp) { OnLogin(resp); }});
+}
+
+void NetworkModule::OnLogin(const RPCResp& resp) {
+    isInLogin = false;
+    if (resp.IsNetErr) {
+        // The next opening logs in again. After a time-out the line still stands, so we must break it.
+        if (resp.Error == WsClient::ERR_TIMEOUT) {
+            Ws.Close();
+            Ws.Connect();
+        }
+        return;
+    }
+
+    const JObject reply = resp.Ret.OptObject();
+    if (!resp.Success())
+        FailLogin(*resp.Error);
+    else if (!IsWholeLogin(reply) || !Guard([&] { SpreadReply(reply); }))
+        FailLogin(LocalizedUtil::t(LString::LOGIN_BAD_REPLY));
+    else
+        OnLoggedIn(reply);
+}
+
+void NetworkModule::SpreadReply(const JObject& reply) {
+    Client& client = *Client::Ins;
+    _isLogin = true;
+    Token = reply["token"].AsString();
+
+    client.Player->ApplyLogin(reply);
+}
+
+void NetworkModule::OnLoggedIn(const JObject& reply) {
+    const bool first = !std::exchange(ReConnect, true);
+    _toldOfFailure = false;
+
+    PlayerModule& player = *Client::Ins->Player;
+    player.LoginOut = false;
+    player.IsFirstLog = first;
+    player.IsDeskValid = reply["desk"].IsValid();
+    Log::Info("已登录到服务器");
+
+    // Told after the sync, or the main menu would open on top of it.
+    const qint64 bannedUntil = first ? reply["forbidSpeak"].OptLong() : 0;
+    Sync({this, [bannedUntil] { TellOfChatBan(bannedUntil); }});
+    ScheduleResync();
+}
+
+void NetworkModule::FailLogin(const QString& why) {
+    ForgetLogin();
+    EvtLoginFail.Trigger();
+    // A server that refuses and hangs up is asked again every second.
+    if (!std::exchange(_toldOfFailure, true))
+        UI::CommonDialog::Alert(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_4) + ": " + why);
 }
 
 void NetworkModule::OnLogout() {
-    Token.reset();
     Ws.Close();
+    ForgetLogin();
 }
 
+void NetworkModule::ForgetLogin() {
+    _isLogin = false;
+    Token.reset();
+    // The next login may be another account's.
+    Ws.FailQueued();
+}
+
+// Keeping the daily features up to date
+
 void NetworkModule::SyncAll(Callback<> onDone) {
-    AsyncExt::ForEachAsync(
-        SyncChain,
-        [this](const SyncStep& step, std::function<void()> next) {
-            step({this, [next](bool) { next(); }});
-        },
-        onDone);
+    const auto run = [session = Owner(_session)](const SyncStep& step, std::function<void()> next) {
+        step({session, [next](bool) { next(); }});
+    };
+    AsyncExt::ForEachAsync(SyncChain, run, onDone);
+}
+
+void NetworkModule::Sync(Callback<> then) {
+    SyncAll({this, [then] {
+                 EvtConnect.Trigger();
+                 UI::DisconnectDialog::HideByConnected();
+                 then();
+             }});
+}
+
+void NetworkModule::ScheduleResync() {
+    _nextResync = NextMidnight();
+    Client::Ins->Timer->AddTimer(_nextResync, {this, [this] { OnMidnight(); }});
+}
+
+void NetworkModule::OnMidnight() {
+    if (!_isLogin)
+        return;
+    Sync();
+    if (_nextResync < NextMidnight())
+        ScheduleResync();
 }
 
 } // namespace GameClient

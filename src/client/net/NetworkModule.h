@@ -39,7 +39,7 @@ public:
     void Ready() override { Ws.Connect(); }
     void Destroy() override;
 
-    /// Sends an action to the server. `onDone` gets the reply exactly once; a failure has been shown as a
+    /// Sends an action to the server. `onDone` gets the reply once; a failure has been shown as a
     /// tip by then. While not logged in nothing is sent, and `onDone` gets a failure at once, without a tip.
     ///
     ///     Req("User.GetUserInfo", {{"id", id}}, {this, [this](const RPCResp& resp) { … }});
@@ -59,10 +59,12 @@ public:
     /// Forgets the login, closes the socket and goes back to the main menu.
     void OnLogout();
 
-    /// Runs the steps of `SyncChain` one after another, whether they succeed or not.
+    /// Runs the steps of `SyncChain` one after another, whether they succeed or not. A lost connection ends
+    /// the run without `onDone`; the next login starts another.
     void SyncAll(Toolkit::Callback<> onDone);
 
     Tessel::RPC::WsClient Ws;
+    /// The queries that follow every login and every midnight, in order.
     std::vector<SyncStep> SyncChain;
     /// Outlives the socket, so that the next one can reconnect with it.
     std::optional<QString> Token;
@@ -78,12 +80,27 @@ private:
     void OnClosed();
     void OnServerKill(const QString& reason);
 
+    void LoginWhenOpen();
     void Login();
     void OnLogin(const RPCResp& resp);
+    void SpreadReply(const JObject& reply);
+    void OnLoggedIn(const JObject& reply);
+    void FailLogin(const QString& why);
+    void ForgetLogin();
+
+    void Sync(Toolkit::Callback<> then = {});
+    void ScheduleResync();
+    void OnMidnight();
 
     bool _isLogin = false;
     /// Waiting for the account side, or for the server's reply to a login.
     bool isInLogin = false;
+    /// The player knows that logins fail, and has not asked for another since.
+    bool _toldOfFailure = false;
+    /// The Unix second of the latest resync that has been scheduled.
+    qint64 _nextResync = 0;
+    /// Ends when the socket closes.
+    Toolkit::Lifetime _session{this};
 };
 
 } // namespace GameClient
