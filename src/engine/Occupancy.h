@@ -26,14 +26,15 @@ public:
 
     /// What lies ahead of a playable square in each direction of KING_DELTA, once `mv` (or 0) is made.
     std::array<Blockers, 4> Around(int sq, int mv = 0) const {
-        using namespace QiyoUtil;
+        using QiyoUtil::FILE_X, QiyoUtil::RANK_Y, QiyoUtil::SAME_FILE, QiyoUtil::SAME_RANK;
         const int x = FILE_X(sq), y = RANK_Y(sq);
         int rank = _ranks[y], file = _files[x];
         if (mv != 0) {
-            rank ^= SAME_RANK(sq, SRC(mv)) << FILE_X(SRC(mv));
-            file ^= SAME_FILE(sq, SRC(mv)) << RANK_Y(SRC(mv));
-            rank |= SAME_RANK(sq, DST(mv)) << FILE_X(DST(mv));
-            file |= SAME_FILE(sq, DST(mv)) << RANK_Y(DST(mv));
+            const int sqSrc = QiyoUtil::SRC(mv), sqDst = QiyoUtil::DST(mv);
+            rank ^= SAME_RANK(sq, sqSrc) << FILE_X(sqSrc);
+            file ^= SAME_FILE(sq, sqSrc) << RANK_Y(sqSrc);
+            rank |= SAME_RANK(sq, sqDst) << FILE_X(sqDst);
+            file |= SAME_FILE(sq, sqDst) << RANK_Y(sqDst);
         }
         const Reach across = RANK_REACH[x - QiyoDef::FILE_LEFT][rank >> QiyoDef::FILE_LEFT];
         const Reach along = FILE_REACH[y - QiyoDef::RANK_TOP][file >> QiyoDef::RANK_TOP];

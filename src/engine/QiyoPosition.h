@@ -125,7 +125,7 @@ public:
     int bookMove(BookTable table, const RandomSource& random) const;
     /// The index of the first row with the lock `vl`, or -1.
     static int binarySearch(BookTable table, std::int32_t vl);
-    /// This position with left and right exchanged, and no history.
+    /// This position with left and right exchanged, and a fresh history.
     QiyoPosition mirror() const;
 
 private:

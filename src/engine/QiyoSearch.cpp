@@ -16,7 +16,7 @@ namespace {
 /// How many times longer than the last iteration the next one is expected to take.
 constexpr int ITERATION_GROWTH = 6;
 
-/// Advisors, bishops and pawns that have crossed to the capturer's side do not settle an exchange.
+/// Beyond the horizon no advisor or bishop is taken, and a pawn only in its own half.
 bool IsWorthFollowing(int mv, int vlCapture, int side) {
     return vlCapture >= (HOME_HALF(DST(mv), side) ? 20 : 10);
 }
