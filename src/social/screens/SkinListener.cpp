@@ -27,6 +27,7 @@ std::optional<Template> LoadSkin(SkinType type, int id) {
 } // namespace
 
 void SkinListener::Awake() {
+    skinObj = _initial;
     OnSkillChange(SkinModule::CurrentSkinId(type));
     SkinModule::RegisterSkinChange(type, {_listening, [this](int id) { OnSkillChange(id); }});
 }

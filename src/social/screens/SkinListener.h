@@ -14,7 +14,7 @@ namespace UI {
 class SkinListener : public Toolkit::Component {
     Q_OBJECT
     Q_PROPERTY(GameClient::Skins::SkinType type MEMBER type REQUIRED)
-    Q_PROPERTY(QQuickItem* skinObj MEMBER skinObj REQUIRED)
+    Q_PROPERTY(QQuickItem* skinObj MEMBER _initial REQUIRED)
 
 public:
     GameClient::SkinType type = GameClient::SkinType::None;
@@ -26,6 +26,8 @@ private:
     void Awake() override;
     void OnSkillChange(int id);
 
+    /// Kept apart from `skinObj`, because the template sets it to null when that first object is freed.
+    QQuickItem* _initial = nullptr;
     int _skillId = 0;
     /// Not `this`, which ends when the screen is closed: a pooled screen must follow the skin too.
     Toolkit::Lifetime _listening;
