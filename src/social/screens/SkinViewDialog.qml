@@ -17,7 +17,6 @@ SkinViewDialog {
         readonly property real previewHeight: Theme.landscape ? 470 : 610
 
         width: Theme.landscape && background.visible ? 860 : 640
-        closeButton.focusItem.firstFocus: true
 
         Rectangle {
             id: background
