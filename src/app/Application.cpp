@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "client/account/TolvoLogin.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
@@ -55,6 +56,7 @@ Application::~Application() {
     GameClient::Client::Destroy();
     UI::Services::Unload();
     GameClient::NativeModule::SetRuntime(nullptr);
+    GameClient::TolvoLogin::Reset();
     ClientConfig::LaunchValues = {};
 }
 

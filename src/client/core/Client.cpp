@@ -1,5 +1,6 @@
 #include "client/core/Client.h"
 
+#include "client/account/LoginModule.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/DataModule.h"
 #include "client/core/EventModule.h"
@@ -64,6 +65,7 @@ void Client::AddModules() {
     AddModule(Event);
     AddModule(Ads);
     AddModule(Network);
+    AddModule(Login);
     AddModule(Notification);
     AddModule(Timer);
     AddModule(Icon);
