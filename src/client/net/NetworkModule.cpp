@@ -1,8 +1,8 @@
 #include "client/net/NetworkModule.h"
 
+#include "client/account/LoginModule.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/DateTimeExt.h"
-#include "client/core/ModMenu.h"
 #include "client/core/TimerModule.h"
 #include "client/net/DisconnectDialog.h"
 #include "client/net/LoginRequest.h"
@@ -97,7 +97,7 @@ RPCResp NetworkModule::NotLoggedIn(const QString& action, const std::optional<JO
 
 void NetworkModule::OnConnected() {
     if (!isInLogin && !_isLogin)
-        Login();
+        PreCheck({this, [this] { LoginWhenOpen(); }});
 }
 
 void NetworkModule::OnClosed() {
@@ -119,9 +119,39 @@ void NetworkModule::OnServerKill(const QString& reason) {
 
 // Logging in and out
 
-void NetworkModule::LoginGame(bool) {
+void NetworkModule::PreCheck(Callback<> then) {
+    if (Token || Client::Ins->Login->LoginData || !Client::Ins->Config->CanAutoLogin)
+        then();
+    else
+        AskAccountSide(false, then);
+}
+
+void NetworkModule::LoginGame(bool autoVisitor) {
     _toldOfFailure = false;
-    LoginWhenOpen();
+    if (isInLogin || _isLogin)
+        return;
+    if (Token || Client::Ins->Login->LoginData) {
+        LoginWhenOpen();
+        return;
+    }
+    AskAccountSide(autoVisitor, {this, [this] {
+                                     if (Client::Ins->Login->LoginData) {
+                                         LoginWhenOpen();
+                                         return;
+                                     }
+                                     UI::CommonTip::Show(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_4));
+                                     EvtLoginFail.Trigger();
+                                 }});
+}
+
+void NetworkModule::AskAccountSide(bool autoVisitor, Callback<> then) {
+    const auto onAnswer = [this, then](const std::optional<JObject>& data) {
+        isInLogin = false;
+        Client::Ins->Login->LoginData = data;
+        then();
+    };
+    isInLogin = true;
+    Client::Ins->Login->Login(autoVisitor, {this, onAnswer});
 }
 
 void NetworkModule::LoginWhenOpen() {
@@ -137,7 +167,7 @@ void NetworkModule::LoginWhenOpen() {
 }
 
 void NetworkModule::Login() {
-    const LoginRequest request = LoginRequest::For(Token, std::nullopt);
+    const LoginRequest request = LoginRequest::For(Token, Client::Ins->Login->LoginData);
     isInLogin = true;
     Ws.ReqNow(request.action, request.param, {this, [this](const RPCResp& resp) { OnLogin(resp); }});
 }
@@ -166,6 +196,7 @@ void NetworkModule::SpreadReply(const JObject& reply) {
     Client& client = *Client::Ins;
     _isLogin = true;
     Token = reply["token"].AsString();
+    client.Login->LoginData.reset();
 
     client.Player->ApplyLogin(reply);
 }
@@ -187,6 +218,7 @@ void NetworkModule::OnLoggedIn(const JObject& reply) {
 }
 
 void NetworkModule::FailLogin(const QString& why) {
+    Client::Ins->Login->LoginData.reset();
     ForgetLogin();
     EvtLoginFail.Trigger();
     // A server that refuses and hangs up is asked again every second.
@@ -195,6 +227,7 @@ void NetworkModule::FailLogin(const QString& why) {
 }
 
 void NetworkModule::OnLogout() {
+    Client::Ins->Login->LoginData.reset();
     Ws.Close();
     ForgetLogin();
 }

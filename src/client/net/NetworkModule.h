@@ -80,6 +80,8 @@ private:
     void OnClosed();
     void OnServerKill(const QString& reason);
 
+    void PreCheck(Toolkit::Callback<> then);
+    void AskAccountSide(bool autoVisitor, Toolkit::Callback<> then);
     void LoginWhenOpen();
     void Login();
     void OnLogin(const RPCResp& resp);
