@@ -155,7 +155,7 @@ void DesktopBridge::Login(const QString& ext, int callback) {
 
 void DesktopBridge::Logout() {
     // Not at once: the event closes the very screen whose button is still being handled.
-    NextFrame({_session, [this] { _client->Call("onEvent", {"User.Logout", "{}"}); }});
+    NextFrame({_session, [this] { _client->Call("onEvent", {QString("User.Logout"), QString("{}")}); }});
 }
 
 void DesktopBridge::Quit() {

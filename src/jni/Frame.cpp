@@ -114,7 +114,8 @@ jobject Frame::ToJava(const Java::Value& value) const {
 }
 
 jobjectArray Frame::ToJava(const Java::Arguments& values) const {
-    const jobjectArray array = _env->NewObjectArray(values.size(), _env->FindClass("java/lang/Object"), nullptr);
+    const jobjectArray array =
+        _env->NewObjectArray(values.size(), _env->FindClass("java/lang/Object"), nullptr);
     ThrowIfFailed();
     for (size_t i = 0; i < values.size(); ++i)
         _env->SetObjectArrayElement(array, i, ToJava(values[i]));

@@ -22,7 +22,8 @@ public:
     /// Calls a method whose signature is known and which gives an object.
     template <class Result = jobject, class... Args>
     Result Call(jobject target, const char* method, const char* signature, Args... arguments) const {
-        const jobject result = _env->CallObjectMethod(target, Method(target, method, signature), arguments...);
+        const jobject result =
+            _env->CallObjectMethod(target, Method(target, method, signature), arguments...);
         ThrowIfFailed();
         return static_cast<Result>(result);
     }

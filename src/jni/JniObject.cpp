@@ -9,7 +9,8 @@ Java::Value JniObject::Call(const QString& method, const Java::Arguments& argume
     const auto methods = jni.Call<jobjectArray>(type, "getMethods", "()[Ljava/lang/reflect/Method;");
     const jobjectArray values = jni.ToJava(arguments);
     return jni.FromJava(jni.Call(jni.Choose(methods, method, values), "invoke",
-                                 "(Ljava/lang/Object;[Ljava/lang/Object;)Ljava/lang/Object;", _object, values));
+                                 "(Ljava/lang/Object;[Ljava/lang/Object;)Ljava/lang/Object;", _object,
+                                 values));
 }
 
 } // namespace Jni

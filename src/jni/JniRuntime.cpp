@@ -51,8 +51,9 @@ Java::Ref JniRuntime::New(const QString& className, const Java::Arguments& argum
     const auto constructors =
         jni.Call<jobjectArray>(Load(jni, className), "getConstructors", "()[Ljava/lang/reflect/Constructor;");
     const jobjectArray values = jni.ToJava(arguments);
-    return std::make_shared<JniObject>(_env, jni.Call(jni.Choose(constructors, className, values), "newInstance",
-                                                      "([Ljava/lang/Object;)Ljava/lang/Object;", values));
+    return std::make_shared<JniObject>(_env,
+                                       jni.Call(jni.Choose(constructors, className, values), "newInstance",
+                                                "([Ljava/lang/Object;)Ljava/lang/Object;", values));
 }
 
 Java::Ref JniRuntime::NewProxy(const QString& interfaceName, ProxyHandler handler) {

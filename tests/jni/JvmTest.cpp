@@ -1,10 +1,14 @@
 #include "app/AppTest.h"
+#include "client/account/LoginModule.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "framework/store/PrefstoreAES.h"
 #include "jni/JniRuntime.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
 
 using namespace GameClient;
 using namespace Toolkit;
@@ -17,8 +21,15 @@ namespace {
 /// A process can start only one machine, so the tests share it.
 JNIEnv* Machine() {
     static JNIEnv* const env = [] {
-        std::string texts[] = {"-Djava.class.path=" XQ_CLASS_PATH, "-Xcheck:jni", "-Xint", "-Xrs", "-Xmx32m",
-                               "-XX:+UseSerialGC", "-XX:-UsePerfData"};
+        const QString classes = QCoreApplication::applicationDirPath() + "/java_fixture";
+        std::string texts[] = {"-Djava.class.path=" + classes.toStdString(),
+                               "-Xcheck:jni",
+                               "-Xint",
+                               "-Xrs",
+                               "-XX:+AllowUserSignalHandlers",
+                               "-Xmx32m",
+                               "-XX:+UseSerialGC",
+                               "-XX:-UsePerfData"};
         std::vector<JavaVMOption> options;
         for (std::string& text : texts)
             options.push_back({text.data(), nullptr});
@@ -77,11 +88,12 @@ TEST_F(JvmTest, StartUpWaitsForTheHandshakeAndThenGoesOnInOrder) {
     EXPECT_THAT(Notes(), ElementsAre("loadAll", "1", "10 1"));
     EXPECT_FALSE(Client::IsInited());
 
-    Answer(1, R"({"Config": {"TypeName": "phone"}})");
+    Answer(1, R"({"Config": {"TypeName": "phone"}, "LoginData": {"type": "visitor", "deviceid": "d"}})");
     EXPECT_FALSE(Client::IsInited()) << "an answer waits for the next frame";
     Step();
     EXPECT_TRUE(Client::IsInited());
     EXPECT_EQ(Client::Ins->Config->TypeName, "phone");
+    EXPECT_EQ(Client::Ins->Login->LoginData.value()["deviceid"].AsString(), "d");
     // The notifications come later in the list, but the adverts let the others go first.
     EXPECT_THAT(Notes().filter(QRegularExpression("^(37|20)$")), ElementsAre("37", "20"));
 
@@ -92,9 +104,11 @@ TEST_F(JvmTest, StartUpWaitsForTheHandshakeAndThenGoesOnInOrder) {
     Client::Ins->RestartGame();
     StepFrames(3);
     EXPECT_THAT(Notes(), ElementsAre("1", "10 1")) << "a restart keeps the bridge and counts from 1";
-    Answer(1, R"({"Config": 5})");
-    WaitUntil(Client::IsInited);
+    Answer(1, R"({"Config": 5, "LoginData": 5})");
+    Step();
+    EXPECT_TRUE(Client::IsInited());
     EXPECT_TRUE(Client::Ins->Config->NativeConfig.IsEmpty());
+    EXPECT_FALSE(Client::Ins->Login->LoginData);
 }
 
 TEST_F(JvmTest, EveryCallReachesItsMethodWithItsArguments) {

@@ -6,7 +6,7 @@
 
 // Libraries that keep memory for the life of the process. Our own code must leak nothing.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libjvm\n";
 }
 
 // The Java machine raises SIGSEGV on purpose, and has handlers of its own for it.

@@ -43,8 +43,11 @@ def module_tables(source):
         offer.setdefault("Title", item["Name"])
     check_references("Shop", offers, ("Icon",), icons)
 
+    vip = list(by_id("VIP", source["VIP"]).values())
+    check_references("VIP", vip, ("ItemID1", "ItemID2", "ItemID3"), items)
+
     misc = [{"Key": key, "Value": ",".join(map(str, value))} for key, value in source["MiscConfig"].items()]
-    return {"Icon": source["Icon"], "ItemData": source["ItemData"], "Shop": offers, "MiscConfig": misc}
+    return {"Icon": source["Icon"], "ItemData": source["ItemData"], "Shop": offers, "VIP": vip, "MiscConfig": misc}
 
 
 def season_tables(tiers):

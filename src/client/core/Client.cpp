@@ -15,6 +15,7 @@
 #include "platform/notifications/NotificationModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/ShopModule.h"
+#include "shop/model/VipModule.h"
 #include "social/model/BagModule.h"
 #include "social/model/IconModule.h"
 #include "social/model/ItemModule.h"
@@ -74,6 +75,7 @@ void Client::AddModules() {
     AddModule(Bag);
     AddModule(Shop);
     AddModule(Skin);
+    AddModule(VIP);
 }
 
 void Client::Init(Callback<> cb) {
@@ -110,6 +112,19 @@ void Client::OnApplicationPause(bool paused) {
     } else {
         Notification->Clean();
     }
+}
+
+void Client::TurnDownAdsTime() {
+    _countdown.End();
+    Repeat(1, 1, {_countdown, [this] { AdsTime(); }});
+}
+
+// It ticks on at zero, because more time can be gained without another login.
+void Client::AdsTime() {
+    if (Player->RemoveAdv > 0)
+        --Player->RemoveAdv;
+    if (VIP->IsVip())
+        --VIP->Info->DurationTime;
 }
 
 void Client::RestartGame() {

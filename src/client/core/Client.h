@@ -46,6 +46,9 @@ public:
     /// In the next frame, takes the scene and the client down and starts again from the splash.
     void RestartGame();
 
+    /// Starts, or starts anew, counting the ad-free and the VIP seconds down. Each login calls it.
+    void TurnDownAdsTime();
+
     bool Inited = false;
     const std::unique_ptr<ClientConfig> Config;
     /// The root of the tree of red points.
@@ -73,11 +76,13 @@ private:
     ~Client();
 
     void OnApplicationPause(bool paused);
+    void AdsTime();
     void AddModules();
     template <class Module>
     void AddModule(Module*& field);
 
     std::vector<std::unique_ptr<BaseModule>> modList;
+    Toolkit::Lifetime _countdown{this};
 };
 
 } // namespace GameClient

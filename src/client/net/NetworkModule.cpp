@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/Time.h"
 
@@ -198,6 +199,8 @@ void NetworkModule::SpreadReply(const JObject& reply) {
     Token = reply["token"].AsString();
     client.Login->LoginData.reset();
 
+    client.TurnDownAdsTime();
+    client.VIP->InitInfo(reply);
     client.Player->ApplyLogin(reply);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/bridge/NativeModule.h"
 
+#include "client/account/LoginModule.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "framework/store/PrefstoreAES.h"
@@ -124,6 +125,7 @@ void NativeModule::Init(const JObject&, Callback<> done) {
     const auto onAnswer = [done](NativeAnswer given) {
         const JObject answer = given.value_or(JObject());
         Client::Ins->Config->UpdateNativeConfig(answer["Config"].OptObject());
+        Client::Ins->Login->LoginData = answer["LoginData"].GetObject();
         done();
     };
     Call("init", {Wrap({this, onAnswer})});

@@ -29,10 +29,25 @@ JToken Buy(Call& call) {
     return JObject{{"currency", bag.EntryToJson(offer->Currency)}, {"item", bag.EntryToJson(offer->Item)}};
 }
 
+JToken BuyVipPay(Call& call) {
+    const std::optional<VipPack> pack = call.State.Items.FindVipPack(call.Args.Int("id"));
+    Require(pack.has_value(), Messages::NotForSale);
+    Player me = call.Me();
+    Tally(call.State, me.Id(), "vip claim").AddWithin(Rules::VipClaimsInDay);
+
+    me.ExtendVip(pack->Days);
+    JArray totals;
+    for (const auto& [item, amount] : pack->Rewards) {
+        me.Items().Give(item, amount);
+        totals.Add(me.Items().EntryToJson(item));
+    }
+    return JObject{{"vip", me.VipSecondsLeft()}, {"rewards", totals}};
+}
+
 } // namespace
 
 std::vector<Action> BusinessActions() {
-    return {{"Business.Buy", Buy}};
+    return {{"Business.Buy", Buy}, {"Business.BuyVipPay", BuyVipPay}};
 }
 
 } // namespace Server

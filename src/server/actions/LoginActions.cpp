@@ -32,6 +32,7 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew) {
         {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()}}},
         {"lastSeason", season - 1},
         {"curSeason", season},
+        {"vip", player.VipSecondsLeft()},
         {"endGame", player.PuzzlesToJson()},
         {"bag", player.Items().ToJson()},
         {"currentSkin", player.Items().SkinsToJson()},

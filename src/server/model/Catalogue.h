@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace Server {
 
@@ -31,6 +32,17 @@ struct Offer {
     bool IsFree() const { return Price < 0; }
 };
 
+/// One row of the VIP table.
+struct VipPack {
+    struct Reward {
+        int Item;
+        int Amount;
+    };
+
+    int Days;
+    std::vector<Reward> Rewards = {};
+};
+
 /// Items and prices, from a built-in copy of the very tables that the game shows.
 class Catalogue {
 public:
@@ -40,10 +52,12 @@ public:
     std::optional<ItemType> SkinTypeOf(int item) const;
     bool Contains(int item) const { return _types.contains(item); }
     std::optional<Offer> FindOffer(int orderId) const;
+    std::optional<VipPack> FindVipPack(int id) const;
 
 private:
     std::map<int, int> _types;
     std::map<int, Offer> _offers;
+    std::map<int, VipPack> _vipPacks;
 };
 
 } // namespace Server

@@ -82,6 +82,15 @@ void Player::SetRewardCoins(int coins) {
     _world.Db.Run("UPDATE player SET reward_coins = ? WHERE id = ?", {coins, _id});
 }
 
+qint64 Player::VipSecondsLeft() const {
+    return _world.Db.Number("SELECT max(vip_until - ?, 0) FROM player WHERE id = ?", {_world.Now(), _id});
+}
+
+void Player::ExtendVip(int days) {
+    _world.Db.Run("UPDATE player SET vip_until = max(vip_until, ?) + ? WHERE id = ?",
+                  {_world.Now(), days * Rules::SecondsInDay, _id});
+}
+
 void Player::ReachLevel(int chapter, int nextLevel) {
     _world.Db.Run("INSERT INTO puzzle_progress (player, chapter, next_level) VALUES (?, ?, ?) "
                   "ON CONFLICT DO UPDATE SET next_level = max(next_level, excluded.next_level)",

@@ -33,6 +33,10 @@ public:
     /// Compensation from the operator, offered at each login until the client has taken it.
     void SetRewardCoins(int coins);
 
+    qint64 VipSecondsLeft() const;
+    /// Adds to what is left.
+    void ExtendVip(int days);
+
     /// Progress only ever moves forward.
     void ReachLevel(int chapter, int nextLevel);
     /// The next level to clear, by chapter.

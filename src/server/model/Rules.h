@@ -24,6 +24,7 @@ constexpr int FreeOfferWaitSeconds = 600;
 constexpr int DefaultAdBamboo = 100;
 constexpr int AdBambooTimesInDay = 5;
 constexpr int TurnRewardBamboo = 10;
+constexpr int VipClaimsInDay = 1;
 
 // Sizes
 constexpr int MaxNicknameLength = 16;

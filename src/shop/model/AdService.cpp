@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/net/ConnectDialog.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/media/AudioManager.h"
@@ -56,7 +57,7 @@ void AdService::ShowInter(const QString& placement, Callback<> finishCb, Callbac
                                 ResumeMusicThen([finishCb](bool) { finishCb(); }));
 }
 
-void AdService::ShowVideo([[maybe_unused]] bool needConnect, Callback<> finishCb, Callback<> startCb) {
+void AdService::ShowVideo(bool needConnect, Callback<> finishCb, Callback<> startCb) {
     if (!Client::Ins->Ads->IsVideoReady("")) {
         CommonTip::Show(LocalizedUtil::t(LString::No_Video_See));
         return;
@@ -64,6 +65,8 @@ void AdService::ShowVideo([[maybe_unused]] bool needConnect, Callback<> finishCb
     const auto reward = [=](bool watched) {
         if (!watched)
             CommonTip::Show(LocalizedUtil::t(LString::UI_DAILYSIGNDIALOG_VIDEOPLAYFINISH_2));
+        else if (needConnect)
+            ConnectDialog::Show(finishCb);
         else
             finishCb();
     };

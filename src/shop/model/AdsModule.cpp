@@ -2,6 +2,8 @@
 
 #include "client/core/Client.h"
 #include "platform/bridge/NativeModule.h"
+#include "shop/model/VipModule.h"
+#include "social/model/PlayerModule.h"
 #include "toolkit/Stage.h"
 
 namespace GameClient {
@@ -15,7 +17,7 @@ NativeModule& Native() {
 }
 
 bool IsAdFree() {
-    return false;
+    return Client::Ins->VIP->IsVip() || Client::Ins->Player->RemoveAdv > 0;
 }
 
 bool CheckRect(const QQuickItem* rect, const char* operation) {
