@@ -6,8 +6,11 @@
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
 #include "framework/store/UResources.h"
+#include "framework/store/Utils.h"
+#include "framework/store/WebAddress.h"
 #include "host/DesktopHost.h"
 #include "platform/bridge/NativeModule.h"
+#include "platform/zenta/ZentaCenter.h"
 #include "server/EmbeddedServer.h"
 #include "toolkit/Files.h"
 #include "toolkit/Stage.h"
@@ -54,6 +57,8 @@ Application::Application(const Options& options) {
 Application::~Application() {
     _stage->UnloadScene();
     GameClient::Client::Destroy();
+    Tessel::ZentaCenter::ZentaCenter::Shutdown();
+    UI::Utils::OverrideNetIsConnect(std::nullopt);
     UI::Services::Unload();
     GameClient::NativeModule::SetRuntime(nullptr);
     GameClient::TolvoLogin::Reset();
@@ -90,6 +95,8 @@ void Application::ChooseServers(Options options) {
         if (options.services.isEmpty())
             options.services = _server->ServicesUrl();
     }
+    if (Tessel::Http::WebAddress::IsLoopback(options.services))
+        UI::Utils::OverrideNetIsConnect(true);
     ClientConfig::LaunchValues.Merge(
         {{"ServerURL", options.server}, {"ServicesURL", options.services}, {"AccountURL", options.services}});
 }

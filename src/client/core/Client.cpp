@@ -11,6 +11,7 @@
 #include "framework/store/AsyncExt.h"
 #include "framework/store/Utils.h"
 #include "framework/text/Localization.h"
+#include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
 #include "shop/model/AdsModule.h"
@@ -65,6 +66,7 @@ void Client::AddModules() {
     AddModule(Native);
     AddModule(Event);
     AddModule(Ads);
+    AddModule(Analytcs);
     AddModule(Network);
     AddModule(Login);
     AddModule(Notification);

@@ -2,8 +2,11 @@
 
 #include "framework/store/DESUtil.h"
 #include "framework/store/UResources.h"
+#include "platform/zenta/ZentaCenter.h"
 
 namespace GameClient {
+
+using Tessel::ZentaCenter::ZentaCenter;
 
 namespace {
 
@@ -48,6 +51,17 @@ void ClientConfig::Set(const JObject& data) {
     ServerURL = data["ServerURL"].OptString(ServerURL);
     ServicesURL = data["ServicesURL"].OptString();
     AccountURL = data["AccountURL"].OptString();
+
+    ZentaCenter::BASE_URL = ServicesURL;
+    ZentaCenter::OnConfigInited.Add({this, [this](const JObject& config) { UpdateServerConfig(config); }});
+}
+
+QString ClientConfig::CheckUpdateURL() const {
+    return ZentaCenter::CheckUpdateURL();
+}
+
+QString ClientConfig::FeedbackURL() const {
+    return ZentaCenter::FeedBackURL();
 }
 
 JObject ClientConfig::ToJson() const {

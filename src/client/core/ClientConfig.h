@@ -31,6 +31,10 @@ public:
     void UpdateServerConfig(const std::optional<JObject>& config) { UpdateLayer(ServerConfig, config); }
     void UpdateThirdConfig(const std::optional<JObject>& config) { UpdateLayer(ThirdConfig, config); }
 
+    // The platform service's addresses. They are built on demand, since the second names the account.
+    QString CheckUpdateURL() const;
+    QString FeedbackURL() const;
+
     // From the build.
     QString Version;
     int VersionCode = 0;

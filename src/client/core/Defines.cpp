@@ -1,7 +1,9 @@
 #include "client/core/Defines.h"
 
+#include "client/core/Services.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
+#include "online/model/RankService.h"
 
 namespace GameClient::Defines {
 
@@ -68,6 +70,11 @@ QString GetRankNameByScore(int score) {
 QString GetScoreNameByScore(int score) {
     const auto above = std::ranges::upper_bound(ScoreName, score, {}, &Title::score);
     return LocalizedUtil::t((above == ScoreName.end() ? ScoreName.back() : *above).key);
+}
+
+QString GetSeasonRankNameByScore(int score) {
+    const RankType tier = UI::Services::Rank->GetRankDataByScore(score).RankType;
+    return LocalizedUtil::t(Toolkit::Format("SeasonRankName_{0}", int(tier)));
 }
 
 } // namespace GameClient::Defines

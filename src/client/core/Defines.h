@@ -116,5 +116,6 @@ extern const std::array<Title, 18> ScoreName;
 
 QString GetRankNameByScore(int score);
 QString GetScoreNameByScore(int score);
+QString GetSeasonRankNameByScore(int score);
 
 } // namespace GameClient::Defines

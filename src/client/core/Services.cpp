@@ -1,6 +1,7 @@
 #include "client/core/Services.h"
 
 #include "client/core/Client.h"
+#include "online/model/RankService.h"
 #include "shop/model/AdService.h"
 #include "toolkit/Stage.h"
 
@@ -21,6 +22,7 @@ void Services::AddService(std::shared_ptr<Service>& field) {
 
 void Services::LoadServices() {
     AddService(Ad);
+    AddService(Rank);
 
     Stage::Ins->OnQuit.Add({Client::Ins, &SaveServices});
     Stage::Ins->OnPause.Add({Client::Ins, [](bool paused) {
@@ -37,6 +39,7 @@ void Services::SaveServices() {
 void Services::Unload() {
     ServiceList.clear();
     Ad = nullptr;
+    Rank = nullptr;
 }
 
 } // namespace UI

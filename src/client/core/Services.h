@@ -4,6 +4,8 @@
 
 #include <vector>
 
+class RankService;
+
 namespace UI {
 
 class AdService;
@@ -30,6 +32,7 @@ public:
     static void Unload();
 
     static inline std::shared_ptr<AdService> Ad;
+    static inline std::shared_ptr<RankService> Rank;
 
 private:
     template <class Service>

@@ -24,10 +24,10 @@ public:
 
     // Identity.
     /// Never changes for an installation, whatever Java answers later.
-    QString GetDeviceID();
-    QString GetPkgType() { return CallForText("getPkgType"); }
-    QString GetChannelName() { return CallForText("getChannelName"); }
-    JObject GetDeviceInfo() { return JObject::OptParse(CallForText("getDeviceInfo")); }
+    static QString GetDeviceID();
+    static QString GetPkgType() { return CallForText("getPkgType"); }
+    static QString GetChannelName() { return CallForText("getChannelName"); }
+    static JObject GetDeviceInfo() { return JObject::OptParse(CallForText("getDeviceInfo")); }
 
     // Account.
     void Login(const JObject& ext, NativeHandler cb) { Call("login", {ext.ToString(), Wrap(cb)}); }
