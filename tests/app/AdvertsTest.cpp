@@ -5,6 +5,7 @@
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/NoticeDialog.h"
 #include "framework/ui/fit/ScreenFit.h"
+#include "framework/ui/media/AudioManager.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/VipModule.h"
@@ -44,8 +45,12 @@ protected:
 };
 
 TEST_F(AdvertsTest, OnlyAVideoWatchedToItsEndRewards) {
-    Start();
+    StartLoggedIn();
+    const auto musicPlays = [] { return UI::AudioManager::Ins->MusicPlayer.Source().IsPlaying(); };
+    UI::AudioManager::Ins->PlayRandomMusic();
+    WaitUntil(musicPlays);
     PlayVideo();
+    EXPECT_FALSE(musicPlays());
     Services::Ad->ShowVideo(false, Note("second "));
     EXPECT_TRUE(Sees(LocalizedUtil::t(LString::No_Video_See)));
     Advance(4);
@@ -53,6 +58,7 @@ TEST_F(AdvertsTest, OnlyAVideoWatchedToItsEndRewards) {
     WaitFor(LocalizedUtil::t(LString::UI_DAILYSIGNDIALOG_VIDEOPLAYFINISH_2));
     Advance(2);
     EXPECT_EQ(notes, "start ");
+    EXPECT_TRUE(musicPlays());
 
     PlayVideo();
     Advance(5);
@@ -62,7 +68,7 @@ TEST_F(AdvertsTest, OnlyAVideoWatchedToItsEndRewards) {
 
 TEST_F(AdvertsTest, AVideoStaysInFrontAndTakesTheBackKeyAlone) {
     for (const bool tv : {false, true}) {
-        Start({.options = {.tv = tv}});
+        StartLoggedIn({.options = {.tv = tv}});
         NoticeDialog::Show("First", "Below");
         PlayVideo();
         UI::CommonDialog::Confirm("Opened meanwhile", Note("yes "), Note("no "), true);
@@ -77,19 +83,19 @@ TEST_F(AdvertsTest, AVideoStaysInFrontAndTakesTheBackKeyAlone) {
 }
 
 TEST_F(AdvertsTest, InterstitialsKeepToTheConfiguredRateAcrossARestart) {
-    Start({.host = {{"Config", JObject{{"InterAd", JObject{{"OnlineGameOver", 3}}}}}}});
+    StartLoggedIn({.host = {{"Config", JObject{{"InterAd", JObject{{"OnlineGameOver", 3}}}}}}});
     EXPECT_EQ(Interstitials(AdsModule::OnlineGameOver, 7), "..x..x.");
     EXPECT_EQ(Interstitials(AdsModule::QuitFromBoard, 2), "xx");
 
     Client::Ins->RestartGame();
     Step();
-    WaitUntil(Client::IsInited);
+    WaitForLogin();
     Client::Ins->Config->UpdateServerConfig(JObject{{"InterAd", JObject{{"OnlineGameOver", 2}}}});
     EXPECT_EQ(Interstitials(AdsModule::OnlineGameOver, 3), "x.x");
 }
 
 TEST_F(AdvertsTest, TheBannerHasAStripOfItsOwnAtAnySize) {
-    Start();
+    StartLoggedIn();
     for (const QSize size : {Testing::Upright, QSize(360, 900), QSize(900, 1000), Testing::OnItsSide}) {
         Resize(size);
         Ads().HideBanner();
@@ -103,13 +109,14 @@ TEST_F(AdvertsTest, TheBannerHasAStripOfItsOwnAtAnySize) {
 }
 
 TEST_F(AdvertsTest, AnAdFreePlayerGetsOnlyVideosAndLosesWhatWasShowing) {
-    Start();
+    StartLoggedIn();
     const QString slot = R"(Item { Item { objectName: "slot"; x: 72; y: 128; width: 360; height: 256
         ShowFloatNativeAds { waitTime: 1; type: ShowFloatNativeAds.NativeAds } } })";
     QQuickItem* screen = Build(slot);
     EXPECT_EQ(AdsModule::GetCornerInfo(*Get("slot")), "0.1|0.1|0.5|0.2");
     EXPECT_FALSE(Sees("SampleTile"));
     Advance(1.1);
+    Picture("adverts/en-upright-native");
     EXPECT_EQ(Pixels(Get("SampleTile")).toRect(), QRect(72, 128, 360, 256));
 
     for (const auto& [vip, adFree] : {std::pair(100, 0), {0, 100}}) {
@@ -136,7 +143,7 @@ TEST_F(AdvertsTest, TheSamplesFitEveryLanguageAndTheRemote) {
     for (const QString language : {"zh", "zht", "en", "vi"}) {
         for (const bool tv : {false, true}) {
             const QString name = "adverts/" + language + (tv ? "-tv-" : "-upright-");
-            Start({.options = {.tv = tv}, .language = language});
+            StartLoggedIn({.options = {.tv = tv}, .language = language});
             Ads().ShowBanner();
             EXPECT_EQ(Sees("SampleBanner"), !tv);
             PlayVideo();

@@ -2,7 +2,9 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "host/HostSettings.h"
 #include "toolkit/Files.h"
 
@@ -23,6 +25,18 @@ void AppTest::Open(Launch launch) {
 void AppTest::Start(Launch launch) {
     Open(std::move(launch));
     WaitUntil([] { return GameClient::Client::IsInited() && Window().isActive(); });
+}
+
+void AppTest::StartLoggedIn(Launch launch) {
+    Start(std::move(launch));
+    WaitForLogin();
+}
+
+void AppTest::WaitForLogin() {
+    using GameClient::Client;
+    WaitUntil([] {
+        return Client::IsInited() && Client::Ins->Network->IsLogin() && !UI::WaitTip::Ins->isVisible();
+    });
 }
 
 } // namespace Testing

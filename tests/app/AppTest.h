@@ -26,6 +26,9 @@ protected:
     void Open(Launch launch = {});
     /// The same, then waits until the modules are ready.
     void Start(Launch launch = {});
+    /// The same, then waits until the login that follows by itself no longer blocks the window.
+    void StartLoggedIn(Launch launch = {});
+    static void WaitForLogin();
     void Quit() { _app.reset(); }
 
 private:

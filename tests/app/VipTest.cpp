@@ -17,10 +17,6 @@ protected:
     static VipModule& Vip() { return *Client::Ins->VIP; }
     static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
 
-    void StartLoggedIn() {
-        Start();
-        WaitUntil([] { return Client::Ins->Network->IsLogin(); });
-    }
     bool Claim() {
         std::optional<bool> result;
         Vip().Info->GetReward({this, [&](bool success) { result = success; }});

@@ -65,7 +65,7 @@ protected:
     void StartOnJava(const QString& deviceId = "device") {
         OpenOnJava(deviceId);
         Answer(1, "{}");
-        WaitUntil(Client::IsInited);
+        WaitForLogin();
         Notes();
     }
 
