@@ -5,6 +5,8 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
+#include "client/menu/GuideBtnShow.h"
+#include "client/menu/MainBoard.h"
 #include "framework/store/UResources.h"
 #include "framework/store/Utils.h"
 #include "framework/store/WebAddress.h"
@@ -60,6 +62,7 @@ Application::~Application() {
     Tessel::ZentaCenter::ZentaCenter::Shutdown();
     UI::Utils::OverrideNetIsConnect(std::nullopt);
     UI::Services::Unload();
+    UI::MainBoard::showFeedbackPoint = UI::GuideBtnShow::showGuide = false;
     GameClient::NativeModule::SetRuntime(nullptr);
     GameClient::TolvoLogin::Reset();
     ClientConfig::LaunchValues = {};

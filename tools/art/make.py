@@ -18,8 +18,9 @@ import landscape
 import ornaments
 import pieces
 import ranks
+import rules
 
-SUBJECTS = avatars, board, brand, icons, items, landscape, ornaments, pieces, ranks
+SUBJECTS = avatars, board, brand, icons, items, landscape, ornaments, pieces, ranks, rules
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

@@ -4,6 +4,8 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/Defines.h"
 #include "client/core/Services.h"
+#include "client/menu/MainBoard.h"
+#include "client/menu/StartBoard.h"
 #include "client/net/DisconnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
@@ -62,6 +64,7 @@ void ModMenu::LoadScene() {
 
 ModMenu::~ModMenu() {
     Ins = nullptr;
+    MainBoard::InMainBoard = false;
     LocalizedDict::Ins().UnLoad();
 }
 
@@ -90,6 +93,15 @@ void ModMenu::OnClientInited() {
     Destroy(std::exchange(loading, nullptr));
     _failure = nullptr;
     Services::LoadServices();
+    StartBoard::Show();
+}
+
+void ModMenu::BackTo(Lumo::UIGroup* group, bool destroy) {
+    if (!Groups().contains(group))
+        group = MainBoard::Group ? MainBoard::Group : StartBoard::Group;
+    // Without even a start screen, the client is still behind the splash.
+    if (group)
+        MenuStack::BackTo(group, destroy);
 }
 
 void ModMenu::ShowBanner() {

@@ -20,6 +20,9 @@ public:
     ModMenu() { Ins = this; }
     ~ModMenu() override;
 
+    /// For a group that is not open, goes to the main menu instead, or else to the start screen.
+    void BackTo(Lumo::UIGroup* group, bool destroy = true) override;
+
     void ShowBanner() override;
     void HideBanner() override;
 

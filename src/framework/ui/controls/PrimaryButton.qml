@@ -10,6 +10,7 @@ BaseButton {
     property alias text: captionLabel.text
     property alias icon: glyph.name
     readonly property Label label: captionLabel
+    property alias size: captionLabel.size
     property alias color: plate.color
     property alias edge: plate.edge
     property alias greyColor: plate.greyColor

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "framework/ui/stack/UIGroup.h"
+#include "toolkit/widgets/Label.h"
+
+namespace UI {
+
+/// The main menu: the hub that every mode starts from and returns to. Each login makes a new one.
+/// Its buttons are in controls/MainBoardParts.qml, which both of its templates share.
+class MainBoard : public Lumo::UIBehaviour {
+    Q_OBJECT
+    Q_PROPERTY(Toolkit::Label* tip MEMBER Tip)
+    Q_PROPERTY(Toolkit::Label* seasonText MEMBER seasonText)
+    Q_PROPERTY(QQuickItem* feedbackPoint MEMBER _feedbackPoint)
+    Q_PROPERTY(QQuickItem* seasonRedPoint MEMBER seasonRedPoint)
+    Q_PROPERTY(QQuickItem* redPoint MEMBER redPoint)
+    Q_PROPERTY(QQuickItem* redPoint_tv MEMBER redPoint_tv)
+    Q_PROPERTY(QQuickItem* shopRedPoint MEMBER shopRedPoint)
+
+public:
+    /// Null while there is no main menu.
+    static inline QPointer<Lumo::UIGroup> Group;
+    /// The main menu is in front, with not even a dialog above it.
+    static inline bool InMainBoard = false;
+    /// An answer to the player's feedback waits to be read.
+    static inline bool showFeedbackPoint = false;
+
+    static void Show();
+
+    void OnUIShow() override;
+    void OnUIPause(bool) override { InMainBoard = false; }
+    void OnUIResume(bool fromCover) override;
+    void OnUIClose() override;
+
+    Q_INVOKABLE void OnSettingClick();
+    Q_INVOKABLE void OnGuideMobileClick();
+
+private:
+    void ComeToFront();
+    void CheckFeedbackRedPoint();
+    void ShowTip();
+    void ShowSeason();
+    void FollowRedPoints();
+
+    Toolkit::Label* Tip = nullptr;
+    Toolkit::Label* seasonText = nullptr;
+    QQuickItem* _feedbackPoint = nullptr;
+    QQuickItem* seasonRedPoint = nullptr;
+    /// Both show the root of the tree of red points.
+    QQuickItem* redPoint = nullptr;
+    QQuickItem* redPoint_tv = nullptr;
+    QQuickItem* shopRedPoint = nullptr;
+    /// The Unix second of the last question about feedback.
+    qint64 lastRequestTime = 0;
+};
+
+} // namespace UI

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// Everything on the main menu, once. Its two templates only arrange these parts, each in an upright
+// and a sideways layout of slots. A new button goes into one of the three grids; an empty grid takes
+// no room.
+MainBoard {
+    readonly property Item showcase: showcasePart
+    readonly property Item tipLine: tipPart
+    readonly property Item settings: settingsButton
+    // The four ways to play, as large cards.
+    readonly property GridLayout modes: GridLayout {
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+    }
+    // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
+    readonly property GridLayout dock: GridLayout { columnSpacing: Theme.gap }
+    // Up to eight MenuButtons that come and go: gifts, offers, activities.
+    readonly property GridLayout offers: GridLayout {
+        columnSpacing: Theme.gapSmall
+        rowSpacing: Theme.gapSmall
+
+        MenuButton {
+            id: guideButton
+            Layout.alignment: Qt.AlignHCenter
+            key: "GUIDE_BUTTON"
+            icon: "phone"
+            handler: "OnGuideMobileClick"
+            target: board
+        }
+    }
+    // What the top bar covers.
+    readonly property int topBarHeight: 128
+
+    id: board
+    tip: tipText
+    seasonText: season
+    feedbackPoint: feedbackDot
+
+    QuitGameInAndorid {}
+    GuideBtnShow { childObj: [guideButton] }
+    MainBGManager {
+        alphaImages: [showcasePart.logo, showcasePart.stillLife]
+        hide: [tipPart]
+    }
+
+    Showcase {
+        id: showcasePart
+
+        Pill {
+            Layout.alignment: Qt.AlignHCenter
+            implicitWidth: season.implicitWidth + 116
+            implicitHeight: 52
+            color: Theme.cinnabarDeep
+            visible: season.text !== ""
+
+            Picture {
+                x: -4
+                y: -12
+                width: 84
+                height: 84
+                source: "ItemIcon/season"
+            }
+            Label {
+                id: season
+                x: 84
+                height: parent.height
+                color: Theme.paperLight
+                title: true
+            }
+        }
+    }
+
+    Rectangle {
+        id: tipPart
+        implicitHeight: Theme.touch
+        radius: Theme.radius
+        color: Qt.alpha(Theme.paperLight, 0.92)
+        border.width: Theme.stroke
+        border.color: Theme.rule
+
+        Icon {
+            id: bulb
+            x: Theme.gap
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40
+            name: "hint"
+            tint: Theme.cinnabar
+        }
+        // The operator writes the tip, so it may be of any length.
+        ScrollPane {
+            anchors.left: bulb.right
+            anchors.right: parent.right
+            anchors.margins: Theme.gapSmall
+            anchors.verticalCenter: parent.verticalCenter
+            height: Math.min(implicitHeight, parent.height - Theme.gapSmall)
+
+            Label {
+                id: tipText
+                Layout.fillWidth: true
+                size: Theme.textNote
+            }
+            Label {
+                Layout.fillWidth: true
+                visible: tipText.text === ""
+                key: "GAME_PROVERB"
+                size: Theme.textNote
+            }
+        }
+    }
+
+    MenuButton {
+        id: settingsButton
+        key: "SETTING_TITLE"
+        icon: "settings"
+        handler: "OnSettingClick"
+        focusItem.firstFocus: true
+
+        FocusMenuItem {}
+        RedDot {
+            id: feedbackDot
+            x: parent.width - width - 12
+        }
+    }
+}

@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// The game's title and its still life, as large as the room allows: side by side in a wide one.
+// What is written inside goes beneath the title.
+Item {
+    id: showcase
+
+    default property alias content: extras.data
+    readonly property Picture logo: logoPicture
+    readonly property Picture stillLife: heroPicture
+
+    readonly property bool wide: width > 1.5 * height
+    readonly property real captionHeight: extras.implicitHeight
+    // The pictures' size, as a part of their own.
+    readonly property real zoom: Math.max(0, wide ? Math.min(1.1, width / 1220, height / 440, (height - captionHeight) / 300)
+                                                  : Math.min(1.1, width / 640, (height - captionHeight) / 760))
+    readonly property real slack: Math.min(Theme.touch, (height - captionHeight - 740 * zoom) / 3)
+
+    Column {
+        id: heading
+        x: showcase.wide ? showcase.width / 4 - width / 2 : 0
+        y: (showcase.height - height - (showcase.wide ? 0 : showcase.slack + heroPicture.height)) / 2
+        width: showcase.wide ? showcase.width / 2 : showcase.width
+
+        Picture {
+            id: logoPicture
+            width: parent.width
+            height: 300 * showcase.zoom
+            source: "Common/logo"
+        }
+        ColumnLayout {
+            id: extras
+            width: parent.width
+            spacing: Theme.gap
+
+            Label {
+                Layout.fillWidth: true
+                key: "GAME_MOTTO"
+                size: showcase.zoom > 0.7 ? Theme.textButton : Theme.textNote
+                title: true
+                mayShrink: true
+                align: Text.AlignHCenter
+                Layout.preferredHeight: Theme.icon
+            }
+        }
+    }
+
+    Picture {
+        id: heroPicture
+        x: (showcase.wide ? 0.74 : 0.5) * showcase.width - width / 2
+        y: showcase.wide ? (showcase.height - height) / 2 : heading.y + heading.height + showcase.slack
+        width: 640 * showcase.zoom
+        height: 440 * showcase.zoom
+        source: "Common/hero"
+    }
+}

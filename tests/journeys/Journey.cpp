@@ -1,0 +1,63 @@
+#include "journeys/Journey.h"
+
+#include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
+#include "client/menu/MainBoard.h"
+#include "framework/text/Localization.h"
+#include "framework/text/LocalizedUtil.h"
+#include "support/Remote.h"
+
+namespace Testing {
+
+using namespace Tessel::Localization;
+
+namespace {
+
+/// Long enough for a screen to open, and for its controls to learn of the remote.
+constexpr double settleSeconds = 0.3;
+
+bool OnTv() {
+    return GameClient::Client::Ins->Config->TVMode;
+}
+
+} // namespace
+
+void Journey::Begin(Launch launch) {
+    Start(std::move(launch));
+    WaitForMainMenu();
+}
+
+void Journey::WaitForMainMenu() {
+    WaitUntil([] { return UI::MainBoard::InMainBoard && !Sees("waitBadge"); });
+    Advance(settleSeconds);
+}
+
+void Journey::Choose(const QString& name) {
+    if (OnTv())
+        Remote::Choose(name);
+    else
+        Click(name);
+    Advance(settleSeconds);
+}
+
+void Journey::Back() {
+    Press(Qt::Key_Back);
+    Advance(settleSeconds);
+}
+
+void Journey::SwitchLanguage(const QString& language) {
+    for (const QString& control : QStringList{"settingsButton", "language", language, "switchButton"})
+        Choose(control);
+    WaitForMainMenu();
+}
+
+QString Journey::Text(const QString& key) {
+    return LocalizedUtil::t(key);
+}
+
+void Journey::Snapshot(const QString& folder, const QString& name) {
+    const QStringList parts{LanguageName(Localization::Language()), OnTv() ? "tv" : "upright", name};
+    Picture(folder + "/" + parts.join('-'));
+}
+
+} // namespace Testing
