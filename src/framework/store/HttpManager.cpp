@@ -15,8 +15,11 @@ using namespace std::chrono_literals;
 HttpManager& HttpManager::Ins() {
     // A child of the application, because Qt's network client must not outlive it.
     static QPointer<HttpManager> instance;
-    if (!instance)
+    if (!instance) {
         instance = new HttpManager;
+        // Qt's network thread can only wind up an unfinished request while the application still exists.
+        qAddPostRoutine([] { delete instance.data(); });
+    }
     return *instance;
 }
 
