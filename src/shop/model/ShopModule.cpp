@@ -4,9 +4,11 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/DateTimeExt.h"
 #include "client/core/Defines.h"
+#include "client/core/Services.h"
 #include "client/core/TimeUtil.h"
 #include "client/core/TimerModule.h"
 #include "framework/store/PrefstoreAES.h"
+#include "online/model/RankService.h"
 #include "social/model/BagModule.h"
 
 namespace GameClient {
@@ -24,6 +26,10 @@ const ShopItemData* FirstSelling(const ShopModule::Rows& rows, Test test) {
     const auto found =
         std::ranges::find_if(rows, [&](const ShopItemData* row) { return row->Item && test(*row->Item); });
     return found == rows.end() ? nullptr : *found;
+}
+
+bool IsOfLaterSeason(const ShopItemData* skin) {
+    return skin->Item->ItemParam.section('|', 1, 1).toInt() > UI::Services::Rank->CurSeason;
 }
 
 /// In the order in which the shop lists them.
@@ -107,6 +113,7 @@ ShopModule::Rows ShopModule::SkinRows(SkinType type) const {
 
 ShopModule::Rows ShopModule::GetSkinItemData(SkinType type) const {
     Rows rows = SkinRows(type);
+    std::erase_if(rows, IsOfLaterSeason);
     std::ranges::stable_sort(rows, {}, GroupOf);
     return rows;
 }

@@ -5,6 +5,7 @@
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
+#include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "social/model/PlayerModule.h"
 
@@ -55,6 +56,7 @@ bool PlayerModule::TryPay(int cost) {
 bool PlayerModule::AddCoinByAd(int reward) {
     if (!Me.Coin)
         return false;
+    StatEvent::获取铜币.Trigger();
     Me.Coin->ChangeAmount(reward, true);
     CommonTip::Show(LocalizedUtil::t(LString::Get_Some_Money, reward));
     return true;

@@ -17,6 +17,8 @@ QString RankNameOf(const GameClient::PlayerInfo& player) {
         return Defines::GetRankNameByScore(*player.RScore);
     if (player.NScore)
         return Defines::GetScoreNameByScore(*player.NScore);
+    if (player.SScore)
+        return Defines::GetSeasonRankNameByScore(*player.SScore);
     return {};
 }
 
