@@ -3,7 +3,12 @@
 #include "client/account/LoginModule.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/DateTimeExt.h"
+#include "client/core/ModMenu.h"
+#include "client/core/Services.h"
 #include "client/core/TimerModule.h"
+#include "client/menu/GuideBtnShow.h"
+#include "client/menu/MainBoard.h"
+#include "client/menu/StartBoard.h"
 #include "client/net/DisconnectDialog.h"
 #include "client/net/LoginRequest.h"
 #include "framework/store/AsyncExt.h"
@@ -11,6 +16,7 @@
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "online/model/RankService.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/Time.h"
@@ -115,7 +121,8 @@ void NetworkModule::OnServerKill(const QString& reason) {
     Token.reset();
     _toldOfFailure = false;
     UI::CommonDialog::Confirm(reason.isEmpty() ? LocalizedUtil::t(LString::KILLED_WITHOUT_REASON) : reason,
-                              {this, [this] { LoginWhenOpen(); }});
+                              {this, [this] { LoginWhenOpen(); }},
+                              {this, [] { UI::ModMenu::Ins->BackTo(UI::StartBoard::Group); }});
 }
 
 // Logging in and out
@@ -200,6 +207,7 @@ void NetworkModule::SpreadReply(const JObject& reply) {
     client.Login->LoginData.reset();
 
     client.TurnDownAdsTime();
+    UI::Services::Rank->SetSeason(reply["lastSeason"].OptInt(), reply["curSeason"].OptInt());
     client.VIP->InitInfo(reply);
     client.Player->ApplyLogin(reply);
 }
@@ -212,6 +220,8 @@ void NetworkModule::OnLoggedIn(const JObject& reply) {
     player.LoginOut = false;
     player.IsFirstLog = first;
     player.IsDeskValid = reply["desk"].IsValid();
+    if (Client::Ins->Config->TVMode && UI::GuideBtnShow::Ins)
+        UI::GuideBtnShow::Ins->Check();
     Log::Info("已登录到服务器");
 
     // Told after the sync, or the main menu would open on top of it.
@@ -233,6 +243,7 @@ void NetworkModule::OnLogout() {
     Client::Ins->Login->LoginData.reset();
     Ws.Close();
     ForgetLogin();
+    UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
 }
 
 void NetworkModule::ForgetLogin() {
