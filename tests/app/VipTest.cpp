@@ -1,7 +1,6 @@
 #include "app/AppTest.h"
 #include "client/core/Client.h"
 #include "client/net/NetworkModule.h"
-#include "framework/ui/dialogs/NoticeDialog.h"
 #include "shop/model/AdService.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
@@ -76,7 +75,6 @@ TEST_F(VipTest, AVideoWatchedWhileLoggedOutRewardsOnceLoggedIn) {
     StartLoggedIn();
     Client::Ins->Network->OnLogout();
     WaitUntil([] { return !Client::Ins->Network->IsLogin(); });
-    NoticeDialog::Show("A screen", "that offers a video");
     std::optional<bool> loggedIn;
     UI::Services::Ad->ShowVideo(true, {this, [&] { loggedIn = Client::Ins->Network->IsLogin(); }});
     Advance(5);

@@ -62,9 +62,12 @@ protected:
         NativeModule::SetRuntime(&runtime);
         WaitUntil([] { return Client::Ins != nullptr; });
     }
+    /// Answers the handshake and the start screen's login, so the next callback id is 3.
     void StartOnJava(const QString& deviceId = "device") {
         OpenOnJava(deviceId);
         Answer(1, "{}");
+        WaitUntil([this] { return !Notes().filter(QRegularExpression("^11 .* 2$")).isEmpty(); });
+        Answer(2, R"({"type": "visitor", "deviceid": "device"})");
         WaitForLogin();
         Notes();
     }
@@ -119,17 +122,17 @@ TEST_F(JvmTest, EveryCallReachesItsMethodWithItsArguments) {
     const auto reached = [this](const char* expected) { EXPECT_THAT(Notes(), ElementsAre(expected)); };
 
     // clang-format off
-    n.Login({}, cb);                      reached("11 {} 2");
+    n.Login({}, cb);                      reached("11 {} 3");
     n.Logout();                           reached("12");
-    n.Order(o, cb);                       reached(R"(13 {"k":1} 3)");
+    n.Order(o, cb);                       reached(R"(13 {"k":1} 4)");
     n.Restore(o, {});                     reached(R"(14 {"k":1} -1)");
     n.OpenUserCenter();                   reached("15");
     n.Quit();                             reached("16");
     n.OpenNativeView("象棋🀄");           reached("17 象棋🀄");
     n.Review();                           reached("18");
     n.MoreGame();                         reached("19");
-    n.ShowVideoAds("p", cb, cb);          reached("22 p 4 5");
-    n.ShowInterAds("p", {}, cb);          reached("23 p -1 6");
+    n.ShowVideoAds("p", cb, cb);          reached("22 p 5 6");
+    n.ShowInterAds("p", {}, cb);          reached("23 p -1 7");
     n.ShowBannerAds("p");                 reached("24 p");
     n.HideBannerAds();                    reached("25");
     n.ShowNativeAds("p", "r");            reached("26 p r");
@@ -141,17 +144,17 @@ TEST_F(JvmTest, EveryCallReachesItsMethodWithItsArguments) {
     n.ReportLeaderboard("id", "7");       reached("32 id 7");
     n.Share("text", "image", "url");      reached("33 text image url");
     n.Vibrator(30, 200);                  reached("34 30 200");
-    n.ConnectSNS("net", cb);              reached("35 net 7");
+    n.ConnectSNS("net", cb);              reached("35 net 8");
     n.UpdatePrice(o);                     reached(R"(38 {"k":1})");
     n.Home();                             reached("39");
-    n.CheckSubscription(o, cb);           reached(R"(40 {"k":1} 8)");
+    n.CheckSubscription(o, cb);           reached(R"(40 {"k":1} 9)");
     n.ShowBoxAds("p", "r");               reached("41 p r");
     n.HideBoxAds();                       reached("42");
-    n.CameraScan(cb);                     reached("43 9");
-    n.SavePhoto(cb, "f", {"\1\0\xff", 3}); reached("44 10 f [1, 0, -1]");
-    n.CheckCloudArchive("f", cb);         reached("45 f 11");
-    n.UploadCloudArchive("f", cb);        reached("46 f 12");
-    n.DownloadCloudArchive("f", cb);      reached("47 f 13");
+    n.CameraScan(cb);                     reached("43 10");
+    n.SavePhoto(cb, "f", {"\1\0\xff", 3}); reached("44 11 f [1, 0, -1]");
+    n.CheckCloudArchive("f", cb);         reached("45 f 12");
+    n.UploadCloudArchive("f", cb);        reached("46 f 13");
+    n.DownloadCloudArchive("f", cb);      reached("47 f 14");
     n.UpdateAdsConfig(o);                 reached(R"(48 {"k":1})");
     // clang-format on
 
@@ -176,9 +179,9 @@ TEST_F(JvmTest, AnAnswerComesOnceAFrameLaterAndAnEventAtOnce) {
         Native().RegisterEvent("Ping", handler);
     Native().RemoveEvent("Ping", removed);
 
-    Answer(2, R"({"name": "帥🀄"})");
-    Answer(2, R"({"name": "again"})");
-    Answer(3, "cancelled");
+    Answer(3, R"({"name": "帥🀄"})");
+    Answer(3, R"({"name": "again"})");
+    Answer(4, "cancelled");
     Answer(99, "{}");
     Raise("Ping", "{}");
     Raise("Unheard", "{}");
@@ -241,24 +244,30 @@ TEST_F(JvmTest, RemindersAreScheduledOnLeavingAndCancelledOnReturn) {
     EXPECT_EQ(unset->Time.Hour, 4);
 }
 
-TEST_F(JvmTest, TheSocialButtonIsOfferedUntilItHasWorkedAndBackQuits) {
+TEST_F(JvmTest, TheSocialButtonIsOfferedUntilItHasWorked) {
     StartOnJava();
-    const QString qml = R"(Item { PrimaryButton { objectName: "join"; text: "Join"; SNSButton {} }
-                                  NativeBackPress {} })";
+    const QString qml = R"(Item { PrimaryButton { objectName: "join"; text: "Join"; SNSButton {} } })";
     Build(qml);
     Click("join");
-    Answer(2, "no object");
+    Answer(3, "no object");
     WaitFor("Connect Failed");
     Click("join");
-    Answer(3, R"({"Status": true})");
+    Answer(4, R"({"Status": true})");
     Step();
     EXPECT_FALSE(Get("join")->isEnabled());
-    Press(Qt::Key_Escape);
-    EXPECT_THAT(Notes(), testing::IsSupersetOf({"35 Facebook 2", "35 Facebook 3", "16"}));
+    EXPECT_THAT(Notes(), ElementsAre("35 Facebook 3", "35 Facebook 4"));
 
     StartOnJava();
     Build(qml);
     EXPECT_FALSE(Get("join")->isEnabled());
+}
+
+TEST_F(JvmTest, TheBackKeyQuitsOnAndroidWhenNoScreenTakesIt) {
+    OpenOnJava();
+    Build("Item { NativeBackPress {} }");
+    Notes();
+    Press(Qt::Key_Escape);
+    EXPECT_THAT(Notes(), ElementsAre("16"));
 }
 
 } // namespace

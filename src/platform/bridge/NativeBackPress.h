@@ -4,7 +4,7 @@
 
 namespace GameClient {
 
-/// On Android, hands the back key to the Java side, which quits. It does nothing elsewhere.
+/// On Android, hands a back key that no screen has taken to the Java side, which quits.
 class NativeBackPress : public Toolkit::Component {
     Q_OBJECT
 
