@@ -5,6 +5,7 @@
 #include "client/menu/MainBoard.h"
 #include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "support/Remote.h"
 
 namespace Testing {
@@ -28,7 +29,7 @@ void Journey::Begin(Launch launch) {
 }
 
 void Journey::WaitForMainMenu() {
-    WaitUntil([] { return UI::MainBoard::InMainBoard && !Sees("waitBadge"); });
+    WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
     Advance(settleSeconds);
 }
 

@@ -43,16 +43,32 @@ StartBoard {
                 handler: "OnFeedbackClick"
             }
         }
-        LegalLinks {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: Theme.landscape ? 0 : Theme.gapLarge
-        }
-        Label {
-            id: advice
+        // Small print needs plain paper behind it.
+        Rectangle {
             Layout.fillWidth: true
-            key: "START_ADVICE"
-            size: Theme.textSmall
-            align: Text.AlignHCenter
+            Layout.topMargin: Theme.landscape ? Theme.gap : Theme.margin
+            implicitHeight: smallPrint.implicitHeight
+            radius: Theme.radius
+            color: Qt.alpha(Theme.paperLight, 0.92)
+            border.width: Theme.stroke
+            border.color: Theme.rule
+
+            GridLayout {
+                id: smallPrint
+                anchors.centerIn: parent
+                columns: Theme.landscape ? 2 : 1
+                columnSpacing: Theme.margin
+                rowSpacing: 0
+
+                LegalLinks { Layout.alignment: Qt.AlignHCenter }
+                Label {
+                    id: advice
+                    Layout.bottomMargin: Theme.landscape ? 0 : Theme.gap
+                    key: "START_ADVICE"
+                    size: Theme.textSmall
+                    color: Theme.inkSoft
+                }
+            }
         }
     }
 

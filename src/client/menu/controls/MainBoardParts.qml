@@ -6,6 +6,8 @@ import Xiangqi
 // and a sideways layout of slots. A new button goes into one of the three grids; an empty grid takes
 // no room.
 MainBoard {
+    id: board
+
     readonly property Item showcase: showcasePart
     readonly property Item tipLine: tipPart
     readonly property Item settings: settingsButton
@@ -23,7 +25,6 @@ MainBoard {
 
         MenuButton {
             id: guideButton
-            Layout.alignment: Qt.AlignHCenter
             key: "GUIDE_BUTTON"
             icon: "phone"
             handler: "OnGuideMobileClick"
@@ -33,7 +34,6 @@ MainBoard {
     // What the top bar covers.
     readonly property int topBarHeight: 128
 
-    id: board
     tip: tipText
     seasonText: season
     feedbackPoint: feedbackDot
@@ -50,6 +50,7 @@ MainBoard {
 
         Pill {
             Layout.alignment: Qt.AlignHCenter
+            Layout.bottomMargin: Theme.gap
             implicitWidth: season.implicitWidth + 116
             implicitHeight: 52
             color: Theme.cinnabarDeep

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Xiangqi
 
 // A small button of the main menu: a round plate with a glyph or a picture, and its name on a tag.
@@ -10,8 +11,9 @@ BaseButton {
     property alias picture: art.source
 
     caption: label.text
-    implicitWidth: 112
+    implicitWidth: Math.max(104, label.implicitWidth + Theme.radius)
     implicitHeight: 104
+    Layout.alignment: Qt.AlignHCenter
 
     Plate {
         button: button
@@ -19,7 +21,7 @@ BaseButton {
         anchors.rightMargin: anchors.leftMargin
         anchors.bottomMargin: parent.height - Theme.touch
         radius: width / 2
-        color: art.source ? Theme.paper : Theme.wood
+        color: art.source !== "" ? Theme.paper : Theme.wood
         edge: Theme.woodDark
 
         Icon {

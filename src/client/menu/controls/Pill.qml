@@ -6,6 +6,7 @@ Rectangle {
     id: pill
 
     radius: height / 2
+    rotation: Theme.seamless
     color: Theme.woodDark
     border.width: Theme.stroke
     border.color: Theme.gold

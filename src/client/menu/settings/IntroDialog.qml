@@ -6,6 +6,10 @@ import Xiangqi
 UIBehaviour {
     id: intro
 
+    // Wrapped text is given its width outright: nested layouts lose track of its height.
+    readonly property real pageWidth: Theme.landscape ? 1078 : 570
+    readonly property real boardWidth: Theme.landscape ? 418 : 494
+
     component Heading: RowLayout {
         property alias key: words.key
 
@@ -24,6 +28,10 @@ UIBehaviour {
         Picture { id: sign }
         Label { id: meaning; size: Theme.textNote; color: Theme.inkSoft }
     }
+    component Rule: RuleCard {
+        implicitWidth: Theme.landscape ? (intro.pageWidth - Theme.gap) / 2 : intro.pageWidth
+        Layout.fillHeight: true
+    }
     component Cards: GridLayout {
         columns: Theme.landscape ? 2 : 1
         columnSpacing: Theme.gap
@@ -32,7 +40,7 @@ UIBehaviour {
 
     Dialog {
         titleKey: "INTRO_TITLE"
-        width: Theme.landscape ? 1180 : 672
+        width: intro.pageWidth + 102
 
         ScrollPane {
             id: rules
@@ -44,40 +52,21 @@ UIBehaviour {
                 columnSpacing: Theme.margin
                 rowSpacing: Theme.gap
 
-                Picture {
-                    id: board
-
-                    readonly property real unit: width / 760
-                    readonly property var ranks: ["rnbakabnr", "", " c     c", "p p p p p"]
-
+                OpeningPosition {
                     Layout.alignment: Qt.AlignHCenter
-                    Layout.preferredWidth: Theme.landscape ? 418 : 494
-                    Layout.preferredHeight: Layout.preferredWidth * 840 / 760
-                    source: "BoardSkin/f_board_201"
-
-                    // The opening position: Red's half mirrors Black's.
-                    Repeater {
-                        model: ["b", "r"].reduce((men, side) => men.concat(...board.ranks.map(
-                            (row, rank) => row.split("").map((kind, file) => ({side, kind, file, rank})))), [])
-                            .filter(man => man.kind !== " ")
-
-                        Picture {
-                            required property var modelData
-
-                            x: (60 + 80 * modelData.file) * board.unit - width / 2
-                            y: (60 + 80 * (modelData.side === "b" ? modelData.rank : 9 - modelData.rank)) * board.unit - height / 2
-                            width: 88 * board.unit
-                            height: width
-                            source: "Piece301/" + modelData.side + modelData.kind
-                        }
-                    }
+                    Layout.preferredWidth: intro.boardWidth
+                    Layout.preferredHeight: intro.boardWidth * implicitHeight / implicitWidth
                 }
-                ColumnLayout {
+                Column {
+                    id: basics
+
+                    readonly property real textWidth: intro.pageWidth - (Theme.landscape ? intro.boardWidth + Theme.margin : 0)
+
                     spacing: Theme.gap
 
-                    Heading { key: "INTRO_BOARD" }
-                    Label { Layout.fillWidth: true; key: "INTRO_GOAL_TEXT" }
-                    Label { Layout.fillWidth: true; key: "INTRO_BOARD_TEXT" }
+                    Heading { width: basics.textWidth; key: "INTRO_BOARD" }
+                    Label { width: basics.textWidth; key: "INTRO_GOAL_TEXT" }
+                    Label { width: basics.textWidth; key: "INTRO_BOARD_TEXT" }
                 }
             }
 
@@ -91,20 +80,20 @@ UIBehaviour {
                 Mark { source: "Rules/mark_barred"; key: "INTRO_LEGEND_BLOCKED" }
             }
             Cards {
-                RuleCard { key: "INTRO_GENERAL"; diagram: "general"; piece: "k" }
-                RuleCard { key: "INTRO_ADVISOR"; diagram: "advisor"; piece: "a" }
-                RuleCard { key: "INTRO_ELEPHANT"; diagram: "elephant"; piece: "b" }
-                RuleCard { key: "INTRO_HORSE"; diagram: "horse"; piece: "n" }
-                RuleCard { key: "INTRO_CHARIOT"; diagram: "chariot"; piece: "r" }
-                RuleCard { key: "INTRO_CANNON"; diagram: "cannon"; piece: "c" }
-                RuleCard { key: "INTRO_SOLDIER"; diagram: "soldier"; piece: "p" }
-                RuleCard { key: "INTRO_FACING"; diagram: "facing" }
+                Rule { key: "INTRO_GENERAL"; diagram: "general"; piece: "k" }
+                Rule { key: "INTRO_ADVISOR"; diagram: "advisor"; piece: "a" }
+                Rule { key: "INTRO_ELEPHANT"; diagram: "elephant"; piece: "b" }
+                Rule { key: "INTRO_HORSE"; diagram: "horse"; piece: "n" }
+                Rule { key: "INTRO_CHARIOT"; diagram: "chariot"; piece: "r" }
+                Rule { key: "INTRO_CANNON"; diagram: "cannon"; piece: "c" }
+                Rule { key: "INTRO_SOLDIER"; diagram: "soldier"; piece: "p" }
+                Rule { key: "INTRO_FACING"; diagram: "facing" }
             }
 
             Heading { key: "INTRO_ENDING"; Layout.topMargin: Theme.gap }
             Cards {
-                RuleCard { key: "INTRO_MATE"; diagram: "mate" }
-                RuleCard { id: lastRule; key: "INTRO_DRAW" }
+                Rule { key: "INTRO_MATE"; diagram: "mate" }
+                Rule { id: lastRule; key: "INTRO_DRAW" }
             }
         }
     }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Xiangqi
 
 ReportDialog {
-    editBox: message
+    editBox: draft
 
     Dialog {
         titleKey: "SETTING_FEEDBACK"
@@ -11,7 +11,7 @@ ReportDialog {
         spacing: Theme.gapLarge
 
         Input {
-            id: message
+            id: draft
             Layout.fillWidth: true
             Layout.preferredHeight: Theme.landscape ? 260 : 360
             Layout.topMargin: Theme.gapSmall

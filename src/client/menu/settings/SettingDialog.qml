@@ -46,7 +46,7 @@ SettingDialog {
 
     Dialog {
         titleKey: "SETTING_TITLE"
-        width: Theme.landscape ? 1120 : 640
+        width: Theme.landscape ? 1180 : 640
 
         GridLayout {
             columns: Theme.landscape ? 2 : 1

@@ -18,6 +18,7 @@ Item {
                                  : button.hovered ? Qt.lighter(color, 1.07) : color
 
     anchors.fill: parent
+    rotation: Theme.seamless
 
     Rectangle {
         anchors.fill: parent

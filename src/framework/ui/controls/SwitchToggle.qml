@@ -37,6 +37,7 @@ BaseToggle {
             implicitWidth: 100
             implicitHeight: 52
             radius: height / 2
+            rotation: Theme.seamless
             color: !toggle.enabled ? Theme.greyLight : toggle.isOn ? Theme.jade : Theme.rule
             border.width: Theme.stroke
             border.color: Qt.darker(color, 1.25)

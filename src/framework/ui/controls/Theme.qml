@@ -49,6 +49,10 @@ QtObject {
     // The least width and height of anything that can be touched.
     readonly property int touch: 88
 
+    // A rotation too small to see. The software renderer draws an upright rounded rectangle in pieces, and
+    // hairlines show between them when it is scaled; one that is turned it draws whole.
+    readonly property real seamless: 0.001
+
     readonly property int quick: 90
     readonly property int smooth: 200
 }

@@ -1,8 +1,8 @@
 import QtQuick
-import QtQuick.Layouts
 import Xiangqi
 
 // One rule of the game's help: a diagram, the text of `key` as its name, and that of `key`_TEXT.
+// Its height follows from its implicit width.
 Rectangle {
     id: card
 
@@ -11,60 +11,57 @@ Rectangle {
     // The letter of the piece that it is about, if any.
     property string piece
 
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    Layout.preferredWidth: 1
-    implicitHeight: row.implicitHeight + 2 * row.y
+    implicitHeight: Math.max(picture.height, words.height) + 2 * Theme.gap
     radius: Theme.radiusSmall
     color: Theme.paperLight
     border.width: Theme.stroke
     border.color: Theme.rule
 
-    RowLayout {
-        id: row
+    Picture {
+        id: picture
         x: Theme.gap
         y: Theme.gap
-        width: parent.width - 2 * x
-        spacing: Theme.gap
+        width: card.diagram ? 208 : 0
+        height: width
+        source: card.diagram ? "Rules/" + card.diagram : ""
+    }
+    Column {
+        id: words
+        x: picture.width + Theme.gap + (card.diagram ? Theme.gap : Theme.gapSmall)
+        y: Theme.gapSmall
+        width: card.implicitWidth - x - Theme.gap
 
-        Picture {
-            Layout.alignment: Qt.AlignTop
-            Layout.preferredWidth: 208
-            Layout.preferredHeight: 208
-            source: card.diagram ? "Rules/" + card.diagram : ""
-            visible: card.diagram !== ""
-        }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            spacing: 4
+        Label {
+            width: parent.width - men.width
+            height: 68
+            key: card.key
+            size: Theme.textButton
+            color: Theme.woodDark
+            title: true
+            mayShrink: true
 
-            RowLayout {
-                spacing: 0
+            Row {
+                id: men
+                anchors.left: parent.right
+                anchors.verticalCenter: parent.verticalCenter
 
-                Label {
-                    Layout.fillWidth: true
-                    key: card.key
-                    size: Theme.textButton
-                    color: Theme.woodDark
-                    title: true
-                }
                 Repeater {
                     model: card.piece ? ["r", "b"] : []
 
                     Picture {
                         required property string modelData
 
-                        Layout.preferredWidth: 64
-                        Layout.preferredHeight: 64
+                        width: 62
+                        height: 62
                         source: "Piece301/" + modelData + card.piece
                     }
                 }
             }
-            Label {
-                Layout.fillWidth: true
-                key: card.key + "_TEXT"
-                size: Theme.textNote
-            }
+        }
+        Label {
+            width: parent.width
+            key: card.key + "_TEXT"
+            size: Theme.textNote
         }
     }
 }
