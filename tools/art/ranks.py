@@ -114,6 +114,13 @@ def _star(bright, shaded, edge):
     return art
 
 
+def _progress():
+    art = Drawing(220, 16)
+    art.rect(2, 2, 216, 12, GOLD, rx=6)
+    art.rect(7, 4, 206, 3, lighter(GOLD, 0.55), rx=1.5)
+    return art
+
+
 def _name(words, tier):
     size, baseline = (33, 35) if any(letter.isascii() for letter in words) else (42, 39)
     art = Drawing(math.ceil(text_width(words, size)) + 8, 48)
@@ -129,5 +136,6 @@ def pictures():
         yield f"RankIcon/i_rank_{tier.number}", _emblem(level, tier)
         for language, names in NAMES.items():
             yield f"{language}/TextTexture/t_rank_{tier.number}", _name(names[level], tier)
+    yield "RankIcon/progress", _progress()
     yield "RankIcon/star_light", _star("#FFE485", "#EDAE2E", GOLD_DARK)
     yield "RankIcon/star_gray", _star("#D3CBBC", "#BAB1A0", "#8A8070")
