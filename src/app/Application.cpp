@@ -62,6 +62,7 @@ Application::~Application() {
     Tessel::ZentaCenter::ZentaCenter::Shutdown();
     UI::Utils::OverrideNetIsConnect(std::nullopt);
     UI::Services::Unload();
+    UI::ModMenu::passUpdateTime = 0;
     UI::MainBoard::showFeedbackPoint = UI::GuideBtnShow::showGuide = false;
     GameClient::NativeModule::SetRuntime(nullptr);
     GameClient::TolvoLogin::Reset();

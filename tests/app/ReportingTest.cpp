@@ -64,11 +64,6 @@ protected:
         WaitUntil([] { return EventFileNames().isEmpty(); });
     }
 
-    static void LogIn() {
-        Client::Ins->Network->LoginGame(true);
-        WaitUntil([] { return ZentaCenter::CurUid.toInt() > 0; });
-    }
-
     static void StartProcess(QProcess& game, const QStringList& flags) {
         game.start(QCoreApplication::applicationDirPath() + "/xiangqi",
                    QStringList{"--data-dir", Files::DataFolder()} + flags);
@@ -85,8 +80,7 @@ protected:
 };
 
 TEST_F(ReportingTest, SessionsLoginsAndHeartbeatsReachTheDatabase) {
-    Start({.build = {{"VersionCode", 105}}});
-    LogIn();
+    StartLoggedIn({.build = {{"VersionCode", 105}}});
     WaitUntilAllIsSent();
 
     EXPECT_THAT(Select("SELECT type FROM report_event ORDER BY rowid"),
@@ -102,7 +96,7 @@ TEST_F(ReportingTest, SessionsLoginsAndHeartbeatsReachTheDatabase) {
 }
 
 TEST_F(ReportingTest, ALongPauseEndsTheSession) {
-    Start();
+    StartLoggedIn();
     WaitUntilAllIsSent();
     const qint64 pausedAt = ZentaCenter::nowTime();
     Stage::Ins->OnPause(true);
@@ -155,7 +149,7 @@ TEST_F(ReportingTest, TheServicesConfigurationHidesAndShowsAWidget) {
         Build(R"(Label { text: "Widget"; CustomControlBtn { key: "SupportShare" } })");
     };
 
-    Start();
+    StartLoggedIn();
     WaitUntilAllIsSent();
     addWidget();
     EXPECT_TRUE(Sees("Widget"));
@@ -168,15 +162,14 @@ TEST_F(ReportingTest, TheServicesConfigurationHidesAndShowsAWidget) {
     }
 
     AllowLoggedError("[ZentaCenter] Report failed");
-    Start({.options = {.services = ServiceDown}});
+    StartLoggedIn({.options = {.services = ServiceDown}});
     addWidget();
     EXPECT_FALSE(Sees("Widget")) << "the last configuration holds while the service is down";
 }
 
 TEST_F(ReportingTest, EveryAddressOpensItsPageAndNoTokenIsLogged) {
-    Start({.language = "en"});
-    Start(); // on other ports
-    LogIn();
+    StartLoggedIn({.language = "en"});
+    StartLoggedIn(); // on other ports
     const QString token = Client::Ins->Network->Token.value();
     const QString id = QString::number(Client::Ins->Player->Me.ID);
 

@@ -1,5 +1,6 @@
 #include "app/AppTest.h"
 #include "client/core/Defines.h"
+#include "client/core/ModMenu.h"
 #include "online/screens/RankIcon.h"
 #include "online/screens/RankStar.h"
 #include "online/screens/ScoreRuleDialog.h"
@@ -68,7 +69,7 @@ TEST_F(SeasonTiersTest, EveryTierAndBothRulesInEveryLanguage) {
     for (const auto& [language, expert] :
          {std::pair("zh", "高手"), {"zht", "高手"}, {"en", "Expert"}, {"vi", "Cao thủ"}}) {
         for (const bool tv : {false, true}) {
-            Start({.options = {.tv = tv}, .language = language});
+            StartLoggedIn({.options = {.tv = tv}, .language = language});
             EXPECT_EQ(GameClient::Defines::GetSeasonRankNameByScore(2000), expert);
             const QString name = QString("ranks/") + language + (tv ? "-tv-" : "-upright-");
 
@@ -78,7 +79,8 @@ TEST_F(SeasonTiersTest, EveryTierAndBothRulesInEveryLanguage) {
                 Get<ScoreRuleDialog>("ScoreRuleDialog")->Close();
             }
         }
-        Start();
+        StartLoggedIn();
+        ModMenu::Ins->setVisible(false);
         QQuickItem* sheet = Build(R"(Rectangle { color: Theme.paper; Grid {
             anchors.centerIn: parent; columns: 2; columnSpacing: 80
             Repeater { model: 10; RankIcon { required property int index; compact: index % 2; height: 250 } }
@@ -91,7 +93,7 @@ TEST_F(SeasonTiersTest, EveryTierAndBothRulesInEveryLanguage) {
 }
 
 TEST_F(SeasonTiersTest, TheRemoteScrollsToTheLastTitleAndClosesTheRules) {
-    Start({.options = {.tv = true}, .language = "en"});
+    StartLoggedIn({.options = {.tv = true}, .language = "en"});
     ScoreRuleDialog::Show(ScoreRuleDialog::ScoreRules);
     Advance(0.5);
     const QQuickItem* pane = Get("titles");

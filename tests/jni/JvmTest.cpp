@@ -4,6 +4,7 @@
 #include "client/core/ClientConfig.h"
 #include "framework/store/PrefstoreAES.h"
 #include "jni/JniRuntime.h"
+#include "platform/analytics/StatEvent.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
 
@@ -162,6 +163,8 @@ TEST_F(JvmTest, EveryCallReachesItsMethodWithItsArguments) {
     reached("2 bare {}");
     n.ReportEvent("won", {{"mode", "3"}, {"moves", 3}, {"share", 0.5}});
     reached("2 won {mode=String:3, moves=Double:3.0, share=Double:0.5}");
+    StatEvent::设置_背景音乐.Trigger({{"开启", true}});
+    reached("2 设置_背景音乐 {开启=String:True}");
 
     EXPECT_EQ(n.GetChannelName(), "channel");
     EXPECT_EQ(n.GetPkgType(), "package");

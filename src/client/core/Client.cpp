@@ -110,8 +110,10 @@ void Client::OnApplicationPause(bool paused) {
     if (!Inited)
         return;
     if (paused) {
+        Analytcs->OnEnd();
         Notification->Register();
     } else {
+        Analytcs->OnStart();
         Notification->Clean();
     }
 }

@@ -15,16 +15,20 @@
 #include "framework/text/LocalizedUtil.h"
 #include "framework/text/TextFontReassign.h"
 #include "framework/ui/focus/FocusManager.h"
+#include "platform/bridge/NativeModule.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
+#include "toolkit/Time.h"
 
 namespace UI {
 
 using namespace Tessel::Localization;
 using namespace Toolkit;
 using GameClient::Client;
+using GameClient::NativeModule;
+using Tessel::Update::UpdateManager;
 
 static const QmlType<ModMenu> qmlType("ModMenu");
 
@@ -84,7 +88,7 @@ void ModMenu::Start() {
     LoadLanguage();
     Client* client = Client::Create();
     Tessel::Focus::FocusManager::Ins->SetEnable(client->Config->TVMode);
-    Tessel::Update::UpdateManager::Ins().Init(client->Config->VersionCode, false);
+    UpdateManager::Ins().Init(client->Config->VersionCode, false);
     client->Init({this, [this] { OnClientInited(); }});
     GameClient::NetworkModule::EvtDisconnect.Register({this, [this] { onDisconnect(); }});
 }
@@ -94,6 +98,11 @@ void ModMenu::OnClientInited() {
     _failure = nullptr;
     Services::LoadServices();
     StartBoard::Show();
+    CheckUpdateIfNeed();
+    Stage::Ins->OnPause.Add({this, [this](bool paused) {
+                                 if (!paused && passUpdateTime != 0)
+                                     CheckUpdateIfNeed();
+                             }});
 }
 
 void ModMenu::BackTo(Lumo::UIGroup* group, bool destroy) {
@@ -123,6 +132,46 @@ void ModMenu::onDisconnect() {
                if (!Client::Ins->Network->IsLogin() && !Client::Ins->Player->LoginOut)
                    DisconnectDialog::Show();
            }});
+}
+
+void ModMenu::CheckUpdateIfNeed() {
+    constexpr qint64 checkInterval = 3 * 3600;
+    if (Time::UnixSeconds() - passUpdateTime <= checkInterval)
+        return;
+
+    const GameClient::ClientConfig& config = *Client::Ins->Config;
+    const JObject identity{{"appId", config.ZentaAppID},
+                           {"pkgType", NativeModule::GetPkgType()},
+                           {"udid", NativeModule::GetDeviceID()}};
+    UpdateManager::Ins().CheckUpdate(config.CheckUpdateURL(), identity, this, this);
+}
+
+void ModMenu::RestartIfUpdate() {
+    if (hasPatch != PatchState::Ready || !MainBoard::InMainBoard)
+        return;
+    Client::Ins->RestartGame();
+    hasPatch = PatchState::None;
+}
+
+void ModMenu::OnPassUpdate() {
+    passUpdateTime = Time::UnixSeconds();
+    if (hasPatch == PatchState::Downloading)
+        hasPatch = PatchState::Ready;
+    RestartIfUpdate();
+}
+
+void ModMenu::OnFindMainUpdate(const QString&) {
+    UpdateManager::Ins().GoToMainUpdate();
+}
+
+void ModMenu::OnFindPatchUpdate(const QString& info, float size) {
+    Log::Info("Find patch: {0}, {1}", info, size);
+    hasPatch = PatchState::Downloading;
+    UpdateManager::Ins().GotoPatchUpdate();
+}
+
+void ModMenu::OnError(const QString& error) {
+    Log::Error("热更新出错: {0}", error);
 }
 
 } // namespace UI

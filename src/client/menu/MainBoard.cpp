@@ -44,6 +44,7 @@ void MainBoard::OnUIShow() {
 
 void MainBoard::OnUIResume(bool) {
     ComeToFront();
+    ModMenu::Ins->RestartIfUpdate();
 }
 
 void MainBoard::OnUIClose() {
