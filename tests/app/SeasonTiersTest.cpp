@@ -79,15 +79,14 @@ TEST_F(SeasonTiersTest, EveryTierAndBothRulesInEveryLanguage) {
                 Get<ScoreRuleDialog>("ScoreRuleDialog")->Close();
             }
         }
-        StartLoggedIn();
         ModMenu::Ins->setVisible(false);
         QQuickItem* sheet = Build(R"(Rectangle { color: Theme.paper; Grid {
-            anchors.centerIn: parent; columns: 2; columnSpacing: 80
-            Repeater { model: 10; RankIcon { required property int index; compact: index % 2; height: 250 } }
+            anchors.centerIn: parent; columns: 5; rowSpacing: 80
+            Repeater { model: 10; RankIcon { required property int index; compact: index > 4; width: 254; scale: 0.85 } }
         } })");
         const int scores[] = {120, 990, 2900, 4180, 8100};
         for (int i = 0; RankIcon * icon : Toolkit::GetComponentsInChildren<RankIcon>(sheet))
-            icon->SetRankIcon(scores[i++ / 2]);
+            icon->SetRankIcon(scores[i++ % 5]);
         Picture(QString("ranks/") + language + "-tiers");
     }
 }

@@ -10,7 +10,8 @@ ScoreRuleDialog {
 
     Dialog {
         id: dialog
-        width: Theme.landscape ? 860 : 640
+        width: Theme.landscape ? 900 : 640
+        spacing: Theme.gapLarge
 
         Label {
             id: explanation
