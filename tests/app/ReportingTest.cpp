@@ -42,8 +42,10 @@ protected:
         if (!QSqlDatabase::contains())
             QSqlDatabase::addDatabase("QSQLITE").setDatabaseName(Files::DataFolder() +
                                                                  "/server/server.sqlite");
+        QSqlQuery query(QSqlDatabase::database());
+        EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
         QStringList values;
-        for (QSqlQuery query(sql); query.next();)
+        while (query.next())
             values << query.value(0).toString();
         return values;
     }
@@ -91,7 +93,7 @@ TEST_F(ReportingTest, SessionsLoginsAndHeartbeatsReachTheDatabase) {
 
     Advance(61);
     WaitUntil([] {
-        return Select("SELECT max(last_alive) FROM report_session").at(0).toInt() >= StartSecond + 60;
+        return Select("SELECT max(last_alive) FROM report_session").value(0).toInt() >= StartSecond + 60;
     });
 }
 
@@ -103,6 +105,7 @@ TEST_F(ReportingTest, ALongPauseEndsTheSession) {
     EXPECT_EQ(Prefs::GetString("ZT_ALIVE"), QString::number(pausedAt));
 
     // A sleeping app runs no frames, so its session file grows old.
+    AllowLoggedError("[WS]");
     const QString session = ZentaFile("session");
     Step(31'000);
     WriteZentaFile("session", session);
@@ -142,11 +145,11 @@ TEST_F(ReportingTest, ReportsOutlastADeadServiceAndAnyKill) {
 
 TEST_F(ReportingTest, TheServicesConfigurationHidesAndShowsAWidget) {
     const auto configure = [](bool shown) {
-        const JObject settings{{"config", JObject{{"SupportShare", shown}}}};
+        const JObject settings{{"config", JObject{{"SupportFeedback", shown}}}};
         Files::Write(Files::DataFolder() + "/server/config.json", settings.ToString().toUtf8());
     };
     const auto addWidget = [this] {
-        Build(R"(Label { text: "Widget"; CustomControlBtn { key: "SupportShare" } })");
+        Build(R"(Label { text: "Widget"; CustomControlBtn { configKey: "SupportFeedback" } })");
     };
 
     StartLoggedIn();

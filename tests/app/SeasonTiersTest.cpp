@@ -106,7 +106,9 @@ TEST_F(SeasonTiersTest, TheRemoteScrollsToTheLastTitleAndClosesTheRules) {
         Press(Qt::Key_Down);
     EXPECT_TRUE(inView("Emperor") && inView(">=8000") && inView(">8000"));
 
-    Testing::Remote::Choose("close");
+    for (int presses = 0; presses < 20 && !Testing::Remote::IsOn("close"); ++presses)
+        Press(Qt::Key_Up);
+    Press(Qt::Key_Return);
     Advance(0.5);
     EXPECT_FALSE(Sees("Score Titles"));
 }
