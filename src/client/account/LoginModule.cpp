@@ -5,6 +5,7 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
+#include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/FrameLoop.h"
@@ -23,9 +24,16 @@ void KeepAccountService() {
         Config().UseKeru = true;
 }
 
+void ReportAccount() {
+    const PlayerModule& player = *Client::Ins->Player;
+    if (player.ID > 0)
+        Client::Ins->Analytcs->SetAccount(QString::number(player.ID), player.Me.Name);
+}
+
 } // namespace
 
 void LoginModule::Init(const JObject&, Toolkit::Callback<> cb) {
+    NetworkModule::EvtConnect.Register({this, &ReportAccount});
     Client::Ins->Native->RegisterEvent("User.Logout", {this, [this](const auto&) { DoLogout(); }});
 
     KeepAccountService();
