@@ -32,7 +32,9 @@ QString HostSettings::FilePath() {
 
 HostSettings HostSettings::Load() {
     // A desktop has no store, no account centre and no share sheet, so the game must not offer them.
+    // Without CanAutoLogin, a socket that opens by itself would pass the account side by.
     HostSettings settings{.Config = {{"TypeName", "desktop"},
+                                     {"CanAutoLogin", true},
                                      {"SupportIAP", false},
                                      {"SupportUserCenter", false},
                                      {"SupportShare", false}}};

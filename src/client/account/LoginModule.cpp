@@ -4,6 +4,8 @@
 #include "client/account/TolvoUI.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/ModMenu.h"
+#include "client/menu/StartBoard.h"
 #include "client/net/NetworkModule.h"
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
@@ -80,6 +82,7 @@ void LoginModule::Logout() {
 void LoginModule::DoLogout() {
     Client::Ins->Network->OnLogout();
     Client::Ins->Player->LoginOut = true;
+    UI::ModMenu::Ins->BackTo(UI::StartBoard::Group);
 }
 
 void LoginModule::OpenUserCenter() {

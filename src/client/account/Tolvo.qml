@@ -13,7 +13,7 @@ TolvoUI {
         visible: false
         columns: Theme.landscape ? 2 : 1
         columnSpacing: Theme.margin
-        rowSpacing: Theme.gap
+        rowSpacing: Theme.gapLarge
     }
     component Half: ColumnLayout {
         Layout.fillWidth: true
@@ -26,19 +26,21 @@ TolvoUI {
         Layout.fillWidth: true
         maximumLength: 64
     }
+    component Choice: SecondaryButton {
+        Layout.fillWidth: true
+    }
     component Note: Label {
         Layout.fillWidth: true
         size: Theme.textNote
         color: Theme.inkSoft
     }
-    component Links: RowLayout {
+    component Links: Row {
         Layout.alignment: Qt.AlignHCenter
-        Layout.fillWidth: false
-        spacing: Theme.gapLarge
+        spacing: Theme.gap
     }
     component Policies: Links {
-        LinkButton { key: "TOLVO_TERMS"; handler: "DoTerms" }
-        LinkButton { key: "TOLVO_PRIVACY"; handler: "DoPrivacy" }
+        LinkButton { key: "LINK_TERMS"; handler: "DoTerms" }
+        LinkButton { key: "LINK_PRIVACY"; handler: "DoPrivacy" }
     }
     component Agreement: CheckToggle {
         Layout.fillWidth: true
@@ -77,7 +79,7 @@ TolvoUI {
             [loginPage, registerPage, findPasswordPage, bindPage, aboutPage].find(page => page.visible) ?? null
 
         width: Theme.landscape ? 1120 : 640
-        titleKey: page?.titleKey ?? "TOLVO_TERMS"
+        titleKey: page?.titleKey ?? "LINK_TERMS"
         closable: !page?.belowLogin
         closeHandler: "DoClose"
 
@@ -116,21 +118,11 @@ TolvoUI {
                     key: "TOLVO_LOGIN"
                     handler: "DoLogin"
                 }
-                SecondaryButton {
-                    id: toRegister
-                    Layout.fillWidth: true
-                    key: "TOLVO_REGISTER_TITLE"
-                    handler: "ShowRegister"
-                }
+                Choice { id: toRegister; key: "TOLVO_REGISTER_TITLE"; handler: "ShowRegister" }
                 Half {
                     spacing: 0
 
-                    SecondaryButton {
-                        id: visitor
-                        Layout.fillWidth: true
-                        key: "TOLVO_VISITOR"
-                        handler: "DoQuickLogin"
-                    }
+                    Choice { id: visitor; key: "TOLVO_VISITOR"; handler: "DoQuickLogin" }
                     Links {
                         LinkButton { id: forgotPassword; key: "TOLVO_FORGOT"; handler: "DoFindPassword" }
                         LinkButton { id: toAbout; key: "TOLVO_ABOUT"; handler: "ShowAbout" }
@@ -148,9 +140,10 @@ TolvoUI {
                 Field { id: newUserName; icon: "user"; hintKey: "TOLVO_NEW_USERNAME_HINT" }
                 Field { id: newPassword; icon: "lock"; hintKey: "TOLVO_NEW_PASSWORD_HINT"; secret: true }
                 Field { id: repeatedPassword; icon: "lock"; hintKey: "TOLVO_REPEAT_HINT"; secret: true }
-                Note { id: agreementNote; key: "TOLVO_AGREEMENT_NOTE" }
             }
             Half {
+                spacing: Theme.landscape ? Theme.gap : 0
+
                 Agreement { id: registerAgreement }
                 Policies {}
                 PrimaryButton {
@@ -159,6 +152,12 @@ TolvoUI {
                     key: "TOLVO_REGISTER"
                     handler: "DoRegister"
                 }
+            }
+            Note {
+                id: agreementNote
+                Layout.columnSpan: registerPage.columns
+                key: "TOLVO_AGREEMENT_NOTE"
+                align: Text.AlignHCenter
             }
         }
 
@@ -194,26 +193,15 @@ TolvoUI {
             id: bindPage
             titleKey: "TOLVO_BIND_TITLE"
 
-            Item {
-                Layout.fillWidth: true
-                Layout.columnSpan: bindPage.columns
-                implicitHeight: reason.implicitHeight + Theme.gapSmall
-
-                ColumnLayout {
-                    id: reason
-                    width: parent.width
-
-                    Note { id: bindLaw; key: "TOLVO_BIND_LAW" }
-                    Note { id: bindAbroad; key: "TOLVO_BIND_ABROAD" }
-                }
-            }
+            Note { id: bindLaw; Layout.columnSpan: bindPage.columns; key: "TOLVO_BIND_LAW" }
+            Note { id: bindAbroad; Layout.columnSpan: bindPage.columns; key: "TOLVO_BIND_ABROAD" }
             Half {
                 Field { id: cardName; icon: "user"; hintKey: "TOLVO_CARD_NAME_HINT" }
                 Field { id: cardNumber; icon: "card"; hintKey: "TOLVO_CARD_NUMBER_HINT" }
             }
             Half {
                 PrimaryButton { id: bind; Layout.fillWidth: true; key: "TOLVO_BIND"; handler: "DoBindCard" }
-                SecondaryButton { id: bindLater; Layout.fillWidth: true; key: "TOLVO_LATER"; handler: "DoClose" }
+                Choice { id: bindLater; key: "TOLVO_LATER"; handler: "DoClose" }
             }
         }
 
@@ -239,8 +227,9 @@ TolvoUI {
             Half {
                 Layout.alignment: Qt.AlignVCenter
 
-                SecondaryButton { Layout.fillWidth: true; icon: "terms"; key: "TOLVO_TERMS"; handler: "DoTerms" }
-                SecondaryButton { Layout.fillWidth: true; icon: "privacy"; key: "TOLVO_PRIVACY"; handler: "DoPrivacy" }
+                Choice { icon: "feedback"; key: "TOLVO_FEEDBACK"; handler: "DoFeedBack" }
+                Choice { icon: "terms"; key: "LINK_TERMS"; handler: "DoTerms" }
+                Choice { icon: "privacy"; key: "LINK_PRIVACY"; handler: "DoPrivacy" }
             }
         }
 

@@ -159,8 +159,7 @@ void TolvoLogin::RequestAccount(const QString& operation, const QString& path, J
     if (!CheckPrivateLine())
         return cb(std::nullopt);
 
-    fields.Merge(
-        {{"appid", AppID}, {"device", Client::Ins->Native->GetDeviceID()}, {"version", TOLVO_VERSION}});
+    fields.Merge({{"appid", AppID}, {"device", NativeModule::GetDeviceID()}, {"version", TOLVO_VERSION}});
     const int login = ++_latestLogin;
     Post(operation, path, fields, [login, cb](const QString& error, const WebRequest& response) {
         // A slow reply must not replace the account that the player has chosen since.
@@ -209,7 +208,7 @@ void TolvoLogin::OpenUserCenter() {
         return;
 
     const QString page = Address("/user/my.html");
-    const JObject data{{"appid", AppID},         {"device", Client::Ins->Native->GetDeviceID()},
+    const JObject data{{"appid", AppID},         {"device", NativeModule::GetDeviceID()},
                        {"openid", OpenID},       {"token", Token},
                        {"username", Username()}, {"redirect", false}};
     Trace("OpenUserCenter", page + ' ' + PublicPart(data));

@@ -128,6 +128,10 @@ void TolvoUI::DoFindPassword() {
         Tessel::Http::WebAddress::Open(TolvoLogin::FindPassword());
 }
 
+void TolvoUI::DoFeedBack() {
+    Client::Ins->Native->OpenNativeView(Config().FeedbackURL());
+}
+
 void TolvoUI::DoTerms() {
     Client::Ins->Native->OpenNativeView(TolvoLogin::TERMS_URL());
 }

@@ -57,6 +57,7 @@ public:
     Q_INVOKABLE void DoRegister();
     Q_INVOKABLE void DoFindPassword();
     Q_INVOKABLE void DoBindCard();
+    Q_INVOKABLE void DoFeedBack();
     Q_INVOKABLE void DoTerms();
     Q_INVOKABLE void DoPrivacy();
     Q_INVOKABLE void DoClose();

@@ -1,23 +1,12 @@
 #include "framework/store/QRGenerator.h"
+#include "support/ScanQRCode.h"
 #include "support/Test.h"
-#include "toolkit/Files.h"
-
-#include <QProcess>
 
 using Tessel::QR::QRGenerator;
 
 namespace {
 
 using QRGeneratorTest = Testing::Test;
-
-QString Scan(const QImage& picture) {
-    const QString path = Toolkit::Files::DataFolder() + "/code.png";
-    picture.save(path);
-    QProcess scanner;
-    scanner.start("zbarimg", {"--quiet", "--raw", "--oneshot", "--nodbus", "-Sbinary", path});
-    scanner.waitForFinished();
-    return scanner.readAllStandardOutput();
-}
 
 TEST_F(QRGeneratorTest, AScannerReadsItBackAtTheSizeOfADialog) {
     using enum QRGenerator::ECCLevel;
@@ -28,7 +17,8 @@ TEST_F(QRGeneratorTest, AScannerReadsItBackAtTheSizeOfADialog) {
         {"UPPER CASE", H},
     };
     for (const auto& [text, level] : cases)
-        EXPECT_EQ(Scan(QRGenerator::EncodeString(text, "#402010", "#fff8e8", level).Render({{400, 400}})),
+        EXPECT_EQ(Testing::ScanQRCode(
+                      QRGenerator::EncodeString(text, "#402010", "#fff8e8", level).Render({{400, 400}})),
                   text);
 }
 
