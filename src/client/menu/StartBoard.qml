@@ -44,14 +44,11 @@ StartBoard {
             }
         }
         // Small print needs plain paper behind it.
-        Rectangle {
-            Layout.fillWidth: true
+        Slip {
+            Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: Theme.landscape ? Theme.gap : Theme.margin
+            implicitWidth: smallPrint.implicitWidth + 2 * Theme.radius
             implicitHeight: smallPrint.implicitHeight
-            radius: Theme.radius
-            color: Qt.alpha(Theme.paperLight, 0.92)
-            border.width: Theme.stroke
-            border.color: Theme.rule
 
             GridLayout {
                 id: smallPrint

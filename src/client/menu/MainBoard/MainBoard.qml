@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Xiangqi
 
 // The open composition: everything floats over the landscape.
@@ -14,44 +13,57 @@ MainBoardParts {
         landscape: sideways
     }
 
-    ColumnLayout {
+    Item {
         id: upright
-        anchors.fill: parent
-        anchors.margins: Theme.gapLarge
-        anchors.topMargin: menu.topBarHeight
-        spacing: Theme.gap
+        anchors { fill: parent; margins: Theme.gapLarge; topMargin: menu.topBarHeight }
 
-        Slot { part: menu.offers; Layout.alignment: Qt.AlignRight }
-        Slot { part: menu.showcase; Layout.fillWidth: true; Layout.fillHeight: true }
-        Slot { part: menu.modes; Layout.fillWidth: true }
-        Slot { part: menu.dock; Layout.fillWidth: true }
-        RowLayout {
+        Slot { id: corner; part: menu.offers; anchors.right: parent.right }
+        Slot {
+            part: menu.showcase
+            anchors { top: corner.bottom; bottom: foot.top; bottomMargin: Theme.gap }
+            width: parent.width
+        }
+        Column {
+            id: foot
+            anchors.bottom: parent.bottom
             spacing: Theme.gap
 
-            Slot { part: menu.tipLine; Layout.fillWidth: true }
-            Slot { part: menu.settings }
+            Slot { part: menu.modes; width: upright.width }
+            Slot { part: menu.dock; width: upright.width }
+            Row {
+                spacing: Theme.gap
+
+                Slot { part: menu.tipLine; y: Theme.gapSmall; width: upright.width - gear.width - Theme.gap }
+                Slot { id: gear; part: menu.settings }
+            }
         }
     }
 
-    ColumnLayout {
+    Item {
         id: sideways
-        anchors.fill: parent
-        anchors.margins: Theme.gapLarge
-        anchors.topMargin: menu.topBarHeight
-        spacing: Theme.gap
+        anchors { fill: parent; margins: Theme.gapLarge; topMargin: menu.topBarHeight }
 
-        RowLayout {
-            spacing: Theme.gap
-
-            Slot { part: menu.offers; Layout.alignment: Qt.AlignTop }
-            Slot { part: menu.showcase; Layout.fillWidth: true; Layout.fillHeight: true }
-            Slot { part: menu.modes }
+        Slot { id: rail; part: menu.offers }
+        Slot {
+            id: stage
+            part: menu.showcase
+            anchors { left: rail.right; right: cards.left; top: parent.top; bottom: buttons.top }
         }
-        RowLayout {
+        Slot {
+            id: cards
+            part: menu.modes
+            anchors { right: parent.right; verticalCenter: stage.verticalCenter }
+        }
+        Slot {
+            part: menu.tipLine
+            anchors.verticalCenter: buttons.verticalCenter
+            width: Math.min(760, buttons.x - Theme.gap)
+        }
+        Row {
+            id: buttons
+            anchors { right: parent.right; bottom: parent.bottom }
             spacing: Theme.gap
 
-            Slot { part: menu.tipLine; Layout.fillWidth: true; Layout.maximumWidth: 820 }
-            Item { Layout.fillWidth: true }
             Slot { part: menu.dock }
             Slot { part: menu.settings }
         }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Xiangqi
 
 // The scholar's study: the title is painted on a scroll, and the small things lie in a wooden tray.
@@ -10,37 +9,27 @@ MainBoardParts {
     offers.columns: 4
 
     component Painting: PaperScroll {
-        property alias part: slot.part
-
-        Layout.fillWidth: true
-        Layout.fillHeight: true
-
         Slot {
-            id: slot
-            part: null
-            anchors.fill: parent
-            anchors.margins: Theme.gapSmall
+            part: menu.showcase
+            anchors { fill: parent; margins: Theme.gapSmall }
         }
     }
     component Tray: Pill {
-        default property alias content: grid.data
-        property alias columns: grid.columns
+        default property alias content: inside.data
+        readonly property real room: width - 2 * inside.x
 
-        Layout.fillWidth: true
-        implicitHeight: grid.implicitHeight + 2 * grid.y
+        height: inside.height + 2 * inside.y
         radius: Theme.gapLarge
         gradient: Gradient {
             GradientStop { position: 0; color: Qt.darker(Theme.wood, 1.2) }
             GradientStop { position: 1; color: Theme.woodDark }
         }
 
-        GridLayout {
-            id: grid
+        Column {
+            id: inside
             x: Theme.radius
             y: 12
-            width: parent.width - 2 * x
-            columnSpacing: Theme.gap
-            rowSpacing: 0
+            spacing: Theme.gapSmall
         }
     }
 
@@ -49,47 +38,82 @@ MainBoardParts {
         landscape: sideways
     }
 
-    ColumnLayout {
+    Item {
         id: upright
-        anchors.fill: parent
-        anchors.margins: Theme.gapLarge
-        anchors.topMargin: menu.topBarHeight + Theme.gapSmall
-        spacing: Theme.gap
+        anchors { fill: parent; margins: Theme.gapLarge; topMargin: menu.topBarHeight + Theme.gapSmall }
 
-        RowLayout {
-            spacing: 0
+        Painting {
+            id: hanging
 
-            Painting { part: menu.showcase; Layout.alignment: Qt.AlignVCenter; Layout.maximumHeight: 1100 }
-            Slot { part: menu.modes }
+            readonly property real room: shelf.y - Theme.gap
+
+            y: (room - height) / 2
+            width: cards.x
+            height: Math.min(room, 1100)
         }
-        Slot { part: menu.offers; Layout.fillWidth: true }
-        Tray {
-            columns: 2
+        Slot {
+            id: cards
+            part: menu.modes
+            anchors { right: parent.right; verticalCenter: hanging.verticalCenter }
+        }
+        Column {
+            id: shelf
+            anchors.bottom: parent.bottom
+            spacing: Theme.gap
 
-            Slot { part: menu.dock; Layout.fillWidth: true; Layout.columnSpan: 2 }
-            Slot { part: menu.tipLine; Layout.fillWidth: true }
-            Slot { part: menu.settings }
+            Slot { part: menu.offers; width: upright.width }
+            Tray {
+                id: deepTray
+                width: upright.width
+
+                Slot { part: menu.dock; width: deepTray.room }
+                Row {
+                    spacing: Theme.gap
+
+                    Slot { part: menu.tipLine; y: Theme.gapSmall; width: deepTray.room - gear.width - Theme.gap }
+                    Slot { id: gear; part: menu.settings }
+                }
+            }
         }
     }
 
-    ColumnLayout {
+    Item {
         id: sideways
-        anchors.fill: parent
-        anchors.margins: Theme.gapLarge
-        anchors.topMargin: menu.topBarHeight
-        spacing: Theme.gapSmall
+        anchors { fill: parent; margins: Theme.gapLarge; topMargin: menu.topBarHeight }
 
-        RowLayout {
+        Painting {
+            id: unrolled
+            width: side.x - (side.width > 0 ? Theme.gap : 0)
+            height: desk.y - Theme.gapSmall
+        }
+        Slot {
+            id: side
+            part: menu.offers
+            anchors { right: parent.right; verticalCenter: unrolled.verticalCenter }
+        }
+        Column {
+            id: desk
+            anchors.bottom: parent.bottom
             spacing: Theme.gapSmall
 
-            Painting { part: menu.showcase }
-            Slot { part: menu.offers }
-        }
-        Slot { part: menu.modes; Layout.fillWidth: true }
-        Tray {
-            Slot { part: menu.tipLine; Layout.fillWidth: true }
-            Slot { part: menu.dock }
-            Slot { part: menu.settings }
+            Slot { part: menu.modes; width: sideways.width }
+            Tray {
+                id: longTray
+                width: sideways.width
+
+                Row {
+                    spacing: Theme.gap
+
+                    Slot { part: menu.tipLine; y: Theme.gapSmall; width: longTray.room - buttons.width - Theme.gap }
+                    Row {
+                        id: buttons
+                        spacing: Theme.gap
+
+                        Slot { part: menu.dock }
+                        Slot { part: menu.settings }
+                    }
+                }
+            }
         }
     }
 }

@@ -73,13 +73,9 @@ MainBoard {
         }
     }
 
-    Rectangle {
+    Slip {
         id: tipPart
         implicitHeight: Theme.touch
-        radius: Theme.radius
-        color: Qt.alpha(Theme.paperLight, 0.92)
-        border.width: Theme.stroke
-        border.color: Theme.rule
 
         Icon {
             id: bulb

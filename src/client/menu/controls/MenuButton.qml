@@ -11,9 +11,10 @@ BaseButton {
     property alias picture: art.source
 
     caption: label.text
-    implicitWidth: Math.max(104, label.implicitWidth + Theme.radius)
+    implicitWidth: Math.max(104, label.implicitWidth + Theme.gapLarge)
     implicitHeight: 104
     Layout.alignment: Qt.AlignHCenter
+    focusItem.offsetPos: Qt.point(14, 6)
 
     Plate {
         button: button

@@ -37,6 +37,7 @@ Item {
 
             Label {
                 Layout.fillWidth: true
+                visible: showcase.height > 300
                 key: "GAME_MOTTO"
                 size: showcase.zoom > 0.7 ? Theme.textButton : Theme.textNote
                 title: true

@@ -3,6 +3,7 @@ import Xiangqi
 
 // A place for `part` in one of several layouts, of which one is shown at a time. The slot that is shown
 // takes the part, so a screen has each part once however many layouts it has.
+// Arrange slots with anchors: the nested Layouts of Qt 6.4 miss changes in the size of a part.
 Item {
     id: slot
 

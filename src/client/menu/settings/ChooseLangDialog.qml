@@ -10,16 +10,13 @@ ChooseLangDialog {
     vi: vietnamese
 
     // Each language is named in itself, so that a player lost in a foreign one finds the way home.
-    component Choice: Rectangle {
+    component Choice: Slip {
         default property alias content: inside.data
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: 96
-        radius: Theme.radiusSmall
         color: Qt.alpha(Theme.paperDeep, 0.5)
-        border.width: Theme.stroke
-        border.color: Theme.rule
 
         RowLayout {
             id: inside

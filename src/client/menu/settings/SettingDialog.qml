@@ -12,16 +12,13 @@ SettingDialog {
     versionLabel: version
     redPoint: unreadDot
 
-    component Group: Rectangle {
+    component Group: Slip {
         default property alias content: rows.data
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         implicitHeight: rows.implicitHeight
-        radius: Theme.radiusSmall
         color: Qt.alpha(Theme.paperDeep, 0.5)
-        border.width: Theme.stroke
-        border.color: Theme.rule
 
         ColumnLayout {
             id: rows

@@ -3,7 +3,7 @@ import Xiangqi
 
 // One rule of the game's help: a diagram, the text of `key` as its name, and that of `key`_TEXT.
 // Its height follows from its implicit width.
-Rectangle {
+Slip {
     id: card
 
     required property string key
@@ -12,10 +12,6 @@ Rectangle {
     property string piece
 
     implicitHeight: Math.max(picture.height, words.height) + 2 * Theme.gap
-    radius: Theme.radiusSmall
-    color: Theme.paperLight
-    border.width: Theme.stroke
-    border.color: Theme.rule
 
     Picture {
         id: picture
