@@ -29,10 +29,15 @@ void ConnectDialog::OnUIShowArgs(const Callback<>& action) {
     onConnect = action;
 
     ShowIfAny(_trouble, {});
-    Repeat(patience, 1, {this, [this] { ExplainWait(); }});
+    BeginWait();
 
     Client::Ins->Network->LoginGame(false);
     ModMenu::Ins->ShowBanner();
+}
+
+void ConnectDialog::BeginWait() {
+    _waiting.End();
+    Repeat(patience, 1, {_waiting, [this] { ExplainWait(); }});
 }
 
 void ConnectDialog::ExplainWait() {

@@ -17,14 +17,19 @@ public:
     static void Show(Toolkit::Callback<> onConnect);
 
     void OnUIShowArgs(const Toolkit::Callback<>& action);
+    /// The account screen may open above. Time spent there is no wait for the server.
+    void OnUIPause(bool) override { _waiting.End(); }
+    void OnUIResume(bool) override { BeginWait(); }
 
 private:
+    void BeginWait();
     void ExplainWait();
     void Back();
     void Fail();
 
     Toolkit::Callback<> onConnect;
     Toolkit::Label* _trouble = nullptr;
+    Toolkit::Lifetime _waiting{this};
 };
 
 } // namespace UI

@@ -256,8 +256,12 @@ void NetworkModule::ForgetLogin() {
 // Keeping the daily features up to date
 
 void NetworkModule::SyncAll(Callback<> onDone) {
-    const auto run = [session = Owner(_session)](const SyncStep& step, std::function<void()> next) {
-        step({session, [next](bool) { next(); }});
+    const auto run = [this](const SyncStep& step, std::function<void()> next) {
+        // The query that the line breaks under fails just before the session ends.
+        step({_session, [this, next](bool) {
+                  if (Ws.IsConnected())
+                      next();
+              }});
     };
     AsyncExt::ForEachAsync(SyncChain, run, onDone);
 }

@@ -18,6 +18,8 @@ namespace {
 /// The account that the stored progress belongs to. `Me` cannot tell: every run starts as the guest.
 constexpr char EndGameOwnerKey[] = "EndGameOwner";
 
+constexpr int GuestAvatar = 2;
+
 bool HasSameMembers(const JObject& left, const JObject& right) {
     return left.Count() == right.Count() &&
            std::ranges::all_of(left, [&](const JToken& member) { return member == right[member.Name()]; });
@@ -50,7 +52,7 @@ void PlayerModule::ReadMyInfo() {
     MeInfo guest;
     guest.ID = PlayerInfo::NoPlayer;
     guest.Name = LocalizedUtil::t(LString::MOD_PLAYER_READ_MINE);
-    guest.Avatar = 2;
+    guest.Avatar = GuestAvatar;
     guest.RScore = guest.NScore = guest.SScore = 0;
     SetMe(guest);
 }
@@ -79,12 +81,14 @@ void PlayerModule::ApplyLogin(const JObject& reply) {
                                                if (!merged)
                                                    return;
                                                GrantLoginRewards(reply);
-                                               Client::Ins->Skin->InitInfo(reply["currentSkin"].OptObject());
+                                               if (const JObject skins = reply["currentSkin"].OptObject();
+                                                   !skins.IsEmpty())
+                                                   Client::Ins->Skin->InitInfo(skins);
                                            }});
 
     Me.ID = ID;
     Me.Name = reply["name"].AsString();
-    Me.Avatar = reply["avatar"];
+    Me.Avatar = reply["avatar"].IsValid() ? JToken(reply["avatar"]) : GuestAvatar;
     SaveMyInfo();
 }
 

@@ -169,6 +169,15 @@ TEST_F(WsClientTest, KeepsTryingWhateverKeepsTheSocketFromOpening) {
     }
 }
 
+TEST_F(WsClientTest, ARequestThatCannotWaitFailsAtOnceAndStartsTheConnection) {
+    ws.URL = "ws://127.0.0.1:1"; // nobody listens there
+    ws.ReqNow("A.Login", std::nullopt, Note());
+    EXPECT_THAT(notes, ElementsAre("A.Login!" + WsClient::ERR_OFFLINE));
+    WaitUntil([this] { return closes == 1; });
+    ws.URL = server.Url();
+    WaitUntil([this] { return ws.IsConnected(); });
+}
+
 TEST_F(WsClientTest, SlowsDownAfterManyFailuresUntilOneOpenSucceeds) {
     ws.Config.ReconTry = 2;
     server.door = Door::Slammed;
