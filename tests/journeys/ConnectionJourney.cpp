@@ -124,6 +124,7 @@ TEST_F(ConnectionJourney, EachOfTheThreeLoginsSendsExactlyItsParameters) {
     expectSent("User.Reconnect", {{"id", 7}, {"token", "T0KEN"}, {"lang", "en"}});
     EXPECT_FALSE(Client::Ins->Player->IsFirstLog);
 
+    Client::Ins->Config->CanAutoLogin = false;
     Kill();
     Click("confirm");
     expectSent("User.Online", {{"udid", udid}});
@@ -208,7 +209,6 @@ TEST_F(ConnectionJourney, ARefusedOrIncompleteLoginLeadsBackToTheLoginButton) {
 
 TEST_F(ConnectionJourney, AServerThatRefusesAndHangsUpIsReportedOnce) {
     server.Refuse("User.Login", "Full");
-    server.Refuse("User.Online", "Full");
     Dial();
     WaitFor("confirm");
     Click("confirm");

@@ -138,18 +138,19 @@ void NetworkModule::LoginGame(bool autoVisitor) {
     _toldOfFailure = false;
     if (isInLogin || _isLogin)
         return;
-    if (Token || Client::Ins->Login->LoginData) {
+    if (Token || Client::Ins->Login->LoginData)
         LoginWhenOpen();
-        return;
+    else
+        AskAccountSide(autoVisitor, {this, [this] { OnAccountAnswer(); }});
+}
+
+void NetworkModule::OnAccountAnswer() {
+    if (Client::Ins->Login->LoginData) {
+        LoginWhenOpen();
+    } else {
+        UI::CommonTip::Show(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_4));
+        EvtLoginFail.Trigger();
     }
-    AskAccountSide(autoVisitor, {this, [this] {
-                                     if (Client::Ins->Login->LoginData) {
-                                         LoginWhenOpen();
-                                         return;
-                                     }
-                                     UI::CommonTip::Show(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_4));
-                                     EvtLoginFail.Trigger();
-                                 }});
 }
 
 void NetworkModule::AskAccountSide(bool autoVisitor, Callback<> then) {

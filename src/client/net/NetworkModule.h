@@ -82,6 +82,7 @@ private:
 
     void PreCheck(Toolkit::Callback<> then);
     void AskAccountSide(bool autoVisitor, Toolkit::Callback<> then);
+    void OnAccountAnswer();
     void LoginWhenOpen();
     void Login();
     void OnLogin(const RPCResp& resp);
