@@ -17,6 +17,14 @@ using namespace GameClient;
 
 static const Toolkit::QmlType<StartBoard> qmlType("StartBoard");
 
+QString StartBoard::TermsOfServiceURL() {
+    return TolvoLogin::TERMS_URL();
+}
+
+QString StartBoard::PrivacyPolicyURL() {
+    return TolvoLogin::PRIVACY_URL();
+}
+
 void StartBoard::Show() {
     ModMenu::Ins->Cover({"UI/StartBoard"});
 }
@@ -58,11 +66,11 @@ void StartBoard::OnFeedbackClick() {
 }
 
 void StartBoard::OnTermsOfServiceClick() {
-    Client::Ins->Native->OpenNativeView(TolvoLogin::TERMS_URL());
+    Client::Ins->Native->OpenNativeView(TermsOfServiceURL());
 }
 
 void StartBoard::OnPrivacyPolicyClick() {
-    Client::Ins->Native->OpenNativeView(TolvoLogin::PRIVACY_URL());
+    Client::Ins->Native->OpenNativeView(PrivacyPolicyURL());
 }
 
 } // namespace UI

@@ -15,6 +15,9 @@ class StartBoard : public Lumo::UIBehaviour {
 public:
     static inline QPointer<Lumo::UIGroup> Group;
 
+    static QString TermsOfServiceURL();
+    static QString PrivacyPolicyURL();
+
     static void Show();
     /// Logs in if need be, then opens a new main menu in place of whatever is above the start screen.
     static void ToMainBoard();

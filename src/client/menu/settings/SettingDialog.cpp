@@ -1,11 +1,11 @@
 #include "client/menu/settings/SettingDialog.h"
 
-#include "client/account/TolvoLogin.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
+#include "client/menu/StartBoard.h"
 #include "client/menu/settings/ChooseLangDialog.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/ui/media/AudioManager.h"
@@ -72,11 +72,11 @@ void SettingDialog::OnSwitchLangClick() {
 }
 
 void SettingDialog::OnTermsOfServiceClick() {
-    Client::Ins->Native->OpenNativeView(TolvoLogin::TERMS_URL());
+    Client::Ins->Native->OpenNativeView(StartBoard::TermsOfServiceURL());
 }
 
 void SettingDialog::OnPrivacyPolicyClick() {
-    Client::Ins->Native->OpenNativeView(TolvoLogin::PRIVACY_URL());
+    Client::Ins->Native->OpenNativeView(StartBoard::PrivacyPolicyURL());
 }
 
 void SettingDialog::OnReportClick() {

@@ -12,6 +12,10 @@ BaseToggle {
     readonly property Item onMark: tick
     readonly property Item offMark: ring
 
+    // The state that its screen gives it on opening is not a change to animate.
+    property bool touched
+    onPressedChanged: touched = touched || pressed
+
     caption: label.text
     implicitWidth: row.implicitWidth
 
@@ -41,7 +45,7 @@ BaseToggle {
             color: !toggle.enabled ? Theme.greyLight : toggle.isOn ? Theme.jade : Theme.rule
             border.width: Theme.stroke
             border.color: Qt.darker(color, 1.25)
-            Behavior on color { ColorAnimation { duration: Theme.quick } }
+            Behavior on color { enabled: toggle.touched || toggle.focusItem.focused; ColorAnimation { duration: Theme.quick } }
 
             Icon {
                 id: tick
@@ -69,7 +73,7 @@ BaseToggle {
                 height: 42
                 radius: 21
                 color: toggle.pressed ? Theme.paperDeep : Theme.paperLight
-                Behavior on x { NumberAnimation { duration: Theme.quick } }
+                Behavior on x { enabled: toggle.touched || toggle.focusItem.focused; NumberAnimation { duration: Theme.quick } }
             }
         }
     }
