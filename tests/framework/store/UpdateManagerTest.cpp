@@ -10,6 +10,8 @@
 #include "toolkit/Format.h"
 
 #include <QDir>
+#include <QHttpServer>
+#include <QUrlQuery>
 
 using namespace Tessel::Update;
 using testing::ElementsAre;
@@ -114,6 +116,49 @@ TEST_F(UpdateManagerTest, PatchesAreFetchedAppliedAndRemembered) {
     updater.Init(6, true);
     EXPECT_THAT(Folder(), IsEmpty());
     EXPECT_NE(UResources::Load<TextAsset>("zh/KeruText").value().Text(), "patched");
+}
+
+TEST_F(UpdateManagerTest, AStandardHttpServerCarriesTheWholeRun) {
+    // Qt's own server reads the requests here, so a fault in how we speak HTTP cannot hide behind a parser of
+    // ours.
+    QHttpServer standard;
+    const quint16 port = standard.listen(QHostAddress::LocalHost);
+    ASSERT_NE(port, 0);
+    const QMap<QString, QByteArray> files{{"a-1", "A"},
+                                          {"zh_!_KeruText-1", PatchBundle({{"KeruText.json", "patched"}})}};
+    const auto digest = [&](const QString& file) { return Tessel::Security::MD5Util::GetMD5(files[file]); };
+    const JObject offered{
+        {"a", JObject{{"Version", 1}, {"Size", 1}, {"MD5", digest("a-1")}}},
+        {"zh_!_KeruText", JObject{{"Version", 1}, {"Size", 2}, {"MD5", digest("zh_!_KeruText-1")}}}};
+    QStringList asked;
+    standard.route("/check", QHttpServerRequest::Method::Post, [&](const QHttpServerRequest& request) {
+        // A form's blanks travel as "+", which the URL query reader leaves alone.
+        const QUrlQuery form(QString::fromUtf8(request.body()).replace('+', ' '));
+        const QString fields = form.queryItemValue("P", QUrl::FullyDecoded);
+        asked += request.value("Content-Type") + " " + fields;
+        const bool current = JToken::Parse(fields)["patchVersion"] == 1;
+        const JObject answer{{"Type", current ? 0 : 2},
+                             {"PatchVersion", 1},
+                             {"Info", "news"},
+                             {"URL", Format("http://127.0.0.1:{0}/files/{1}", port, "{0}-{1}")},
+                             {"Patches", offered}};
+        return QHttpServerResponse("application/json", JObject{{"P", answer}}.ToString().toUtf8());
+    });
+    standard.route("/files/<arg>", QHttpServerRequest::Method::Get, [&](const QString& file) {
+        asked += "GET " + file;
+        return files.contains(file) ? QHttpServerResponse("application/octet-stream", files[file])
+                                    : QHttpServerResponse(QHttpServerResponder::StatusCode::NotFound);
+    });
+
+    updater.CheckUpdate(Format("http://127.0.0.1:{0}/check", port), {{"appId", "x y+z"}}, this);
+    EXPECT_THAT(Outcome(), ElementsAre("patch news 3"));
+    EXPECT_THAT(Download(), ElementsAre("a 1/2", "zh_!_KeruText 2/2", "finish", "verify", "good", "pass"));
+    const QString form = "application/x-www-form-urlencoded ";
+    EXPECT_THAT(asked, ElementsAre(form + R"({"version":5,"patchVersion":0,"appId":"x y+z"})", "GET a-1",
+                                   "GET zh_!_KeruText-1",
+                                   form + R"({"version":5,"patchVersion":1,"appId":"x y+z"})"));
+    EXPECT_EQ(Toolkit::Files::Read(Path("a")), "A");
+    EXPECT_EQ(UResources::Load<TextAsset>("zh/KeruText").value().Text(), "patched");
 }
 
 TEST_F(UpdateManagerTest, DamageInTheFolderIsFoundAndRepaired) {
