@@ -1,9 +1,12 @@
 #include "framework/ui/media/AudioManager.h"
+#include "framework/store/UResources.h"
 #include "support/WindowTest.h"
 #include "toolkit/Files.h"
 #include "toolkit/FrameLoop.h"
 
 #include <QFileInfo>
+#include <QSet>
+#include <SDL_mixer.h>
 
 #include <span>
 
@@ -96,6 +99,21 @@ TEST_F(AudioManagerTest, MusicPausesForAVideoAndMutedMusicStaysOff) {
     audio.VideoPlayStart();
     audio.VideoPlayCancel();
     EXPECT_EQ(PeakOf(), 0);
+}
+
+TEST_F(AudioManagerTest, EachPieceOfMusicIsItsOwnAndLastsOverAMinute) {
+    const QStringList music = AudioManager::Ins->MusicList;
+    ASSERT_GE(music.size(), 2);
+    QSet<QByteArray> pieces;
+    for (const QString& path : music) {
+        const QByteArray data = Tessel::Update::UResources::Load<Toolkit::AudioClip>(path).value().data;
+        pieces += data;
+        const std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> decoded(
+            Mix_LoadMUS_RW(SDL_RWFromConstMem(data.constData(), int(data.size())), 1), Mix_FreeMusic);
+        ASSERT_TRUE(decoded) << Mix_GetError();
+        EXPECT_GT(Mix_MusicDuration(decoded.get()), 60) << qPrintable(path);
+    }
+    EXPECT_EQ(pieces.size(), music.size());
 }
 
 TEST_F(AudioManagerTest, TheMusicChannelRepeatsItsClip) {

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QSet>
 
 using Tessel::UI::DownloadTexture;
 using Toolkit::Sprite;
@@ -58,6 +59,12 @@ TEST_F(PictureLoadingTest, ANumberIsABuiltInAvatarAndOtherKindsAreRefused) {
     EXPECT_TRUE(AvatarOf(15));
     EXPECT_NE(AvatarOf(15), AvatarOf(0));
     EXPECT_FALSE(AvatarOf(99));
+    QSet<QByteArray> pictures;
+    for (int number = 0; number < 16; ++number) {
+        const QImage picture = AvatarOf(number).Render({QSize(48, 48)});
+        pictures += QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+    }
+    EXPECT_EQ(pictures.size(), 16) << "every built-in avatar looks different";
 
     Toolkit::Image* image = NewImage();
     for (const AvatarManager::JToken& value : {AvatarManager::JToken(99), AvatarManager::JToken(true)}) {
