@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QProcess>
 #include <QSqlQuery>
 
@@ -67,6 +68,8 @@ protected:
     }
 
     static void StartProcess(QProcess& game, const QStringList& flags) {
+        // From a folder that holds nothing of ours: whatever the game needs is built into it.
+        game.setWorkingDirectory(QDir::rootPath());
         game.start(QCoreApplication::applicationDirPath() + "/xiangqi",
                    QStringList{"--data-dir", Files::DataFolder()} + flags);
         ASSERT_TRUE(game.waitForStarted());
