@@ -1,7 +1,10 @@
 #include "app/AppTest.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "framework/store/PatchBundle.h"
+#include "framework/store/ResManager.h"
 #include "framework/text/Localization.h"
+#include "framework/text/TextFontReassign.h"
 #include "toolkit/Files.h"
 
 #include <QCoreApplication>
@@ -25,13 +28,43 @@ TEST_F(LaunchTest, TheSplashGivesWayToTheClientOfTheChosenEdition) {
 }
 
 TEST_F(LaunchTest, TheStoredLanguageWinsAndAnUnknownOneGivesEnglish) {
-    for (const auto& [stored, expected] : {std::pair("ZHT", LanguageEnum::zht),
-                                           {"fr", LanguageEnum::fr},
-                                           {"unkonwn", LanguageEnum::en},
-                                           {"klingon", LanguageEnum::en}}) {
+    struct Case {
+        const char* stored;
+        LanguageEnum language;
+        /// The face behind the theme's Chinese body font: Latin scripts get the plain one instead.
+        const char* bodyFace;
+    };
+    for (const auto& [stored, language, bodyFace] : {Case{"ZHT", LanguageEnum::zht, "Noto Sans CJK TC"},
+                                                     {"fr", LanguageEnum::fr, "Noto Sans CJK SC"},
+                                                     {"unkonwn", LanguageEnum::en, "Noto Sans CJK JP"},
+                                                     {"vi", LanguageEnum::vi, "Noto Sans CJK JP"},
+                                                     {"zh", LanguageEnum::zh, "Noto Sans CJK SC"},
+                                                     {"klingon", LanguageEnum::en, "Noto Sans CJK JP"}}) {
         Start({.language = stored});
-        EXPECT_EQ(Tessel::Localization::Localization::Language(), expected) << stored;
+        EXPECT_EQ(Tessel::Localization::Localization::Language(), language) << stored;
+        EXPECT_EQ(TextFontReassign::Request("Font/zhunYuan"), bodyFace) << stored;
+        EXPECT_EQ(TextFontReassign::Request("Font/kai"), "LXGW WenKai") << stored;
     }
+}
+
+TEST_F(LaunchTest, ABrokenTableStopsOnTheSplashWithTheRowsName) {
+    JObject data =
+        JObject::OptParse(QString::fromUtf8(Toolkit::Files::Read(":/assets/en/Data.json").value()));
+    for (JToken row : data["MiscConfig"].AsArray()) {
+        if (row["Key"].AsString() == "RankModeCost")
+            row["Value"] = "300;400";
+    }
+    const QString patch = Tessel::Update::ResManager::FullDownloadDir() + "en_!_Data";
+    Toolkit::Files::Write(patch, PatchBundle({{"Data.json", data.ToString().toUtf8()}}));
+
+    Open({.language = "en"});
+    Advance(3);
+    ExpectLoggedError("RankModeCost");
+    EXPECT_TRUE(Sees("splash"));
+    EXPECT_FALSE(Client::IsInited());
+    EXPECT_TRUE(
+        Sees("The game cannot start: MiscConfig: the row RankModeCost is not a list of whole numbers"));
+    Picture("launch/broken-table");
 }
 
 TEST_F(LaunchTest, AWrongFlagOrADataFolderInUseGetsOneLineAndAFailure) {
