@@ -6,9 +6,11 @@
 #include "framework/text/Localization.h"
 #include "framework/text/TextFontReassign.h"
 #include "toolkit/Files.h"
+#include "toolkit/Stage.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using GameClient::Client;
 using Tessel::Localization::LanguageEnum;
@@ -25,6 +27,35 @@ TEST_F(LaunchTest, TheSplashGivesWayToTheClientOfTheChosenEdition) {
     EXPECT_FALSE(Sees("splash"));
     EXPECT_TRUE(Client::Ins->Config->TVMode);
     EXPECT_NE(Client::Ins->Config->Version, "") << "the enciphered build resource was not read";
+}
+
+TEST_F(LaunchTest, TheWindowIsNamedAndStandsUprightUnlessItIsTheTvEdition) {
+    Quit();
+    for (const bool tv : {false, true}) {
+        const App::Application app({.tv = tv});
+        const QQuickWindow& window = Toolkit::Stage::Ins->Window();
+        EXPECT_EQ(window.title(), "象棋 Xiangqi");
+        EXPECT_FALSE(window.icon().isNull());
+        EXPECT_EQ(window.width() > window.height(), tv);
+        EXPECT_LT(window.minimumSize().width(), window.width()) << "it can be made smaller";
+        EXPECT_GT(window.maximumSize().height(), window.height()) << "and larger";
+    }
+}
+
+TEST_F(LaunchTest, WithoutAFolderOfItsOwnTheGameKeepsItsDataInTheUsersDataFolder) {
+    const QTemporaryDir home;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/xiangqi");
+    WaitUntil([&] {
+        return QFile::exists(home.filePath("xiangqi/game.lock")) || game.state() == QProcess::NotRunning;
+    });
+    EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(home.filePath("xiangqi/game.lock")));
+    game.kill();
+    game.waitForFinished();
 }
 
 TEST_F(LaunchTest, TheStoredLanguageWinsAndAnUnknownOneGivesEnglish) {
