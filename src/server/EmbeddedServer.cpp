@@ -3,7 +3,10 @@
 #include "server/LocalServer.h"
 
 #include <QEventLoop>
+#include <QScopeGuard>
 #include <QThread>
+
+#include <openssl/crypto.h>
 
 #include <future>
 
@@ -16,6 +19,9 @@ EmbeddedServer::EmbeddedServer(const ServerOptions& options) {
     std::promise<void> promise;
     std::future<void> started = promise.get_future();
     _thread.reset(QThread::create([this, options, promise = std::move(promise)]() mutable {
+        // The thread's own share of OpenSSL is freed only once the thread has really ended, which may be
+        // after the program has already shut OpenSSL down, since `wait` returns a little earlier.
+        const auto releaseOpenSsl = qScopeGuard(OPENSSL_thread_stop);
         std::optional<LocalServer> server;
         try {
             server.emplace(options);

@@ -73,4 +73,25 @@ TEST_F(EventsAndTimersTest, ARepeatingTimerKeepsToTheGridOfChecks) {
     EXPECT_EQ(notes, "xx");
 }
 
+TEST_F(EventsAndTimersTest, ARepeatingTimerRunsOnPastAThrowingNeighbourButNotPastItsOwner) {
+    Start();
+    TimerModule& timer = *Client::Ins->Timer;
+    Toolkit::Lifetime gone;
+    const auto removed = Note(this, "removed ");
+    timer.AddUpdateTimer(1, {this, [] { throw std::runtime_error("boom"); }});
+    timer.AddUpdateTimer(1, Note(gone, "gone "));
+    timer.AddUpdateTimer(1, Note(this, "tick "));
+    timer.AddUpdateTimer(1, removed);
+    timer.RemoveUpdateTimer(1, removed);
+    timer.RemoveUpdateTimer(7, removed);
+    gone.End();
+
+    WaitUntil([this] { return !notes.isEmpty(); });
+    for (const QString expected : {"tick tick ", "tick tick tick "}) {
+        Advance(1.1);
+        EXPECT_EQ(notes, expected);
+    }
+    ExpectLoggedError("boom");
+}
+
 } // namespace

@@ -1,11 +1,16 @@
 #include "app/AppTest.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "framework/store/PatchBundle.h"
+#include "framework/store/ResManager.h"
 #include "framework/text/Localization.h"
+#include "framework/text/TextFontReassign.h"
 #include "toolkit/Files.h"
+#include "toolkit/Stage.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 
 using GameClient::Client;
 using Tessel::Localization::LanguageEnum;
@@ -24,14 +29,73 @@ TEST_F(LaunchTest, TheSplashGivesWayToTheClientOfTheChosenEdition) {
     EXPECT_NE(Client::Ins->Config->Version, "") << "the enciphered build resource was not read";
 }
 
-TEST_F(LaunchTest, TheStoredLanguageWinsAndAnUnknownOneGivesEnglish) {
-    for (const auto& [stored, expected] : {std::pair("ZHT", LanguageEnum::zht),
-                                           {"fr", LanguageEnum::fr},
-                                           {"unkonwn", LanguageEnum::en},
-                                           {"klingon", LanguageEnum::en}}) {
-        Start({.language = stored});
-        EXPECT_EQ(Tessel::Localization::Localization::Language(), expected) << stored;
+TEST_F(LaunchTest, TheWindowIsNamedAndStandsUprightUnlessItIsTheTvEdition) {
+    Quit();
+    for (const bool tv : {false, true}) {
+        const App::Application app({.tv = tv});
+        const QQuickWindow& window = Toolkit::Stage::Ins->Window();
+        EXPECT_EQ(window.title(), "象棋 Xiangqi");
+        EXPECT_FALSE(window.icon().isNull());
+        EXPECT_EQ(window.width() > window.height(), tv);
+        EXPECT_LT(window.minimumSize().width(), window.width()) << "it can be made smaller";
+        EXPECT_GT(window.maximumSize().height(), window.height()) << "and larger";
     }
+}
+
+TEST_F(LaunchTest, WithoutAFolderOfItsOwnTheGameKeepsItsDataInTheUsersDataFolder) {
+    const QTemporaryDir home;
+    QProcess game;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_DATA_HOME", home.path());
+    game.setProcessEnvironment(environment);
+    game.start(QCoreApplication::applicationDirPath() + "/xiangqi");
+    WaitUntil([&] {
+        return QFile::exists(home.filePath("xiangqi/game.lock")) || game.state() == QProcess::NotRunning;
+    });
+    EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+    EXPECT_TRUE(QFile::exists(home.filePath("xiangqi/game.lock")));
+    game.kill();
+    game.waitForFinished();
+}
+
+TEST_F(LaunchTest, TheStoredLanguageWinsAndAnUnknownOneGivesEnglish) {
+    struct Case {
+        const char* stored;
+        LanguageEnum language;
+        /// The face behind the theme's Chinese body font: Latin scripts get the plain one instead.
+        const char* bodyFace;
+    };
+    for (const auto& [stored, language, bodyFace] : {Case{"ZHT", LanguageEnum::zht, "Noto Sans CJK TC"},
+                                                     {"fr", LanguageEnum::fr, "Noto Sans CJK SC"},
+                                                     {"unkonwn", LanguageEnum::en, "Noto Sans CJK JP"},
+                                                     {"vi", LanguageEnum::vi, "Noto Sans CJK JP"},
+                                                     {"zh", LanguageEnum::zh, "Noto Sans CJK SC"},
+                                                     {"klingon", LanguageEnum::en, "Noto Sans CJK JP"}}) {
+        Start({.language = stored});
+        EXPECT_EQ(Tessel::Localization::Localization::Language(), language) << stored;
+        EXPECT_EQ(TextFontReassign::Request("Font/zhunYuan"), bodyFace) << stored;
+        EXPECT_EQ(TextFontReassign::Request("Font/kai"), "LXGW WenKai") << stored;
+    }
+}
+
+TEST_F(LaunchTest, ABrokenTableStopsOnTheSplashWithTheRowsName) {
+    JObject data =
+        JObject::OptParse(QString::fromUtf8(Toolkit::Files::Read(":/assets/en/Data.json").value()));
+    for (JToken row : data["MiscConfig"].AsArray()) {
+        if (row["Key"].AsString() == "RankModeCost")
+            row["Value"] = "300;400";
+    }
+    const QString patch = Tessel::Update::ResManager::FullDownloadDir() + "en_!_Data";
+    Toolkit::Files::Write(patch, PatchBundle({{"Data.json", data.ToString().toUtf8()}}));
+
+    Open({.language = "en"});
+    Advance(3);
+    ExpectLoggedError("RankModeCost");
+    EXPECT_TRUE(Sees("splash"));
+    EXPECT_FALSE(Client::IsInited());
+    EXPECT_TRUE(
+        Sees("The game cannot start: MiscConfig: the row RankModeCost is not a list of whole numbers"));
+    Picture("launch/broken-table");
 }
 
 TEST_F(LaunchTest, AWrongFlagOrADataFolderInUseGetsOneLineAndAFailure) {

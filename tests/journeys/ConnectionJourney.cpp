@@ -290,6 +290,26 @@ TEST_F(ConnectionJourney, ARetryableRequestSurvivesAnOutageWithoutBlockingTheScr
     EXPECT_FALSE(UI::DisconnectDialog::hadShow);
 }
 
+TEST_F(ConnectionJourney, ALostLineIsToldTenSecondsAfterItsFirstDropAndOnlyIfStillLost) {
+    LogIn();
+    // Back within the ten seconds: nothing to tell.
+    server.Drop();
+    WaitUntil([] { return !Network().IsLogin(); });
+    WaitForMenu();
+    Advance(10.1);
+    EXPECT_FALSE(Sees("understood"));
+
+    // The failed attempts of a longer outage drop the line again, but the notice keeps to the first drop.
+    server.door = Door::Slammed;
+    server.Drop();
+    WaitUntil([] { return !Network().IsLogin(); });
+    Advance(9.8);
+    EXPECT_GT(server.attempts, 3);
+    EXPECT_FALSE(Sees("understood"));
+    Advance(0.3);
+    EXPECT_TRUE(Sees("understood"));
+}
+
 TEST_F(ConnectionJourney, TheDialogsCloseThemselvesAndNotWhatLiesAbove) {
     LogIn();
     server.door = Door::Slammed;
