@@ -2,10 +2,18 @@
 
 from palette import WHITE
 from shapes import circle_path, rounded_path
-from svg import Drawing, outline, polar, polygon
+from svg import Drawing, outline, point, polar, polygon
 
 STROKE = 3.6
 RING = circle_path(24, 24, 19)
+
+
+def _arc(x, y, radius, start, end, clockwise):
+    """Path data of an arc of the circle around (x, y) from `start` to `end` degrees."""
+    sweep = (end - start) % 360 if clockwise else (start - end) % 360
+    large, turn = int(sweep > 180), int(clockwise)
+    tail = f"A{radius} {radius} 0 {large} {turn} {point(polar(x, y, radius, end))}"
+    return f"M{point(polar(x, y, radius, start))}{tail}"
 
 
 def _gear():
@@ -46,6 +54,21 @@ STROKES = {
     "empty": "M5 27 12 10H36L43 27V37Q43 40 40 40H8Q5 40 5 37ZM5 27H16L19 32H29L32 27H43",
     "spinner": "M24 6A18 18 0 1 1 6 24",
     "battery": rounded_path(3, 13, 37, 22, 4) + "M45 21V27",
+    "undo": "M17 10 8 19 17 28M8 19H28.5a10.5 10.5 0 0 1 0 21H19",
+    "restart": _arc(24, 26, 15, -150, -90, False) + "M28.5 6.5 24 11 28.5 15.5",
+    "menu": "M11 14H37M11 24H37M11 34H37",
+    "flag": "M11 43V6M11 9Q17.5 5 24 9T37 9V26Q30.5 22 24 26T11 26",
+    "draw": "M24 10V40M15 40H33M8 13H40M8 13 2.5 29M8 13 13.5 29M40 13 34.5 29M40 13 45.5 29"
+    "M2.5 29H13.5Q13 35 8 35Q3 35 2.5 29ZM34.5 29H45.5Q45 35 40 35Q35 35 34.5 29Z",
+    "chat": "M24 7C35 7 43 13.5 43 22S35 37 24 37C21.5 37 19 36.6 17 36L8 41 10.5 33C6.5 30 5 26 5 22"
+    "C5 13.5 13 7 24 7Z",
+    "robot": "M10 26a14 14 0 0 1 28 0V36Q38 41 33 41H15Q10 41 10 36ZM24 12V8M5 26V33M43 26V33"
+    "M19 33.5Q24 37 29 33.5",
+    "people": circle_path(17, 19, 7) + "M3 42C3 29 31 29 31 42" + circle_path(33, 12, 6)
+    + "M29 25C38 24 44 28 44 36",
+    "trophy": "M14 7H34V18a10 10 0 0 1 -20 0ZM14 11H9.5Q6 11 6 15Q6 21.5 14.5 23M34 11H38.5Q42 11 42 15"
+    "Q42 21.5 33.5 23M24 28V35M18 35H30L32 41H16Z",
+    "book": "M24 13Q16 7 5 9V37Q16 35 24 41Q32 35 43 37V9Q32 7 24 13V41",
 }
 
 DOTS = {
@@ -56,6 +79,9 @@ DOTS = {
     "info": [(24, 15, 2.5)],
     "warning": [(24, 34, 2.3)],
     "offline": [(24, 40, 2.6)],
+    "draw": [(24, 8, 3)],
+    "chat": [(16, 22, 2.5), (24, 22, 2.5), (32, 22, 2.5)],
+    "robot": [(18.5, 26, 2.8), (29.5, 26, 2.8), (24, 6, 3)],
 }
 
 
