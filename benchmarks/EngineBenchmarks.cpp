@@ -1,3 +1,5 @@
+#include "PlainEngine.h"
+
 #include "engine/Perft.h"
 #include "engine/QiyoSearch.h"
 
@@ -47,29 +49,74 @@ void PerftFromStart(benchmark::State& state) {
 }
 BENCHMARK(PerftFromStart)->Arg(5)->Unit(benchmark::kMillisecond);
 
-/// The search runs inside a frame, so the slow positions matter more than the mean.
-void SearchGamePositions(benchmark::State& state) {
-    const auto fens = PositionsFromGames(1000);
-    QiyoPosition pos;
-    QiyoSearch search(pos, HASH_LEVEL, {});
+void PerftFromStartPlainly(benchmark::State& state) {
+    Plain::Position pos{QiyoPosition(QiyoDef::START_FEN)};
+    std::uint64_t sequences = 0;
+    for (auto _ : state)
+        sequences = Plain::Perft(pos, static_cast<int>(state.range(0)));
+    state.SetLabel(std::to_string(sequences) + " sequences");
+}
+BENCHMARK(PerftFromStartPlainly)->Arg(5)->Unit(benchmark::kMillisecond);
+
+/// What a benchmark reports of the time that each position took.
+struct Timings {
     std::vector<double> millis;
     std::uint64_t nodes = 0;
+
+    void Report(benchmark::State& state) {
+        std::ranges::sort(millis);
+        state.counters["median_ms"] = millis[millis.size() / 2];
+        state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
+        state.counters["max_ms"] = millis.back();
+        state.counters["nodes"] = {static_cast<double>(nodes), benchmark::Counter::kIsRate};
+    }
+};
+
+const std::vector<std::string>& Positions() {
+    static const auto fens = PositionsFromGames(1000);
+    return fens;
+}
+
+/// The search runs inside a frame, so the slow positions matter more than the mean.
+void SearchGamePositions(benchmark::State& state) {
+    QiyoPosition pos;
+    QiyoSearch search(pos, HASH_LEVEL, {});
+    Timings timings;
     for (auto _ : state) {
-        for (const std::string& fen : fens) {
+        for (const std::string& fen : Positions()) {
             pos.ParseFen(fen);
             const double began = CpuMillis();
             benchmark::DoNotOptimize(search.searchMain(static_cast<int>(state.range(0)), BUDGET_MILLIS));
-            millis.push_back(CpuMillis() - began);
-            nodes += search.Nodes();
+            timings.millis.push_back(CpuMillis() - began);
+            timings.nodes += search.Nodes();
         }
     }
-
-    std::ranges::sort(millis);
-    state.counters["median_ms"] = millis[millis.size() / 2];
-    state.counters["p99_ms"] = millis[millis.size() * 99 / 100];
-    state.counters["max_ms"] = millis.back();
-    state.counters["nodes"] = {static_cast<double>(nodes), benchmark::Counter::kIsRate};
+    timings.Report(state);
 }
 BENCHMARK(SearchGamePositions)->Arg(5)->Unit(benchmark::kMillisecond);
+
+/// The same positions searched by the plain rendering of the rules that the tests compare the engine
+/// with: heap lists, walks over the board. It shows what the engine's speed-ups are worth on this
+/// machine, and counts the positions in which the two would play differently.
+void SearchGamePositionsPlainly(benchmark::State& state) {
+    const int depth = static_cast<int>(state.range(0));
+    QiyoPosition pos;
+    QiyoSearch search(pos, HASH_LEVEL, {});
+    Timings timings;
+    int differences = 0;
+    for (auto _ : state) {
+        for (const std::string& fen : Positions()) {
+            pos.ParseFen(fen);
+            const double began = CpuMillis();
+            const Plain::Outcome plain = Plain::Search(pos, depth);
+            timings.millis.push_back(CpuMillis() - began);
+            timings.nodes += plain.nodes;
+            differences += search.searchMain(depth, BUDGET_MILLIS) != plain.mv;
+        }
+    }
+    timings.Report(state);
+    state.counters["other_moves"] = differences;
+}
+BENCHMARK(SearchGamePositionsPlainly)->Arg(5)->Unit(benchmark::kMillisecond);
 
 } // namespace
