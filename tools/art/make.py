@@ -17,10 +17,11 @@ import items
 import landscape
 import ornaments
 import pieces
+import emblems
 import ranks
 import rules
 
-SUBJECTS = avatars, board, brand, icons, items, landscape, ornaments, pieces, ranks, rules
+SUBJECTS = avatars, board, brand, emblems, icons, items, landscape, ornaments, pieces, ranks, rules
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
