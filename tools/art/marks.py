@@ -1,12 +1,15 @@
 """What the table lays over the board: the marks of selection and of the last move, the dots of legal
-moves, the count badge, and the faint outlines of a capture tray's empty places.
+moves, the count badge, the faint outlines of a capture tray's empty places, and the grounds of the
+effects that announce the start, a check and a mate (their words are the game's texts, set on top).
 
 The marks are white and of one colour, since the table tints them for the side they belong to.
 """
 
 from lettering import character
-from palette import CINNABAR, CINNABAR_DEEP, CINNABAR_LIGHT, IVORY, WHITE, WOOD_DARK
+from palette import (CINNABAR, CINNABAR_DEEP, CINNABAR_LIGHT, GOLD, IVORY, PAPER, PAPER_DEEP, WHITE,
+                     WOOD, WOOD_DARK, WOOD_LIGHT, mix)
 from pieces import KINDS, LETTERS
+from shapes import rounded_path, soft_shadow
 from svg import Drawing, outline
 
 # The tray sets out every kind but the king.
@@ -61,7 +64,38 @@ def _place(side, kind):
     return art
 
 
+def _seal_stone():
+    """A square seal's print, 240 units wide: cinnabar with worn edges and a paper border cut inside."""
+    art = Drawing(240)
+    edge = (
+        "M22 14Q120 8 218 13Q227 14 227 24Q232 80 226 140l-3 6 4 7Q229 190 227 216Q226 227 216 227"
+        "Q150 232 60 226l-6-3-7 3Q30 229 22 227Q13 226 13 216Q8 120 14 24Q15 15 22 14Z"
+    )
+    art.path(edge, CINNABAR)
+    art.path("M33 30H150M162 30H208V120M208 132V208H33V30", "none", **outline(PAPER, 7),
+             stroke_linecap="butt", stroke_linejoin="miter")
+    art.path("M60 60 66 58M180 188 186 184M44 150 47 155", "none", **outline(PAPER, 4), stroke_opacity=0.6)
+    return art
+
+
+def _banner():
+    """A hand scroll of rice paper, 640 by 240, unrolled between two wooden rollers."""
+    art = Drawing(640, 240)
+    soft_shadow(art, 320, 132, 318, 112, 0.45, 0.85)
+    art.rect(40, 34, 560, 172, art.linear(PAPER, PAPER_DEEP), **outline(mix(PAPER_DEEP, WOOD, 0.4), 1.5))
+    art.rect(58, 48, 524, 144, "none", **outline(CINNABAR, 3))
+    art.rect(66, 56, 508, 128, "none", **outline(CINNABAR, 1.2), stroke_opacity=0.7)
+    for x in (14, 600):
+        roller = art.linear(WOOD_DARK, WOOD_LIGHT, WOOD, WOOD_DARK, start=(0, 0), end=(1, 0))
+        art.path(rounded_path(x, 18, 26, 204, 8), roller, **outline(WOOD_DARK, 1.5))
+        for y in (14, 216):
+            art.path(rounded_path(x + 4, y, 18, 10, 4), GOLD, **outline(WOOD_DARK, 1.2))
+    return art
+
+
 def pictures():
+    yield "GameFx/seal", _seal_stone()
+    yield "GameFx/banner", _banner()
     yield "GameMark/select", _select()
     yield "GameMark/from", _from()
     yield "GameMark/dot", _dot()
