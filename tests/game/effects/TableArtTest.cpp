@@ -51,6 +51,8 @@ TEST_F(TableArtTest, AnEffectThatIsNotShownWaitsToPlay) {
 }
 
 TEST_F(TableArtTest, EverySpriteAndSoundThatTheTableNamesExists) {
+    OpenShell();
+    QString shown;
     const QStringList kinds = {"k", "a", "b", "n", "r", "c", "p"};
     for (const QString atlas : {"Piece301", "Piece302", "PiecePlaceHolder", "GameMark"}) {
         QStringList wanted;
@@ -70,9 +72,18 @@ TEST_F(TableArtTest, EverySpriteAndSoundThatTheTableNamesExists) {
         }
         const std::optional<Atlas> sprites = UResources::Load<Atlas>(atlas);
         ASSERT_TRUE(sprites) << atlas.toStdString();
-        for (const QString& sprite : wanted)
+        for (const QString& sprite : wanted) {
             EXPECT_TRUE(sprites->GetSprite(sprite)) << (atlas + "/" + sprite).toStdString();
+            shown += QString("Picture { width: 80; height: 80; source: '%1/%2' }").arg(atlas, sprite);
+        }
     }
+    // The marks as the table tints them, for red and for black.
+    for (const QString tint : {"white", "black"}) {
+        for (const QString mark : {"select", "from", "dot"})
+            shown += QString("Picture { width: 80; height: 80; source: 'GameMark/%1'; tint: '%2' }").arg(mark, tint);
+    }
+    Build("Picture { source: 'BoardSkin/f_board_201'; Flow { anchors.fill: parent; anchors.margins: 20; " + shown + " } }");
+    Picture("game/TableSprites");
 
     for (const QString sound : {"Click", "Move", "Start", "Win", "Lose", "Draw"})
         EXPECT_TRUE(UResources::Load<Toolkit::AudioClip>("Audio/Sfx_" + sound)) << sound.toStdString();
