@@ -80,9 +80,11 @@ TEST_F(TableArtTest, EverySpriteAndSoundThatTheTableNamesExists) {
     // The marks as the table tints them, for red and for black.
     for (const QString tint : {"white", "black"}) {
         for (const QString mark : {"select", "from", "dot"})
-            shown += QString("Picture { width: 80; height: 80; source: 'GameMark/%1'; tint: '%2' }").arg(mark, tint);
+            shown += QString("Picture { width: 80; height: 80; source: 'GameMark/%1'; tint: '%2' }")
+                         .arg(mark, tint);
     }
-    Build("Picture { source: 'BoardSkin/f_board_201'; Flow { anchors.fill: parent; anchors.margins: 20; " + shown + " } }");
+    Build("Picture { source: 'BoardSkin/f_board_201'; Flow { anchors.fill: parent; anchors.margins: 20; " +
+          shown + " } }");
     Picture("game/TableSprites");
 
     for (const QString sound : {"Click", "Move", "Start", "Win", "Lose", "Draw"})
