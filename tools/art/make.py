@@ -15,12 +15,14 @@ import brand
 import icons
 import items
 import landscape
+import marks
 import ornaments
 import pieces
+import emblems
 import ranks
 import rules
 
-SUBJECTS = avatars, board, brand, icons, items, landscape, ornaments, pieces, ranks, rules
+SUBJECTS = avatars, board, brand, emblems, icons, items, landscape, marks, ornaments, pieces, ranks, rules
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

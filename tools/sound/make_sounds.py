@@ -12,6 +12,7 @@ from pathlib import Path
 
 import numpy as np
 
+import cues
 import music
 from instruments import wood_block
 from studio import with_peak, write_ogg
@@ -25,11 +26,21 @@ def button_click():
     return with_peak(wood_block(760, np.random.default_rng(1)), decibels=-9)
 
 
+def seeded(make, seed):
+    return lambda: make(np.random.default_rng(seed))
+
+
 # Resource name: what makes the sound, and its Vorbis quality.
 SOUNDS = {
     "Audio/Audio_BtnClick": (button_click, EFFECT_QUALITY),
     "Audio/Music_1": (lambda: music.perform(music.MORNING_PAVILION), MUSIC_QUALITY),
     "Audio/Music_2": (lambda: music.perform(music.EVENING_RAIN), MUSIC_QUALITY),
+    "Audio/Sfx_Click": (seeded(cues.piece_lifted, 2), EFFECT_QUALITY),
+    "Audio/Sfx_Move": (seeded(cues.piece_set_down, 3), EFFECT_QUALITY),
+    "Audio/Sfx_Start": (seeded(cues.start_bell, 4), EFFECT_QUALITY),
+    "Audio/Sfx_Win": (seeded(cues.win_phrase, 5), EFFECT_QUALITY),
+    "Audio/Sfx_Lose": (seeded(cues.lose_phrase, 6), EFFECT_QUALITY),
+    "Audio/Sfx_Draw": (seeded(cues.draw_chime, 7), EFFECT_QUALITY),
 }
 
 

@@ -83,3 +83,17 @@ def write_ogg(path, sound, quality):
         input=np.round(sound * 32767).astype("<i2").tobytes(),
         check=True,
     )
+
+
+def in_room(sound, seconds, wetness, rng):
+    """A short mono sound as heard in a room, with its echo left to die away after it."""
+    count = len(sound) + samples(seconds)
+    wet = np.fft.irfft(np.fft.rfft(sound, count) * np.fft.rfft(_echo(seconds, rng), count), count)
+    return np.pad(sound, (0, count - len(sound))) + wetness * wet
+
+
+def faded(sound, seconds_in, seconds_out):
+    """The sound with smooth edges, so that it starts and stops without a click."""
+    t = timeline(len(sound) / RATE)
+    end = t[-1]
+    return sound * ramp(t, 0, seconds_in) * (1 - ramp(t, end - seconds_out, end))

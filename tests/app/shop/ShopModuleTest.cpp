@@ -105,8 +105,8 @@ TEST_F(ShopModuleTest, SkinsAreListedOwnedFirstAndNotBeforeTheirSeason) {
                           {"Icon", 0}});
     };
     const std::tuple<int, ItemType, QString> skins[] = {
-        {302, ItemType::Season, ""},  {303, ItemType::Vip, ""},      {304, ItemType::Bamboo, "x|3"},
-        {305, ItemType::Coin, "x|4"}, {306, ItemType::Season, "12"}, {307, ItemType::Coin, ""},
+        {312, ItemType::Season, ""},  {313, ItemType::Vip, ""},      {314, ItemType::Bamboo, "x|3"},
+        {315, ItemType::Coin, "x|4"}, {316, ItemType::Season, "12"}, {317, ItemType::Coin, ""},
     };
     for (const auto& [id, price, param] : skins) {
         AddItem(id, ItemType::PieceSkin, param);
@@ -114,14 +114,14 @@ TEST_F(ShopModuleTest, SkinsAreListedOwnedFirstAndNotBeforeTheirSeason) {
     }
     offer(999, ItemType::Coin); // unknown
     offer(1, ItemType::Coin);   // no skin
-    Client().Item->FindItemById(306)->SetAmount(1, false);
+    Client().Item->FindItemById(316)->SetAmount(1, false);
     UI::Services::Rank->SetSeason(2, 3);
 
     ShopModule shop;
     shop.Init({{"Shop", table}}, {});
-    EXPECT_THAT(Ids(shop.GetSkinItemData(SkinType::Piece)), ElementsAre(306, 304, 307, 303, 302));
-    EXPECT_EQ(shop.GetShopItemDataByTypeAndItemID(SkinType::Piece, 305)->OrderID, 305);
-    EXPECT_EQ(shop.GetShopItemDataByTypeAndItemID(SkinType::Background, 305), nullptr);
+    EXPECT_THAT(Ids(shop.GetSkinItemData(SkinType::Piece)), ElementsAre(316, 314, 317, 313, 312));
+    EXPECT_EQ(shop.GetShopItemDataByTypeAndItemID(SkinType::Piece, 315)->OrderID, 315);
+    EXPECT_EQ(shop.GetShopItemDataByTypeAndItemID(SkinType::Background, 315), nullptr);
     EXPECT_THAT(shop.GetSkinItemData(SkinType::None), ElementsAre());
     ExpectLoggedError("没有该皮肤ID");
 }

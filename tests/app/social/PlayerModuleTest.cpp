@@ -77,7 +77,7 @@ TEST_F(PlayerModuleTest, ProgressIsMergedAndUploadedOnlyWhenTheServerLacksSome) 
 
 TEST_F(PlayerModuleTest, AnotherAccountStartsAfreshAndScreensKeepTheirEntries) {
     Launch(7, R"("endGame": {"1":9}, "bag": {"1": {"id":1, "amount":900}, "4": {"id":4, "amount":3}})");
-    Client().Skin->ChangeSkin(SkinType::Piece, AddItem(302, ItemType::PieceSkin));
+    Client().Skin->ChangeSkin(SkinType::Piece, AddItem(312, ItemType::PieceSkin));
     const ItemInfo* coins = Player().Me.Coin;
     const ItemInfo* hints = &Entry(ItemType::TipCard);
     int changes = 0;

@@ -1,0 +1,46 @@
+import QtQuick
+import Xiangqi
+
+// A cinnabar seal stamped onto the middle of the board, which then lifts away.
+SpawnedFx {
+    id: fx
+
+    width: 240
+    height: 240
+    animation: motion
+
+    Picture {
+        id: seal
+        anchors.fill: parent
+        source: "GameFx/seal"
+        rotation: -6
+        opacity: 0
+        scale: 2.4
+
+        Label {
+            anchors.centerIn: parent
+            width: 176
+            height: 176
+            key: "FX_CHECK"
+            title: true
+            size: 120
+            color: Theme.paper
+            align: Text.AlignHCenter
+            mayShrink: true
+        }
+    }
+
+    SequentialAnimation {
+        id: motion
+        ParallelAnimation {
+            NumberAnimation { target: seal; property: "scale"; to: 0.94; duration: 180; easing.type: Easing.InQuad }
+            NumberAnimation { target: seal; property: "opacity"; to: 1; duration: 120 }
+        }
+        NumberAnimation { target: seal; property: "scale"; to: 1; duration: 120; easing.type: Easing.OutBack }
+        NumberAnimation { target: seal; property: "scale"; to: 1.03; duration: 650 }
+        ParallelAnimation {
+            NumberAnimation { target: seal; property: "opacity"; to: 0; duration: 300 }
+            NumberAnimation { target: seal; property: "scale"; to: 1.15; duration: 300 }
+        }
+    }
+}
