@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQuickItem>
 
 namespace Toolkit {
@@ -20,13 +21,24 @@ QQuickItem* Template::Instantiate(QQuickItem* parent) const {
     else
         component.setData(_source, _url);
 
+    return Create(component, engine.rootContext(), parent, Name());
+}
+
+QQuickItem* Template::Instantiate(QQmlComponent& component, QQuickItem* parent) {
+    QQmlContext* context = component.creationContext() ? component.creationContext() : qmlContext(parent);
+    // Its items keep the names their ids give them.
+    return Create(component, context, parent, {});
+}
+
+QQuickItem* Template::Create(QQmlComponent& component, QQmlContext* context, QQuickItem* parent,
+                             const QString& name) {
     // The parent is set between the two halves, so that bindings and `Awake` already find it.
-    std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(engine.rootContext())
-                                                        : nullptr);
+    std::unique_ptr<QObject> object(component.isReady() ? component.beginCreate(context) : nullptr);
     auto* item = qobject_cast<QQuickItem*>(object.get());
     if (item) {
         QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
-        item->setObjectName(Name());
+        if (!name.isEmpty())
+            item->setObjectName(name);
         item->setParent(parent);
         item->setParentItem(parent);
     }
@@ -35,7 +47,8 @@ QQuickItem* Template::Instantiate(QQuickItem* parent) const {
 
     if (!item || component.isError()) {
         const QString reason = component.isError() ? component.errorString() : "its root is not an item";
-        throw std::runtime_error(("Template " + Name() + ": " + reason).toStdString());
+        const QString source = name.isEmpty() ? component.url().fileName() : name;
+        throw std::runtime_error(("Template " + source + ": " + reason).toStdString());
     }
     object.release();
     return item;

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QUrl>
 
+class QQmlComponent;
+class QQmlContext;
 class QQuickItem;
 
 namespace Toolkit {
@@ -23,7 +25,13 @@ public:
 
     bool operator==(const Template&) const = default;
 
+    /// The same for a `Component {}` written inside another template, in that template's context.
+    static QQuickItem* Instantiate(QQmlComponent& component, QQuickItem* parent);
+
 private:
+    static QQuickItem* Create(QQmlComponent& component, QQmlContext* context, QQuickItem* parent,
+                              const QString& name);
+
     QUrl _url;
     QByteArray _source;
 };

@@ -14,6 +14,7 @@
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/ShopModule.h"
 #include "social/model/PlayerModule.h"
+#include "table/screens/LocalSelectBoard.h"
 #include "toolkit/Time.h"
 
 namespace UI {
@@ -98,6 +99,10 @@ void MainBoard::OnSettingClick() {
 
 void MainBoard::OnGuideMobileClick() {
     GuideMobileDialog::Show();
+}
+
+void MainBoard::OnLocalGameClick() {
+    LocalSelectBoard::Show();
 }
 
 } // namespace UI

@@ -34,6 +34,7 @@ public:
 
     Q_INVOKABLE void OnSettingClick();
     Q_INVOKABLE void OnGuideMobileClick();
+    Q_INVOKABLE void OnLocalGameClick();
 
 private:
     void ComeToFront();

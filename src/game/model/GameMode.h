@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QObject>
+
 namespace Game {
+
+// A namespace of its own is what lets a template write `GameMode.LocalAi`.
+namespace Modes {
+Q_NAMESPACE
 
 /// What kind of game the table shows. It never leaves the device.
 enum class GameMode {
@@ -13,5 +19,10 @@ enum class GameMode {
     StallGame = 6,
     DailyEndGameSnapShot = 99,
 };
+Q_ENUM_NS(GameMode)
+
+} // namespace Modes
+
+using Modes::GameMode;
 
 } // namespace Game

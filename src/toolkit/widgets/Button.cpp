@@ -13,7 +13,8 @@ void Button::Awake() {
     const auto takes = [this](QObject* candidate) {
         const QMetaObject* type = candidate->metaObject();
         _receiver = candidate;
-        _method = type->method(type->indexOfMethod(qPrintable(_handler + "()")));
+        const QString signature = _handler + (_argument.isNull() ? "()" : "(QString)");
+        _method = type->method(type->indexOfMethod(qPrintable(signature)));
         return _method.isValid();
     };
     if (_target) {
@@ -28,8 +29,12 @@ void Button::Awake() {
 
 void Button::OnPointerClick() {
     onClick();
-    if (_receiver && _method.isValid())
+    if (!_receiver || !_method.isValid())
+        return;
+    if (_argument.isNull())
         _method.invoke(_receiver, Qt::DirectConnection);
+    else
+        _method.invoke(_receiver, Qt::DirectConnection, Q_ARG(QString, _argument));
 }
 
 } // namespace Toolkit

@@ -9,12 +9,14 @@
 namespace Toolkit {
 
 /// A click runs the listeners of `onClick`, then the Q_INVOKABLE method that the template names as
-/// `handler`. The method's object is `target`, or else the nearest item above that has the method.
+/// `handler`, with the text `argument` when the template gives one. The method's object is `target`, or
+/// else the nearest item above that has the method.
 /// A button that is not `enabled` is grey and takes no click.
 class Button : public Clickable, public IPointerClickHandler {
     Q_OBJECT
     Q_PROPERTY(QObject* target MEMBER _target)
     Q_PROPERTY(QString handler MEMBER _handler)
+    Q_PROPERTY(QString argument MEMBER _argument)
 
 public:
     void OnPointerClick() override;
@@ -30,6 +32,7 @@ protected:
 private:
     QObject* _target = nullptr;
     QString _handler;
+    QString _argument;
     QPointer<QObject> _receiver;
     QMetaMethod _method;
 };

@@ -28,6 +28,11 @@ void Image::SetFillAmount(qreal amount) {
     emit lookChanged();
 }
 
+void Image::SetTint(const QColor& tint) {
+    _tint = tint;
+    emit lookChanged();
+}
+
 void Image::SetGrey(bool grey) {
     _grey = grey;
     emit lookChanged();

@@ -30,6 +30,8 @@ public:
 
     bool IsGrey() const { return _grey; }
     void SetGrey(bool grey);
+    /// Draws everything that is not transparent in that one colour; an invalid colour draws the sprite's own.
+    void SetTint(const QColor& tint);
 
 signals:
     void lookChanged();

@@ -15,6 +15,15 @@ MainBoard {
     readonly property GridLayout modes: GridLayout {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
+
+        ModeCard {
+            id: localGame
+            key: "MAIN_BOARD_LOCAL"
+            noteKey: "MAIN_BOARD_LOCAL_NOTE"
+            piece: "Piece301/rc"
+            handler: "OnLocalGameClick"
+            target: board
+        }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
     readonly property GridLayout dock: GridLayout { columnSpacing: Theme.gap }

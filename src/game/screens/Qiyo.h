@@ -1,0 +1,127 @@
+#pragma once
+
+#include "client/core/ClientEvent.h"
+#include "engine/QiyoPosition.h"
+#include "engine/QiyoSearch.h"
+#include "game/model/GameInfo.h"
+#include "game/model/GameResult.h"
+#include "game/model/GameState.h"
+#include "game/screens/QiyoBoard.h"
+#include "game/screens/QiyoPiece.h"
+#include "game/screens/QiyoPlayer.h"
+#include "game/screens/QiyoRes.h"
+#include "toolkit/Singleton.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace Game {
+
+/// The game controller of a board screen: it keeps the rules position, takes the player's presses, checks
+/// and plays moves, has the players' views animate them, judges each result, runs the computer's turns and
+/// takes moves back. Screens hear of it through its five events.
+///
+/// Its item lies over the board and shares the board's space, so the marks and dots it makes need no
+/// conversion.
+class Qiyo : public Toolkit::Node, public Singleton<Qiyo> {
+    Q_OBJECT
+    Q_PROPERTY(Game::QiyoRes* res MEMBER res REQUIRED)
+    Q_PROPERTY(Game::QiyoBoard* board MEMBER Board REQUIRED)
+    Q_PROPERTY(QQuickItem* pieceRoot MEMBER PieceRoot REQUIRED)
+    Q_PROPERTY(QQuickItem* hintRoot MEMBER HintRoot REQUIRED)
+    Q_PROPERTY(QQuickItem* capture1 MEMBER Capture1 REQUIRED)
+    Q_PROPERTY(QQuickItem* capture2 MEMBER Capture2 REQUIRED)
+    Q_PROPERTY(QQmlComponent* pieceTemplate MEMBER PieceTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* redPointTemplate MEMBER RedPointTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* markTemplate MEMBER MarkTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* hintTemplate MEMBER HintTemplate REQUIRED)
+    Q_PROPERTY(QQmlComponent* placeHolderTemplate MEMBER PlaceHolderTemplate REQUIRED)
+    Q_PROPERTY(bool isLie MEMBER isLie)
+
+public:
+    /// The search budget of each computer move, in milliseconds.
+    static constexpr int AiTimeLimit = 10000;
+
+    /// The setup of the game on show; none until a screen sets it.
+    static inline std::shared_ptr<Game::GameInfo> GameInfo;
+
+    static inline const GameClient::ClientEvent EvtEnter;
+    static inline const GameClient::ClientEvent EvtStart;
+    static inline const GameClient::ClientEvent EvtMove;
+    static inline const GameClient::ClientEvent EvtUndo;
+    /// Online games give the score change of each side; local ones nothing.
+    static inline const GameClient::ClientEventOf<QList<int>> EvtGameEnd;
+
+    Qiyo();
+    ~Qiyo() override;
+
+    QiyoPlayer& MyPlayer() const { return *Players[GameInfo ? GameInfo->MySide : 0]; }
+    QiyoPlayer* Winner() const { return WinSide == 0 || WinSide == 1 ? Players[WinSide].get() : nullptr; }
+    int NowSide() const { return Pos.sdPlayer; }
+    QiyoPlayer& NowPlayer() const { return *Players[NowSide()]; }
+    int TotalMoves() const { return int(Pos.mvList.size()) - 1; }
+    bool isVerticalPlacement() const;
+
+    void StartGame(std::shared_ptr<Game::GameInfo> gameInfo, const std::optional<std::vector<int>>& mvList);
+    void Restart(const std::optional<std::vector<int>>& mvList = std::nullopt);
+    void FromFEN(const QString& fen, const std::optional<std::vector<int>>& mvList);
+    void ResetToDefault(const std::optional<std::vector<int>>& mvList);
+    void FlushBoard();
+    void Clean();
+    QiyoPiece* AddPiece(int sq, int pc);
+    void MarkHint(int sq);
+    void OnPieceClick(QiyoPiece* piece);
+    void OnBoardClick(QPointF scenePosition);
+    void AddMove(int srcSq, int dstSq, bool fromRemote);
+    void PostMove(GameResult result);
+    void GenerateAIMove(const std::function<void(int)>& cb);
+    void NextMove();
+    void UndoMove(int side);
+    void UndoLastMove();
+    /// Whether `UndoMove(side)` would take anything back now.
+    bool CanUndo(int side) const;
+    GameResult CheckResult();
+    int CheckRep();
+
+    /// Keeps `PieceMap` in step with a view that leaves `from` for `to`.
+    void MovePieceView(QiyoPiece* view, int from, int to);
+    /// A new item from one of the template's inline templates.
+    QQuickItem* Make(QQmlComponent* component, QQuickItem* parent) const;
+
+    QiyoRes* res = nullptr;
+    QiyoBoard* Board = nullptr;
+    QQuickItem* PieceRoot = nullptr;
+    QQuickItem* HintRoot = nullptr;
+    QQuickItem* Capture1 = nullptr;
+    QQuickItem* Capture2 = nullptr;
+    QQmlComponent* PieceTemplate = nullptr;
+    QQmlComponent* RedPointTemplate = nullptr;
+    QQmlComponent* MarkTemplate = nullptr;
+    QQmlComponent* HintTemplate = nullptr;
+    QQmlComponent* PlaceHolderTemplate = nullptr;
+    bool isLie = false;
+
+    QiyoPosition Pos;
+    std::unique_ptr<QiyoSearch> Search;
+    std::array<std::unique_ptr<QiyoPlayer>, 2> Players;
+    std::map<int, QPointer<QiyoPiece>> PieceMap;
+    bool Busy = false;
+    GameState State = GameState::Prepare;
+    GameResult Result = GameResult::None;
+    int WinSide = -1;
+
+private:
+    void Awake() override;
+    /// Whether the move can be played on the position, the king's safety included.
+    bool IsPlayable(int mv);
+    /// The trays turn with the screen.
+    void FollowOrientation();
+
+    bool _wasLandscape = false;
+};
+
+} // namespace Game

@@ -1,0 +1,263 @@
+#include "table/screens/GameBoard.h"
+
+#include "client/core/ClientConfig.h"
+#include "client/core/Defines.h"
+#include "client/core/ModMenu.h"
+#include "client/core/Services.h"
+#include "client/menu/settings/SettingDialog.h"
+#include "client/net/NetworkModule.h"
+#include "framework/text/LString.h"
+#include "framework/ui/dialogs/Black.h"
+#include "framework/ui/dialogs/CommonDialog.h"
+#include "framework/ui/dialogs/CommonTip.h"
+#include "framework/ui/media/AudioManager.h"
+#include "framework/ui/widgets/VelaGrey.h"
+#include "game/screens/Qiyo.h"
+#include "shop/model/AdService.h"
+#include "shop/model/AdsModule.h"
+#include "shop/model/ShopItemData.h"
+#include "shop/model/ShopModule.h"
+#include "social/model/BagModule.h"
+#include "social/model/PlayerModule.h"
+#include "table/screens/LocalGameOverDialog.h"
+#include "toolkit/FrameLoop.h"
+#include "toolkit/Time.h"
+
+namespace UI {
+
+using namespace GameClient;
+using namespace Toolkit;
+using Game::GameMode;
+using Game::Qiyo;
+
+static const QmlType<GameBoard> qmlType("GameBoard");
+
+namespace {
+
+/// Ticks of 100 ns, the unit in which solving times are kept.
+qint64 Ticks() {
+    return qint64(Time::Now() * 10'000'000);
+}
+
+ItemInfo* HintCards() {
+    return Client::Ins->Bag->AcquireItemInfo(ItemType::TipCard);
+}
+
+} // namespace
+
+void GameBoard::Show(std::shared_ptr<Game::GameInfo> gameInfo, std::optional<Game::DeskInfo> deskInfo,
+                     MoveList mvList) {
+    Qiyo::GameInfo = gameInfo;
+    isGaming = true;
+    Group = ModMenu::Ins->Cover({"UI/GameBoard"}, Lumo::Args<GameBoard>(gameInfo, deskInfo, mvList));
+}
+
+void GameBoard::OnUIShow() {
+    SingleUiBehaviour::OnUIShow();
+    Qiyo::EvtMove.Register({this, [this] {
+                                if (chess->TotalMoves() == 1)
+                                    eventState->firstStep();
+                            }});
+    EveryFrame({this, [this] { Update(); }});
+}
+
+void GameBoard::OnEnable() {
+    Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
+    Qiyo::EvtGameEnd.Register({WhileEnabled(), [this](const QList<int>&) { onGameEnd(); }});
+    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
+    NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
+                                               if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
+                                                   playerInfoItemBottom->SetOffline(true);
+                                           }});
+}
+
+void GameBoard::OnUIShowArgs(std::shared_ptr<Game::GameInfo> gameInfo, std::optional<Game::DeskInfo> deskInfo,
+                             MoveList mvList) {
+    RefreshDialog(std::move(gameInfo), std::move(deskInfo), std::move(mvList));
+}
+
+void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
+                              std::optional<Game::DeskInfo> deskInfo, MoveList mvList) {
+    this->gameInfo = gameInfo;
+    this->deskInfo = std::move(deskInfo);
+    eventState = GameEventState::ForMode(gameInfo->Mode);
+    chess->Clean();
+    playerInfoItemBottom->setProperty("showMineInfo", gameInfo->Mode != GameMode::ViewRecord);
+    playerInfoItemBottom->ForMe = true;
+    SetActive(nextLevel, false);
+    Qiyo::EvtEnter.Trigger();
+    ShowModeTitle();
+
+    const ItemInfo* hints = HintCards();
+    hintRedPoint->SetText(hints ? hints->Amount : 0);
+    playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
+    playerInfoItemTop->SetPlayer(gameInfo->OppPlayer);
+    chess->StartGame(gameInfo, mvList);
+    Client::Ins->Ads->ShowBanner();
+}
+
+void GameBoard::ShowModeTitle() {
+    const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
+    modeTitle->SetText(
+        LocalizedUtil::t(againstComputer ? LString::GAME_BOARD_TITLE_AI : LString::GAME_BOARD_TITLE_PVP));
+}
+
+void GameBoard::OnUIClose() {
+    SingleUiBehaviour::OnUIClose();
+    if (chess->State == Game::GameState::Playing && chess->TotalMoves() > 0)
+        eventState->leaveWhilePlaying();
+    Client::Ins->Ads->HideBanner();
+    Group = nullptr;
+}
+
+void GameBoard::OnUIResume(bool) {
+    if (playerInfoItemTop->IsLeave)
+        playerInfoItemTop->SetDeskPlayer(std::nullopt);
+    Client::Ins->Ads->ShowBanner();
+}
+
+void GameBoard::Update() {
+    if (isGaming)
+        RefreshStepAndTimer();
+}
+
+void GameBoard::ResetTimer() {
+    isGaming = true;
+    start = Ticks();
+}
+
+void GameBoard::RefreshStepAndTimer() {
+    pass = Ticks() - start;
+    const qint64 seconds = pass / 10'000'000;
+    const qint64 minutes = seconds / 60;
+    if (time)
+        time->SetText(QString("%1%2:%3%4")
+                          .arg(minutes / 10)
+                          .arg(minutes % 10)
+                          .arg(seconds % 60 / 10)
+                          .arg(seconds % 10));
+    const int moves = chess->TotalMoves();
+    step->SetText(QString::number(moves / 2 + moves % 2));
+}
+
+PlayerInfoItem* GameBoard::GetPlayerItemBySide(int side) const {
+    Game::QiyoPlayer* bottom = playerInfoItemBottom->Player();
+    return bottom && bottom->Side == side ? playerInfoItemBottom : playerInfoItemTop;
+}
+
+void GameBoard::onGameStart() {
+    AudioManager::Ins->PlayRandomMusic();
+    VelaGrey::SetBtnDisableGrey(hitBtn, true);
+    SetActive(nextLevel, false);
+}
+
+void GameBoard::onGameEnd() {
+    VelaGrey::SetBtnDisableGrey(hitBtn, false);
+    playerInfoItemTop->SetReady(false);
+    playerInfoItemBottom->SetReady(false);
+    const GameMode mode = gameInfo->Mode;
+    if (mode == GameMode::ViewRecord)
+        return;
+
+    const bool won = chess->WinSide == chess->MyPlayer().Side;
+    int reward = 0;
+    if (const auto row = Defines::BattleReward.find(mode); row != Defines::BattleReward.end())
+        reward = row->second[won ? 0 : 1];
+    if (mode == GameMode::LocalAi && reward > 0 && Client::Ins->Player->Me.Coin)
+        Client::Ins->Player->Me.Coin->ChangeAmount(reward, true);
+
+    ModMenu::Ins->BackTo(Group);
+    LocalGameOverDialog::Show(reward, mode);
+}
+
+void GameBoard::OnBackClick() {
+    if (Client::Ins->Config->TVMode && isShowDialog)
+        return;
+    isShowDialog = true;
+    CommonDialog::Confirm(LocalizedUtil::t(LString::Exit_Confirm),
+                          {this,
+                           [] {
+                               ModMenu::Ins->Back(true);
+                               Services::Ad->ShowInter("QuitFromBoard");
+                           }},
+                          {this, [this] { isShowDialog = false; }}, true);
+}
+
+void GameBoard::OnResetClick() {
+    CommonDialog::Confirm(LocalizedUtil::t(LString::confirm_restart), {this, [this] { RestartBoard(); }}, {},
+                          true);
+}
+
+void GameBoard::RestartBoard() {
+    Black::FadeOutIn(0.6, {this, [this] {
+                               eventState->restart();
+                               chess->Restart();
+                           }});
+}
+
+void GameBoard::OnHintClick() {
+    if (chess->Busy)
+        return;
+    const GameClient::ItemInfo* cards = HintCards();
+    const auto nextMove = [] {
+        return Qiyo::GameInfo->Record ? Qiyo::GameInfo->Record->NextMove(Qiyo::Ins->Pos) : std::nullopt;
+    };
+    const auto play = [this](int mv) {
+        const ItemInfo* cards = HintCards();
+        if (!cards)
+            return;
+        cards->Use(1, {}, {this, [this, mv](bool used) {
+                               if (!used)
+                                   return;
+                               chess->AddMove(Game::QiyoUtil::SRC(mv), Game::QiyoUtil::DST(mv), false);
+                               const ItemInfo* left = HintCards();
+                               hintRedPoint->SetText(left ? left->Amount : 0);
+                           }});
+    };
+    if (cards && cards->Amount > 0) {
+        eventState->hint();
+        const std::optional<int> mv = nextMove();
+        // A move code of 0 is no move: nothing is spent on it.
+        if (!mv || *mv == 0) {
+            CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK_1));
+            return;
+        }
+        play(*mv);
+        return;
+    }
+    const ShopItemData* offer = Client::Ins->Shop->GetPropByType(ItemType::TipCard);
+    if (!offer)
+        return;
+    const int price = offer->CurrencyAmount;
+    CommonDialog::Confirm(
+        LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK, price),
+        {this, [this, offer, price, nextMove, play] {
+             Client::Ins->Player->CheckCoin(
+                 price, {this, [this, offer, nextMove, play](bool enough) {
+                             if (!enough) {
+                                 CommonTip::Show(LocalizedUtil::t(LString::UI_UNDOBTN_ONCLICK));
+                                 return;
+                             }
+                             eventState->hint();
+                             const std::optional<int> mv = nextMove();
+                             if (!mv || *mv == 0) {
+                                 CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK_1));
+                                 return;
+                             }
+                             offer->Buy({this, [play, move = *mv](bool bought) {
+                                             if (bought)
+                                                 play(move);
+                                         }});
+                         }});
+         }});
+}
+
+void GameBoard::OnSettingClick() {
+    SettingDialog::Show();
+}
+
+void GameBoard::OnHelpClick() {
+    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/IntroDialog"});
+}
+
+} // namespace UI

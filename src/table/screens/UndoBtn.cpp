@@ -1,0 +1,130 @@
+#include "table/screens/UndoBtn.h"
+
+#include "client/core/ClientConfig.h"
+#include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
+#include "framework/ui/dialogs/CommonTip.h"
+#include "framework/ui/widgets/VelaGrey.h"
+#include "game/screens/Qiyo.h"
+#include "shop/model/ShopItemData.h"
+#include "shop/model/ShopModule.h"
+#include "social/model/BagModule.h"
+#include "social/model/PlayerModule.h"
+
+namespace UI {
+
+using namespace GameClient;
+using Game::GameMode;
+using Game::Qiyo;
+
+static const Toolkit::QmlType<UndoBtn> qmlType("UndoBtn");
+
+namespace {
+
+GameMode Mode() {
+    return Qiyo::GameInfo ? Qiyo::GameInfo->Mode : GameMode::LocalPvp;
+}
+
+ItemInfo* UndoCards() {
+    return Client::Ins->Bag->AcquireItemInfo(ItemType::BackCard);
+}
+
+} // namespace
+
+void UndoBtn::Awake() {
+    Button()->onClick.Add({this, [this] { onClick(); }});
+    for (const GameClient::ClientEvent* event : {&Qiyo::EvtStart, &Qiyo::EvtMove, &Qiyo::EvtUndo})
+        event->Register({this, [this] { refresh(); }});
+    Qiyo::EvtEnter.Register({this, [this] { onEnter(); }});
+    Qiyo::EvtGameEnd.Register({this, [this](const QList<int>&) { onGameEnd(); }});
+}
+
+Game::QiyoPlayer& UndoBtn::Target() const {
+    if (Mode() == GameMode::LocalPvp)
+        return Qiyo::Ins->NowPlayer();
+    return forMe ? Qiyo::Ins->MyPlayer() : Qiyo::Ins->MyPlayer().Opponent();
+}
+
+void UndoBtn::onEnter() {
+    redPoint->setVisible(Mode() != GameMode::OnlinePvp);
+}
+
+void UndoBtn::refresh() {
+    if (!Qiyo::Ins)
+        return;
+    switch (Mode()) {
+    case GameMode::LocalAi:
+    case GameMode::LocalEndGame: {
+        const ItemInfo* cards = UndoCards();
+        redPoint->SetText(cards ? cards->Amount : 0);
+        VelaGrey::SetBtnDisableGrey(Button(), Target().Step() > 0);
+        break;
+    }
+    case GameMode::LocalPvp:
+        redPoint->setVisible(false);
+        VelaGrey::SetBtnDisableGrey(Button(), Qiyo::Ins->TotalMoves() > 0);
+        break;
+    default:
+        redPoint->setVisible(false);
+        break;
+    }
+}
+
+void UndoBtn::onGameEnd() {
+    const Qiyo& chess = *Qiyo::Ins;
+    const bool wonPuzzle = Mode() == GameMode::LocalEndGame && chess.Winner() == &chess.MyPlayer();
+    if (chess.Result == Game::GameResult::Timeout || wonPuzzle)
+        VelaGrey::SetBtnDisableGrey(Button(), false);
+}
+
+void UndoBtn::onClick() {
+    Qiyo& chess = *Qiyo::Ins;
+    if (chess.Busy)
+        return;
+    if (Mode() == GameMode::LocalPvp) {
+        chess.UndoLastMove();
+        return;
+    }
+    // Nothing is spent on a take-back that would find no move of the target's.
+    if (!chess.CanUndo(Target().Side))
+        return;
+
+    const ItemInfo* cards = UndoCards();
+    if (cards && cards->Amount > 0) {
+        UseCardAndUndo();
+        return;
+    }
+    const ShopItemData* offer = Client::Ins->Shop->GetPropByType(ItemType::BackCard);
+    if (!offer)
+        return;
+    const int price = offer->CurrencyAmount;
+    CommonDialog::Confirm(LocalizedUtil::t(LString::UNDO_BTN_ON_CLICK_1, price),
+                          {this, [this, offer, price] {
+                               Client::Ins->Player->CheckCoin(
+                                   price,
+                                   {this, [this, offer](bool enough) {
+                                        if (!enough) {
+                                            CommonTip::Show(LocalizedUtil::t(LString::UI_UNDOBTN_ONCLICK));
+                                            return;
+                                        }
+                                        offer->Buy({this, [this](bool bought) {
+                                                        if (bought)
+                                                            UseCardAndUndo();
+                                                    }});
+                                    }});
+                           }});
+}
+
+void UndoBtn::UseCardAndUndo() {
+    const ItemInfo* cards = UndoCards();
+    if (!cards)
+        return;
+    const int side = Target().Side;
+    cards->Use(1, {}, {this, [this, side](bool used) {
+                           if (used && Qiyo::Ins)
+                               Qiyo::Ins->UndoMove(side);
+                           refresh();
+                       }});
+}
+
+} // namespace UI
