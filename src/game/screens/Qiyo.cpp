@@ -216,6 +216,7 @@ void Qiyo::MarkHint(int sq) {
     const QColor colour = NowSide() == 0 ? QColor(0xB2, 0x3A, 0x26) : QColor(0x2B, 0x21, 0x18);
     for (const int mv : Pos.GeneratePieceMove(sq)) {
         QQuickItem* dot = Make(HintTemplate, HintRoot);
+        dot->setObjectName("dot" + QString::number(QiyoUtil::DST(mv)));
         dot->setPosition(Board->SqToPos(QiyoUtil::DST(mv)) - QPointF(dot->width(), dot->height()) / 2);
         if (auto* image = qobject_cast<Toolkit::Image*>(dot))
             image->SetTint(colour);

@@ -38,6 +38,7 @@ void QiyoPiece::SetPiece(int pc, int sq) {
 void QiyoPiece::SetPiece(int pc, int sq, const Atlas& atlas) {
     this->pc = pc;
     this->sq = sq;
+    NameAfterSquare();
     Image->SetSprite(atlas.GetSprite(SpriteName(pc)).value_or(Sprite()));
     setEnabled(sq > 0);
 }
@@ -47,8 +48,14 @@ void QiyoPiece::ShowSprite(const QString& name) {
         Image->SetSprite(Qiyo::Ins->res->PieceAtlas().GetSprite(name).value_or(Sprite()));
 }
 
+void QiyoPiece::NameAfterSquare() {
+    // Tests and screen readers find a piece by where it stands.
+    setObjectName(sq > 0 ? "piece" + QString::number(sq) : QString());
+}
+
 void QiyoPiece::OffBoard() {
     sq = 0;
+    NameAfterSquare();
     setEnabled(false);
 }
 
@@ -56,7 +63,9 @@ void QiyoPiece::MoveTo(int dstSq, Callback<> cb) {
     if (Qiyo::Ins)
         Qiyo::Ins->MovePieceView(this, sq, dstSq);
     sq = dstSq;
-    stackAfter(parentItem()->childItems().constLast());
+    NameAfterSquare();
+    if (QQuickItem* top = parentItem()->childItems().constLast(); top != this)
+        stackAfter(top);
 
     const QPointF from = position();
     const QPointF to = Qiyo::Ins ? Qiyo::Ins->Board->SqToPos(dstSq) - QPointF(width(), height()) / 2 : from;

@@ -52,6 +52,7 @@ private:
     void OnPointerClick() override;
     void mousePressEvent(QMouseEvent* event) override;
     bool TakesPresses() const;
+    void NameAfterSquare();
     void FollowTurn();
 };
 

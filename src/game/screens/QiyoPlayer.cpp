@@ -101,8 +101,11 @@ void QiyoPlayer::PutInTray(QQuickItem* item, double coordinate) const {
     const bool vertical = Chess().isVerticalPlacement();
     Centre(item, vertical ? QPointF(CaptureRoot->width() / 2, coordinate)
                           : QPointF(coordinate, CaptureRoot->height() / 2));
+    // A tray faces the player who owns it, whichever way its pieces stood on the board.
     const bool farSide = Qiyo::GameInfo && Qiyo::GameInfo->FlipOpponent && UpDir() < 0;
     item->setRotation(farSide ? 180 : 0);
+    if (auto* piece = qobject_cast<QiyoPiece*>(item))
+        piece->Image->setRotation(0);
 }
 
 void QiyoPlayer::LayoutTray() {

@@ -91,6 +91,7 @@ LocalSelectBoard {
             key: "LocalSelectBoard_ScrollView_Mask_content_Item_Frame_BG_Rect_Pattern_Top_Frame_Flag_Green_Label"
             icon: "people"
             handler: "EnterBattle"
+            objectName: "twoPlayers"
         }
     }
 

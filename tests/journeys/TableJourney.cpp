@@ -1,0 +1,61 @@
+#include "journeys/TableJourney.h"
+
+#include "support/Remote.h"
+
+namespace Testing {
+
+using Game::Qiyo;
+
+namespace {
+
+/// Longer than any motion of a move and its capture.
+constexpr double moveSeconds = 0.8;
+
+} // namespace
+
+void TableJourney::ClickSquare(int sq) {
+    const QPointF point = Chess().Board->mapToScene(Chess().Board->SqToPos(sq));
+    ClickAt(point.toPoint());
+}
+
+void TableJourney::PlayMove(int mv) {
+    ClickSquare(Game::QiyoUtil::SRC(mv));
+    Advance(0.1);
+    ClickSquare(Game::QiyoUtil::DST(mv));
+    WaitForTurn();
+}
+
+void TableJourney::PlayMoveByRemote(int mv) {
+    Remote::Choose("piece" + QString::number(Game::QiyoUtil::SRC(mv)));
+    Advance(0.1);
+    Remote::Choose("dot" + QString::number(Game::QiyoUtil::DST(mv)));
+    WaitForTurn();
+}
+
+void TableJourney::WaitForTurn() {
+    Advance(moveSeconds);
+    WaitUntil([] {
+        const Qiyo& chess = Chess();
+        return !chess.Busy && (chess.State != Game::GameState::Playing || chess.NowPlayer().AiDepth == 0);
+    });
+    Advance(moveSeconds);
+}
+
+bool TableJourney::BoardMatchesPosition() {
+    const Qiyo& chess = Chess();
+    int drawn = 0;
+    for (const auto& [sq, view] : chess.PieceMap) {
+        if (!view || view->sq != sq || chess.Pos.squares[sq] != view->pc)
+            return false;
+        const QPointF centre = view->position() + QPointF(view->width(), view->height()) / 2;
+        if ((centre - chess.Board->SqToPos(sq)).manhattanLength() > 1)
+            return false;
+        ++drawn;
+    }
+    int standing = 0;
+    for (int sq = 0; sq < 256; ++sq)
+        standing += Game::QiyoUtil::IN_BOARD(sq) && chess.Pos.squares[sq] > 0;
+    return drawn == standing;
+}
+
+} // namespace Testing
