@@ -92,8 +92,10 @@ double QiyoPlayer::TrayCoordinate(int pieceType) const {
     const double i = double(slot - PlaceHolderType.begin()) + 0.5;
     const bool vertical = Chess().isVerticalPlacement();
     const double length = vertical ? CaptureRoot->height() : CaptureRoot->width();
-    // The near player's tray fills from the left, the far one's from the right, as each sees it.
-    const bool fromStart = vertical ? Side == 1 : CaptureRoot == Chess().Capture1;
+    // Upright the near tray fills from the left and the far one from the right, as each player sees it; on
+    // its side the far tray fills from the top and the near one from the bottom.
+    const bool nearTray = CaptureRoot == Chess().Capture1;
+    const bool fromStart = vertical ? !nearTray : nearTray;
     return fromStart ? i * PlaceHolderWidth : length - i * PlaceHolderWidth;
 }
 

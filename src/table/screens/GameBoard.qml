@@ -17,13 +17,19 @@ GameBoard {
     modeTitle: title
 
     readonly property bool side: Theme.landscape
-    // The board's picture is drawn at 760 x 840, with its intersections 80 apart.
-    readonly property real boardScale: Math.min(boardArea.width / 760, boardArea.height / 840)
-    readonly property real columnWidth: side ? (width - 760 * boardScale) / 2 : width
-    readonly property real rowHeight: 120
-    // Trays hold six slots 100 apart, in the tray's own units.
-    readonly property real trayScale: side ? Math.min(0.9, (height - 2 * rowHeight) / 600)
+    // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
+    // board, in a strip of its own.
+    readonly property real trayScale: side ? Math.min(0.8, (height - 2 * Theme.margin) / 600)
                                            : Math.min(0.75, (width - topPlate.width - 3 * Theme.gap) / 600)
+    readonly property real strip: 100 * trayScale + 2 * Theme.gap
+    // What the plates and buttons need beside the board on its side, and above and below it upright.
+    readonly property real panelWidth: 300
+    readonly property real rowHeight: 120
+    // The board's picture is drawn at 760 x 840, with its intersections 80 apart.
+    readonly property real boardScale: side ? Math.min((height - 2 * Theme.gapSmall) / 840,
+                                                       (width - 2 * strip - panelWidth) / 760)
+                                            : Math.min((width - 2 * Theme.gapSmall) / 760,
+                                                       (height - 4 * rowHeight - 2 * Theme.gapSmall) / 840)
 
     component TrayFrame: Rectangle {
         radius: Theme.radiusSmall
@@ -42,13 +48,13 @@ GameBoard {
         implicitHeight: Theme.touch + 8
     }
 
-    // Where the board goes: between the plates upright, between the columns on its side.
+    // Where the board goes: between the plates upright; between the two trays on its side.
     Item {
         id: boardArea
-        x: table.side ? 0 : Theme.gapSmall
-        y: table.side ? Theme.gapSmall : 2 * table.rowHeight + Theme.gapSmall
-        width: table.side ? table.width : table.width - 2 * Theme.gapSmall
-        height: table.side ? table.height - 2 * Theme.gapSmall : table.height - 4 * table.rowHeight - 2 * Theme.gapSmall
+        x: table.side ? table.strip : 0
+        y: table.side ? 0 : 2 * table.rowHeight
+        width: table.side ? 760 * table.boardScale : table.width
+        height: table.side ? table.height : table.height - 4 * table.rowHeight
 
         QiyoBoard {
             id: board
@@ -125,157 +131,133 @@ GameBoard {
         }
     }
 
-    // The opponent: above the board, or in the left column.
+    // Upright, the opponent's row above the board and the player's below it; on its side, the panel right of
+    // the board's strips holds both plates, one above the other, and the buttons.
     Item {
-        id: topZone
-        x: 0
-        y: table.side ? 0 : 0
-        width: table.columnWidth
-        height: table.side ? table.height : 2 * table.rowHeight
-
-        RowLayout {
-            id: topBar
-            x: Theme.gap
-            y: Theme.gapSmall
-            width: parent.width - 2 * Theme.gap
-            height: Theme.touch + 8
-            spacing: Theme.gap
-
-            ToolButton {
-                id: back
-                key: "GAME_BOARD_BACK"
-                icon: "back"
-                handler: "OnBackClick"
-
-                EscapeKey {}
-            }
-            Label {
-                id: title
-                Layout.fillWidth: true
-                size: Theme.textTitle
-                title: true
-                mayShrink: true
-                color: Theme.ink
-            }
-            Row {
-                visible: !table.side
-                spacing: Theme.gapSmall
-
-                Label { key: "GameBoard_Text_StepTime"; size: Theme.textNote; color: Theme.inkSoft }
-                Label { text: stepCount.text; size: Theme.textNote; color: Theme.ink; bold: true }
-            }
-        }
-        PlayerInfoItem {
-            id: topPlate
-            x: Theme.gap
-            y: table.side ? topBar.y + topBar.height + Theme.gap : topBar.y + topBar.height + Theme.gapSmall
-            width: table.side ? parent.width - 100 * table.trayScale - 3 * Theme.gap : 360
-            height: implicitHeight
-        }
-        TrayFrame {
-            anchors.fill: topTrayPlace
-            anchors.margins: -4
-        }
-        Item {
-            id: topTrayPlace
-            x: table.side ? parent.width - width - Theme.gap : topPlate.x + topPlate.width + Theme.gap
-            y: table.side ? (parent.height - height) / 2 : topPlate.y + (topPlate.height - height) / 2
-            width: topTray.width * table.trayScale
-            height: topTray.height * table.trayScale
-
-            Tray { id: topTray; anchors.centerIn: parent }
-        }
+        id: panel
+        x: table.side ? 2 * table.strip + boardArea.width : 0
+        width: table.width - x
+        height: table.height
     }
 
-    // The player: below the board, or in the right column.
-    Item {
-        id: bottomZone
-        x: table.side ? table.width - table.columnWidth : 0
-        y: table.side ? 0 : table.height - 2 * table.rowHeight
-        width: table.columnWidth
-        height: table.side ? table.height : 2 * table.rowHeight
+    RowLayout {
+        id: topBar
+        x: panel.x + Theme.gap
+        y: Theme.gapSmall
+        width: panel.width - 2 * Theme.gap
+        spacing: Theme.gap
 
-        TrayFrame {
-            anchors.fill: bottomTrayPlace
-            anchors.margins: -4
-        }
-        Item {
-            id: bottomTrayPlace
-            x: table.side ? Theme.gap : bottomPlate.x + bottomPlate.width + Theme.gap
-            y: table.side ? (parent.height - height) / 2 : bottomPlate.y + (bottomPlate.height - height) / 2
-            width: bottomTray.width * table.trayScale
-            height: bottomTray.height * table.trayScale
+        ToolButton {
+            id: back
+            key: "GAME_BOARD_BACK"
+            icon: "back"
+            handler: "OnBackClick"
 
-            Tray { id: bottomTray; anchors.centerIn: parent }
+            EscapeKey {}
         }
-        PlayerInfoItem {
-            id: bottomPlate
-            x: table.side ? bottomTrayPlace.x + bottomTrayPlace.width + 2 * Theme.gap : Theme.gap
-            y: table.side ? Theme.gapSmall + Theme.touch + 8 + Theme.gap : Theme.gapSmall
-            width: table.side ? parent.width - x - Theme.gap : 360
-            height: implicitHeight
-            forMe: true
+        Label {
+            id: title
+            Layout.fillWidth: true
+            size: table.side ? Theme.textBody : Theme.textTitle
+            title: true
+            color: Theme.ink
         }
         Row {
             id: moveCount
-            x: table.side ? bottomPlate.x : Theme.gap
-            y: table.side ? bottomPlate.y + bottomPlate.height + Theme.gap : parent.height
-            visible: table.side
             spacing: Theme.gapSmall
 
             Label { key: "GameBoard_Text_StepTime"; size: Theme.textNote; color: Theme.inkSoft }
             Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
         }
+    }
 
-        GridLayout {
-            id: tools
-            x: table.side ? bottomPlate.x : Theme.gap
-            y: table.side ? parent.height - height - Theme.gap : table.rowHeight + (table.rowHeight - height) / 2
-            width: table.side ? parent.width - x - Theme.gap : parent.width - 2 * Theme.gap
-            columns: table.side ? 2 : 5
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gap
+    PlayerInfoItem {
+        id: topPlate
+        x: panel.x + Theme.gap
+        y: topBar.y + topBar.height + Theme.gapSmall
+        width: table.side ? panel.width - 2 * Theme.gap : 360
+        height: implicitHeight
+        upright: true
+    }
+    PlayerInfoItem {
+        id: bottomPlate
+        x: panel.x + Theme.gap
+        y: table.side ? topPlate.y + topPlate.height + Theme.gapLarge : table.height - 2 * table.rowHeight + Theme.gapSmall
+        width: topPlate.width
+        height: implicitHeight
+        upright: true
+        forMe: true
+    }
 
-            ToolButton {
-                id: undo
-                Layout.alignment: Qt.AlignHCenter
-                key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
-                icon: "undo"
+    TrayFrame { anchors.fill: topTrayPlace; anchors.margins: -4 }
+    Item {
+        id: topTrayPlace
+        x: table.side ? Theme.gap : topPlate.x + topPlate.width + Theme.gap
+        y: table.side ? (table.height - height) / 2 : topPlate.y + (topPlate.height - height) / 2
+        width: topTray.width * table.trayScale
+        height: topTray.height * table.trayScale
 
-                UndoBtn { redPoint: undoBadge }
-                RedPoint { id: undoBadge }
-            }
-            ToolButton {
-                id: hint
-                Layout.alignment: Qt.AlignHCenter
-                key: "GAME_BOARD_HINT"
-                icon: "hint"
-                handler: "OnHintClick"
+        Tray { id: topTray; anchors.centerIn: parent }
+    }
+    TrayFrame { anchors.fill: bottomTrayPlace; anchors.margins: -4 }
+    Item {
+        id: bottomTrayPlace
+        x: table.side ? boardArea.x + boardArea.width + Theme.gap : bottomPlate.x + bottomPlate.width + Theme.gap
+        y: table.side ? (table.height - height) / 2 : bottomPlate.y + (bottomPlate.height - height) / 2
+        width: bottomTray.width * table.trayScale
+        height: bottomTray.height * table.trayScale
 
-                ShowByMode { modes: [GameMode.LocalEndGame, GameMode.DailyEndGame] }
-                RedPoint { id: hintBadge }
-            }
-            ToolButton {
-                id: restart
-                Layout.alignment: Qt.AlignHCenter
-                key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnRestart_Label"
-                icon: "restart"
-                handler: "OnResetClick"
-            }
-            ToolButton {
-                id: help
-                Layout.alignment: Qt.AlignHCenter
-                key: "INTRO_TITLE"
-                icon: "book"
-                handler: "OnHelpClick"
-            }
-            ToolButton {
-                id: settings
-                Layout.alignment: Qt.AlignHCenter
-                key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnSetting_Label"
-                icon: "settings"
-                handler: "OnSettingClick"
-            }
+        Tray { id: bottomTray; anchors.centerIn: parent }
+    }
+
+    GridLayout {
+        id: tools
+        x: panel.x + Theme.gap
+        y: table.height - height - (table.side ? Theme.gap : (table.rowHeight - height) / 2)
+        width: panel.width - 2 * Theme.gap
+        columns: table.side && panel.width < 480 ? 2 : 4
+        columnSpacing: Theme.gap
+        rowSpacing: Theme.gap
+
+        ToolButton {
+            id: undo
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
+            icon: "undo"
+
+            UndoBtn { redPoint: undoBadge }
+            RedPoint { id: undoBadge }
+        }
+        ToolButton {
+            id: hint
+            Layout.alignment: Qt.AlignHCenter
+            key: "GAME_BOARD_HINT"
+            icon: "hint"
+            handler: "OnHintClick"
+
+            ShowByMode { modes: [GameMode.LocalEndGame, GameMode.DailyEndGame] }
+            RedPoint { id: hintBadge }
+        }
+        ToolButton {
+            id: restart
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnRestart_Label"
+            icon: "restart"
+            handler: "OnResetClick"
+        }
+        ToolButton {
+            id: help
+            Layout.alignment: Qt.AlignHCenter
+            key: "INTRO_TITLE"
+            icon: "book"
+            handler: "OnHelpClick"
+        }
+        ToolButton {
+            id: settings
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnSetting_Label"
+            icon: "settings"
+            handler: "OnSettingClick"
         }
     }
 }

@@ -12,7 +12,7 @@ BaseButton {
     property alias piece: art.source
 
     caption: name.text
-    implicitWidth: 300
+    implicitWidth: 320
     implicitHeight: 150
     Layout.fillWidth: true
     Layout.preferredWidth: implicitWidth
