@@ -11,6 +11,7 @@
 #include "framework/ui/focus/FocusFinger.h"
 #include "framework/ui/focus/FocusItem.h"
 #include "game/model/Judge.h"
+#include "game/screens/TempPieceItem.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Log.h"
 #include "toolkit/Random.h"
@@ -169,6 +170,8 @@ void Qiyo::Clean() {
     Result = GameResult::None;
     WinSide = -1;
     MarkHint(0);
+    if (TVMode() && TempPieceItem::Ins)
+        TempPieceItem::Ins->Reset(this);
     for (QQuickItem* child : PieceRoot->childItems())
         Destroy(child);
     PieceMap.clear();
@@ -247,10 +250,7 @@ void Qiyo::OnBoardClick(QPointF scenePosition) {
 
 void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
     if (TVMode())
-        Delay(0.25, {this, [] {
-                         if (FocusFinger::Ins)
-                             FocusFinger::Ins->setVisible(true);
-                     }});
+        Delay(0.25, {this, [this] { ResetFingerState(); }});
     if (dstSq < 0 || dstSq > 255 || !QiyoUtil::IN_BOARD(dstSq))
         return;
     QiyoPlayer& mover = NowPlayer();
@@ -321,6 +321,11 @@ void Qiyo::GenerateAIMove(const std::function<void(int)>& cb) {
         move.reset();
     }
     cb(move ? *move : Search->searchMain(NowPlayer().AiDepth, AiTimeLimit));
+}
+
+void Qiyo::ResetFingerState() {
+    if (FocusFinger::Ins)
+        FocusFinger::Ins->setVisible(true);
 }
 
 bool Qiyo::IsPlayable(int mv) {

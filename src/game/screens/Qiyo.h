@@ -84,6 +84,8 @@ public:
     void UndoLastMove();
     /// Whether `UndoMove(side)` would take anything back now.
     bool CanUndo(int side) const;
+    /// The remote's finger shows again after a move.
+    void ResetFingerState();
     GameResult CheckResult();
     int CheckRep();
 

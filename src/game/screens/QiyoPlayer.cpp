@@ -3,6 +3,7 @@
 #include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/widgets/RedPoint.h"
 #include "game/screens/Qiyo.h"
+#include "game/screens/TempPieceItem.h"
 #include "toolkit/Sequence.h"
 
 namespace Game {
@@ -213,6 +214,8 @@ void QiyoPlayer::MovePiece(QiyoPiece* piece, int dst, Callback<> cb) {
 }
 
 void QiyoPlayer::CapturePiece(QiyoPiece* enemyPiece, Callback<> cb) {
+    if (TempPieceItem::Ins)
+        TempPieceItem::Ins->SetInsLocalPosToPiece(enemyPiece);
     const int type = enemyPiece->Type();
     QPointer<QiyoPiece> earlier = TrayPiece(type);
     const double c = TrayCoordinate(type);

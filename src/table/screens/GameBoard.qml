@@ -127,6 +127,7 @@ GameBoard {
 
                 Item { id: pieces; anchors.fill: parent }
                 Item { id: dots; anchors.fill: parent }
+                TempPieceItem { objectName: "capturedSquare" }
             }
         }
     }
