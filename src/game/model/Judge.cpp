@@ -62,8 +62,8 @@ int CheckRep(const QiyoPosition& pos, GameMode mode) {
 
     Toolkit::Log::Info("======长打判断=====");
     Toolkit::Log::Info("长打判定值：{0}", pos.repValue(status));
-    // Only the checks decide, however long the game has been: the ply counter restarts with every
-    // search, so it says nothing about this game.
+    // Only the checks decide. The value above shrinks with the ply counter, which restarts at every
+    // search and grows with a long game: past 100 plies it would let a perpetual check pass for a draw.
     const bool ownChecks = status & QiyoPosition::OWN_PERPETUAL_CHECK;
     const bool oppChecks = status & QiyoPosition::OPP_PERPETUAL_CHECK;
     if (ownChecks != oppChecks) {
