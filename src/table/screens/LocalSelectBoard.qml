@@ -32,7 +32,7 @@ LocalSelectBoard {
                 id: plate
                 Layout.fillWidth: true
                 avatarSize: 104
-                nameSize: Theme.textTitle
+                nameSize: Theme.landscape ? Theme.textButton : Theme.textTitle
             }
             Row {
                 Layout.alignment: Qt.AlignCenter

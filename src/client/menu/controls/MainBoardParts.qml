@@ -23,6 +23,8 @@ MainBoard {
             piece: "Piece301/rc"
             handler: "OnLocalGameClick"
             target: board
+            // On the remote a new player starts where the games are.
+            focusItem.firstFocus: true
         }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
@@ -121,7 +123,6 @@ MainBoard {
         key: "SETTING_TITLE"
         icon: "settings"
         handler: "OnSettingClick"
-        focusItem.firstFocus: true
 
         FocusMenuItem {}
         RedDot {

@@ -12,7 +12,7 @@ BaseButton {
     property alias piece: art.source
 
     caption: name.text
-    implicitWidth: 320
+    implicitWidth: 360
     implicitHeight: 150
     Layout.fillWidth: true
     Layout.preferredWidth: implicitWidth
