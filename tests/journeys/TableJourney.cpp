@@ -1,5 +1,7 @@
 #include "journeys/TableJourney.h"
 
+#include "client/core/Client.h"
+#include "client/net/NetworkModule.h"
 #include "support/Remote.h"
 
 namespace Testing {
@@ -34,9 +36,11 @@ void TableJourney::PlayMoveByRemote(int mv) {
 
 void TableJourney::WaitForTurn() {
     Advance(moveSeconds);
+    // A card or a purchase is the server's to grant before the move it pays for begins.
     WaitUntil([] {
         const Qiyo& chess = Chess();
-        return !chess.Busy && (chess.State != Game::GameState::Playing || chess.NowPlayer().AiDepth == 0);
+        return GameClient::Client::Ins->Network->Ws.IsIdle() && !chess.Busy &&
+               (chess.State != Game::GameState::Playing || chess.NowPlayer().AiDepth == 0);
     });
     Advance(moveSeconds);
 }

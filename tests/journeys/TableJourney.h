@@ -15,7 +15,8 @@ protected:
     static void PlayMove(int mv);
     /// The same by the remote's keys alone: the focus walks to the piece, then to the destination's dot.
     static void PlayMoveByRemote(int mv);
-    /// Waits until no move is in motion and, against the computer, until it has answered.
+    /// Waits until no request is on its way, no move is in motion and, against the computer, until it has
+    /// answered.
     static void WaitForTurn();
     /// Whether every piece drawn on the board stands where the position has it, and no other.
     static bool BoardMatchesPosition();

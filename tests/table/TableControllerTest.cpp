@@ -171,9 +171,10 @@ TEST_F(TableTest, ATakeBackBeforeThePlayersFirstMoveIsRefusedForFree) {
     const int before = Cards(ItemType::BackCard);
     ASSERT_GT(before, 2);
     Choose("undo");
+    // The take-back starts once the server has taken the card.
+    WaitUntil([&] { return Cards(ItemType::BackCard) == before - 1; });
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 1);
-    WaitUntil([&] { return Cards(ItemType::BackCard) == before - 1; });
     EXPECT_FALSE(Chess().Busy);
     EXPECT_TRUE(BoardMatchesPosition());
 

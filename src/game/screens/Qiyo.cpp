@@ -248,7 +248,7 @@ void Qiyo::OnBoardClick(QPointF scenePosition) {
     AddMove(NowPlayer().CurSelected->sq, dst, false);
 }
 
-void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
+void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
     if (TVMode())
         Delay(0.25, {this, [this] { ResetFingerState(); }});
     if (dstSq < 0 || dstSq > 255 || !QiyoUtil::IN_BOARD(dstSq))
@@ -270,7 +270,6 @@ void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
         view->focusItem->ForceFirstFocus = true;
     const GameResult result = CheckResult();
     Busy = true;
-    (void)fromRemote;
     if (!view) {
         Busy = false;
         PostMove(result);

@@ -76,6 +76,7 @@ public:
     void MarkHint(int sq);
     void OnPieceClick(QiyoPiece* piece);
     void OnBoardClick(QPointF scenePosition);
+    /// Checks, plays and animates a move. `fromRemote` marks one that the other side of a desk has made.
     void AddMove(int srcSq, int dstSq, bool fromRemote);
     void PostMove(GameResult result);
     void GenerateAIMove(const std::function<void(int)>& cb);

@@ -44,6 +44,8 @@ public:
     void SwitchOff();
     bool IsOn() const { return _on; }
     bool IsConnected() const { return lastRecv.has_value(); }
+    /// No request waits to be sent or for its answer.
+    bool IsIdle() const { return reqQueue.empty() && sendingReq.empty(); }
 
     /// These wait their turn in the queue, also while there is no connection.
     void Req(const QString& action, const std::optional<JObject>& param, OnRPCResp cb,
