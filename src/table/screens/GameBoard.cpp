@@ -15,11 +15,10 @@
 #include "game/screens/Qiyo.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
-#include "shop/model/ShopItemData.h"
-#include "shop/model/ShopModule.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/LocalGameOverDialog.h"
+#include "table/screens/SpendCard.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Time.h"
 
@@ -198,58 +197,23 @@ void GameBoard::RestartBoard() {
 void GameBoard::OnHintClick() {
     if (chess->Busy)
         return;
-    const GameClient::ItemInfo* cards = HintCards();
-    const auto nextMove = [] {
-        return Qiyo::GameInfo->Record ? Qiyo::GameInfo->Record->NextMove(Qiyo::Ins->Pos) : std::nullopt;
-    };
-    const auto play = [this](int mv) {
-        const ItemInfo* cards = HintCards();
-        if (!cards)
-            return;
-        cards->Use(1, {}, {this, [this, mv](bool used) {
-                               if (!used)
-                                   return;
-                               chess->AddMove(Game::QiyoUtil::SRC(mv), Game::QiyoUtil::DST(mv), false);
-                               const ItemInfo* left = HintCards();
-                               hintRedPoint->SetText(left ? left->Amount : 0);
-                           }});
-    };
-    if (cards && cards->Amount > 0) {
+    // The hint is the record's next move, looked at again once a card has been bought.
+    const auto nextMove = std::make_shared<int>(0);
+    const auto haveMove = [this, nextMove] {
         eventState->hint();
-        const std::optional<int> mv = nextMove();
+        const std::optional<int> mv =
+            Qiyo::GameInfo->Record ? Qiyo::GameInfo->Record->NextMove(chess->Pos) : std::nullopt;
         // A move code of 0 is no move: nothing is spent on it.
-        if (!mv || *mv == 0) {
+        *nextMove = mv.value_or(0);
+        if (*nextMove == 0)
             CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK_1));
-            return;
-        }
-        play(*mv);
-        return;
-    }
-    const ShopItemData* offer = Client::Ins->Shop->GetPropByType(ItemType::TipCard);
-    if (!offer)
-        return;
-    const int price = offer->CurrencyAmount;
-    CommonDialog::Confirm(
-        LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK, price),
-        {this, [this, offer, price, nextMove, play] {
-             Client::Ins->Player->CheckCoin(
-                 price, {this, [this, offer, nextMove, play](bool enough) {
-                             if (!enough) {
-                                 CommonTip::Show(LocalizedUtil::t(LString::UI_UNDOBTN_ONCLICK));
-                                 return;
-                             }
-                             eventState->hint();
-                             const std::optional<int> mv = nextMove();
-                             if (!mv || *mv == 0) {
-                                 CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_HINT_CLICK_1));
-                                 return;
-                             }
-                             offer->Buy({this, [play, move = *mv](bool bought) {
-                                             if (bought)
-                                                 play(move);
-                                         }});
-                         }});
-         }});
+        return *nextMove != 0;
+    };
+    SpendCard(this, ItemType::TipCard, LString::GAME_BOARD_ON_HINT_CLICK, haveMove, [this, nextMove] {
+        chess->AddMove(Game::QiyoUtil::SRC(*nextMove), Game::QiyoUtil::DST(*nextMove), false);
+        const ItemInfo* left = HintCards();
+        hintRedPoint->SetText(left ? left->Amount : 0);
+    });
 }
 
 void GameBoard::OnSettingClick() {

@@ -2,14 +2,10 @@
 
 #include "client/core/ClientConfig.h"
 #include "framework/text/LString.h"
-#include "framework/ui/dialogs/CommonDialog.h"
-#include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
-#include "shop/model/ShopItemData.h"
-#include "shop/model/ShopModule.h"
 #include "social/model/BagModule.h"
-#include "social/model/PlayerModule.h"
+#include "table/screens/SpendCard.h"
 
 namespace UI {
 
@@ -89,42 +85,14 @@ void UndoBtn::onClick() {
     if (!chess.CanUndo(Target().Side))
         return;
 
-    const ItemInfo* cards = UndoCards();
-    if (cards && cards->Amount > 0) {
-        UseCardAndUndo();
-        return;
-    }
-    const ShopItemData* offer = Client::Ins->Shop->GetPropByType(ItemType::BackCard);
-    if (!offer)
-        return;
-    const int price = offer->CurrencyAmount;
-    CommonDialog::Confirm(LocalizedUtil::t(LString::UNDO_BTN_ON_CLICK_1, price),
-                          {this, [this, offer, price] {
-                               Client::Ins->Player->CheckCoin(
-                                   price,
-                                   {this, [this, offer](bool enough) {
-                                        if (!enough) {
-                                            CommonTip::Show(LocalizedUtil::t(LString::UI_UNDOBTN_ONCLICK));
-                                            return;
-                                        }
-                                        offer->Buy({this, [this](bool bought) {
-                                                        if (bought)
-                                                            UseCardAndUndo();
-                                                    }});
-                                    }});
-                           }});
-}
-
-void UndoBtn::UseCardAndUndo() {
-    const ItemInfo* cards = UndoCards();
-    if (!cards)
-        return;
     const int side = Target().Side;
-    cards->Use(1, {}, {this, [this, side](bool used) {
-                           if (used && Qiyo::Ins)
-                               Qiyo::Ins->UndoMove(side);
-                           refresh();
-                       }});
+    SpendCard(
+        this, ItemType::BackCard, LString::UNDO_BTN_ON_CLICK_1, [] { return true; },
+        [this, side] {
+            if (Qiyo::Ins)
+                Qiyo::Ins->UndoMove(side);
+            refresh();
+        });
 }
 
 } // namespace UI

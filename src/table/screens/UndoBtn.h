@@ -30,8 +30,6 @@ private:
     void Awake() override;
     Toolkit::Button* Button() const { return qobject_cast<Toolkit::Button*>(Item()); }
     Game::QiyoPlayer& Target() const;
-    /// Takes the target's move back once a card has been spent on it.
-    void UseCardAndUndo();
 };
 
 } // namespace UI
