@@ -21,6 +21,11 @@ public:
     void SetData(const GameClient::PlayerInfo& player);
     void SetDataShowStatus(const GameClient::FullPlayerInfo& player);
 
+    void SetShowMineInfo(bool mine) {
+        if (std::exchange(showMineInfo, mine) != mine)
+            emit showMineInfoChanged();
+    }
+
     /// Who is shown.
     std::optional<GameClient::PlayerInfo> PlayerInfo;
     /// They have left the desk.

@@ -81,7 +81,7 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     this->deskInfo = std::move(deskInfo);
     eventState = GameEventState::ForMode(gameInfo->Mode);
     chess->Clean();
-    playerInfoItemBottom->setProperty("showMineInfo", gameInfo->Mode != GameMode::ViewRecord);
+    playerInfoItemBottom->SetShowMineInfo(gameInfo->Mode != GameMode::ViewRecord);
     playerInfoItemBottom->ForMe = true;
     SetActive(nextLevel, false);
     Qiyo::EvtEnter.Trigger();
