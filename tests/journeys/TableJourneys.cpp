@@ -46,6 +46,15 @@ void ExpectBoardClear(const QString& name) {
         EXPECT_FALSE(Testing::SceneRect(item).intersects(area))
             << name.toStdString() << ": " << Testing::Describe(item).toStdString() << " lies on the board";
     }
+    // The trays' slots and the pieces taken are drawn beside the board, not on it.
+    for (QQuickItem* tray : {Qiyo::Ins->Capture1, Qiyo::Ins->Capture2}) {
+        for (QQuickItem* item : Testing::VisibleItems(tray)) {
+            const QRectF place = Testing::SceneRect(item);
+            EXPECT_TRUE(window.contains(place) && !place.intersects(area))
+                << name.toStdString() << ": " << Testing::Describe(item).toStdString()
+                << " of a tray is misplaced";
+        }
+    }
 }
 
 TEST_F(TableJourney, TheBoardIsWholeAndClearAtEverySize) {

@@ -122,6 +122,7 @@ private:
     void FollowOrientation();
 
     bool _wasLandscape = false;
+    QSizeF _traySize;
 };
 
 } // namespace Game
