@@ -56,7 +56,8 @@ protected:
         // The strongest thinks long under the sanitizers: seldom.
         const int pick = Chance(10) == 0 ? 2 : std::array{0, 1, 3, 4}[Chance(4)];
         Tap(opponents[pick]);
-        ++tablesOpened;
+        Advance(0.5);
+        tablesOpened += AtTable();
     }
 
     /// A click at the middle of whatever control has that name, covered or not.
@@ -111,7 +112,7 @@ protected:
 
 TEST_P(MonkeyJourney, TapsAndPressesAtRandom) {
     seed = qEnvironmentVariableIsSet("XQ_MONKEY_SEED") ? qEnvironmentVariableIntValue("XQ_MONKEY_SEED")
-                                                       : quint32(QDateTime::currentMSecsSinceEpoch());
+                                                       : QRandomGenerator::system()->generate();
     std::cout << "Monkey seed: " << seed << " (XQ_MONKEY_SEED=" << seed << " replays it)" << std::endl;
     Toolkit::Random().seed(seed);
     // Links to the terms and to feedback open a browser, which the offscreen platform has not.
@@ -137,6 +138,7 @@ TEST_P(MonkeyJourney, TapsAndPressesAtRandom) {
               << " tables opened, " << looks << " looks at a still table, longest game " << longestGame
               << " plies" << std::endl;
     EXPECT_GE(action, 1000) << "too slow to cover anything";
+    EXPECT_GE(tablesOpened, 2) << "seldom reached the table";
     EXPECT_GT(looks, 0) << "never saw a still table";
 }
 
