@@ -71,7 +71,12 @@ bool Qiyo::isVerticalPlacement() const {
 }
 
 void Qiyo::FollowOrientation() {
-    if (std::exchange(_wasLandscape, isVerticalPlacement()) == _wasLandscape)
+    // The template turns the trays by its bindings, which may take their new shape a frame after the window.
+    const bool landscape = isVerticalPlacement();
+    const QSizeF traySize = Capture1 ? Capture1->size() : QSizeF();
+    const bool turned = std::exchange(_wasLandscape, landscape) != landscape;
+    const bool reshaped = std::exchange(_traySize, traySize) != traySize;
+    if (!turned && !reshaped)
         return;
     for (auto& player : Players)
         player->LayoutTray();

@@ -125,6 +125,7 @@ private:
     void FollowOrientation();
 
     bool _wasLandscape = false;
+    QSizeF _traySize;
 };
 
 } // namespace Game
