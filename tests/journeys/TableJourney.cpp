@@ -43,8 +43,14 @@ void TableJourney::PlayMoveHere(int mv) {
         return;
     }
     PlayMoveByRemote(mv);
+    // The last move hands the focus to the result, which shows a moment later.
+    if (Chess().State == Game::GameState::End) {
+        WaitFor("LocalGameOverDialog");
+        Advance(1);
+    }
     if (!Remote::Focused())
-        throw std::runtime_error("The focus is lost after the move " + std::to_string(mv));
+        throw std::runtime_error("The focus is lost after the move " + std::to_string(mv) + ", the " +
+                                 std::to_string(Chess().TotalMoves()) + "th of the game");
 }
 
 void TableJourney::WaitForTurn() {

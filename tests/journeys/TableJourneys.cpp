@@ -53,6 +53,8 @@ TEST_P(ComputerJourney, MatesTheEasyComputerAndKeepsTheRewardAfterARestart) {
     Advance(1);
     EXPECT_TRUE(Sees("localWin"));
     EXPECT_TRUE(Sees("+100"));
+    // The line that explains the video is left out on TV.
+    EXPECT_EQ(Sees("watchNote"), !OnTv() && Sees("video"));
     Snapshot("table", "won");
     EXPECT_EQ(Coins(), coins + 100);
 

@@ -74,9 +74,6 @@ QQuickItem* Focused() {
 
 bool IsOn(const QString& name) {
     QQuickItem* control = WindowTest::Find(name);
-    // A control may carry its focus on a part of itself, as a piece does on its face.
-    if (QQuickItem* focused = Focused(); control && FocusItemsOf(control).isEmpty() && control->isAncestorOf(focused))
-        return true;
     while (control && FocusItemsOf(control).isEmpty())
         control = control->parentItem();
     return control && control == Focused();

@@ -188,7 +188,8 @@ QiyoPiece* Qiyo::AddPiece(int sq, int pc) {
         view->Image->setRotation(180);
 
     if (TVMode() && Mode() != GameMode::ViewRecord && (Mode() == GameMode::LocalPvp || mine)) {
-        auto* focus = Component::AddTo<Tessel::Focus::FocusItem>(view->Image);
+        // On the view itself, whose click is what the remote's confirm key delivers.
+        auto* focus = Component::AddTo<Tessel::Focus::FocusItem>(view);
         focus->AngleWeight = 5;
         focus->DisWeight = 95;
         focus->ForceFirstFocus = sq == 103;

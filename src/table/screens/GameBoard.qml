@@ -37,9 +37,10 @@ GameBoard {
         height: table.side ? 600 : 100
         scale: table.trayScale
     }
+    // On its side two of them share the room beside the tray.
     component ToolButton: IconButton {
-        implicitWidth: Theme.touch + 8
-        implicitHeight: Theme.touch + 8
+        implicitWidth: Theme.touch + (table.side ? 0 : 8)
+        implicitHeight: Theme.touch + (table.side ? 0 : 8)
     }
 
     // Where the board goes: between the plates upright, between the columns on its side.
@@ -152,9 +153,10 @@ GameBoard {
             Label {
                 id: title
                 Layout.fillWidth: true
-                size: Theme.textTitle
+                // The column on its side has room for two short lines.
+                size: table.side ? Theme.textNote : Theme.textTitle
                 title: true
-                mayShrink: true
+                mayShrink: !table.side
                 color: Theme.ink
             }
             Row {
@@ -201,7 +203,7 @@ GameBoard {
         }
         Item {
             id: bottomTrayPlace
-            x: table.side ? Theme.gap : bottomPlate.x + bottomPlate.width + Theme.gap
+            x: table.side ? Theme.gapSmall : bottomPlate.x + bottomPlate.width + Theme.gap
             y: table.side ? (parent.height - height) / 2 : bottomPlate.y + (bottomPlate.height - height) / 2
             width: bottomTray.width * table.trayScale
             height: bottomTray.height * table.trayScale
@@ -233,7 +235,7 @@ GameBoard {
             y: table.side ? parent.height - height - Theme.gap : table.rowHeight + (table.rowHeight - height) / 2
             width: table.side ? parent.width - x - Theme.gap : parent.width - 2 * Theme.gap
             columns: table.side ? 2 : 5
-            columnSpacing: Theme.gap
+            columnSpacing: table.side ? Theme.gapSmall : Theme.gap
             rowSpacing: Theme.gap
 
             ToolButton {

@@ -47,7 +47,6 @@ void LocalGameOverDialog::ShowResult() {
     watchAddCoinLabel->SetText(LocalizedUtil::t(mode == GameMode::LocalEndGame
                                                     ? LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW_1
                                                     : LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW));
-    watchAddCoinLabel->setVisible(!config.TVMode);
     restartBtn->setVisible(true);
 
     const bool draw = chess.Result == Game::GameResult::Draw;
@@ -76,6 +75,8 @@ void LocalGameOverDialog::ShowResult() {
     coinNode->setVisible(paid);
     content->setVisible(true);
     adBtn->setVisible(paid && config.SupportIAA);
+    // The TV edition offers the video without the line that explains it.
+    watchAddCoinLabel->setVisible(adBtn->isVisible() && !config.TVMode);
 }
 
 void LocalGameOverDialog::CountUp() {
