@@ -29,9 +29,7 @@ int UndoCards() {
 class ComputerJourney : public TableJourney, public testing::WithParamInterface<bool> {
 protected:
     static bool OnTv() { return GetParam(); }
-    void BeginHere(const QString& language = {}) {
-        Begin({.options = {.tv = OnTv()}, .language = language});
-    }
+    void BeginHere(const QString& language = {}) { Begin({.options = {.tv = OnTv()}, .language = language}); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, ComputerJourney, testing::Bool(),
