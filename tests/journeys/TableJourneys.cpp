@@ -1,5 +1,6 @@
 #include "client/core/Client.h"
 #include "framework/text/LString.h"
+#include "framework/ui/widgets/RedPoint.h"
 #include "journeys/TableJourney.h"
 #include "shop/model/ShopItemData.h"
 #include "shop/model/ShopModule.h"
@@ -23,6 +24,11 @@ int Coins() {
 
 int UndoCards() {
     return Client::Ins->Bag->AcquireItemInfo(ItemType::BackCard)->Amount;
+}
+
+/// What the undo button's badge reads.
+int Badge() {
+    return Testing::WindowTest::Get<UI::RedPoint>("undoBadge")->countText->Text().toInt();
 }
 
 /// Each runs twice: upright by touch in Chinese, and in the TV edition by the remote's keys alone in English.
@@ -88,6 +94,7 @@ TEST_P(ComputerJourney, TheComputerMovesFirstWhenTheSettingsSaySo) {
     const int redKing = 7 + 16 * 12;
     EXPECT_LT(Chess().Board->SqToPos(redKing).y(), Chess().Board->height() / 2);
     EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_FALSE(Get<Toolkit::Button>("undo")->isEnabled()) << "I have not moved yet";
     Snapshot("table", "computer-first");
 
     PlayMoveHere(BestMove(2));
@@ -114,6 +121,7 @@ TEST_F(TableJourney, UndoCardsAreSpentAndTheNextIsBoughtWithCoins) {
         WaitUntil([] { return Chess().TotalMoves() == 0; });
         WaitForTurn();
         EXPECT_EQ(UndoCards(), cards - used);
+        EXPECT_EQ(Badge(), cards - used);
         EXPECT_TRUE(BoardMatchesPosition());
     }
     EXPECT_FALSE(undo->isEnabled());
@@ -135,6 +143,7 @@ TEST_F(TableJourney, UndoCardsAreSpentAndTheNextIsBoughtWithCoins) {
     EXPECT_EQ(Chess().TotalMoves(), 2);
     EXPECT_EQ(Coins(), coins - price);
     EXPECT_EQ(UndoCards(), bought - 1);
+    EXPECT_EQ(Badge(), bought - 1);
     EXPECT_TRUE(BoardMatchesPosition());
 
     Choose("back");
