@@ -6,11 +6,8 @@
 #include "shop/model/ShopModule.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
-#include "table/screens/GameBoard.h"
 #include "toolkit/widgets/Button.h"
 
-using Game::GameState;
-using Game::Qiyo;
 using GameClient::Client;
 using GameClient::ItemType;
 
@@ -31,7 +28,7 @@ int Badge() {
     return Testing::WindowTest::Get<UI::RedPoint>("undoBadge")->countText->Text().toInt();
 }
 
-/// Each runs twice: upright by touch in Chinese, and in the TV edition by the remote's keys alone in English.
+/// Each runs twice: upright by touch, and in the TV edition by the remote's keys alone.
 class ComputerJourney : public TableJourney, public testing::WithParamInterface<bool> {
 protected:
     static bool OnTv() { return GetParam(); }

@@ -2,7 +2,6 @@
 #include "toolkit/widgets/Button.h"
 
 using Game::GameState;
-using Game::Qiyo;
 using Game::QiyoUtil::MOVE;
 
 namespace {
