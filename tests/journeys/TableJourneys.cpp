@@ -49,7 +49,6 @@ TEST_P(ComputerJourney, MatesTheEasyComputerAndKeepsTheRewardAfterARestart) {
     EXPECT_EQ(Chess().Result, Game::GameResult::Mate);
     EXPECT_EQ(Chess().WinSide, 0);
     EXPECT_TRUE(BoardMatchesPosition());
-    Snapshot("table", "mate");
     WaitFor("LocalGameOverDialog");
     Advance(1);
     EXPECT_TRUE(Sees("localWin"));

@@ -74,9 +74,10 @@ void LocalGameOverDialog::ShowResult() {
     const bool paid = mode != GameMode::LocalPvp;
     coinNode->setVisible(paid);
     content->setVisible(true);
-    adBtn->setVisible(paid && config.SupportIAA);
+    const bool video = paid && config.SupportIAA;
+    adBtn->setVisible(video);
     // The TV edition offers the video without the line that explains it.
-    watchAddCoinLabel->setVisible(adBtn->isVisible() && !config.TVMode);
+    watchAddCoinLabel->setVisible(video && !config.TVMode);
 }
 
 void LocalGameOverDialog::CountUp() {
