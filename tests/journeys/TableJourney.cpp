@@ -1,6 +1,7 @@
 #include "journeys/TableJourney.h"
 
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
 #include "support/Remote.h"
 
@@ -12,6 +13,9 @@ namespace {
 
 /// Longer than any motion of a move and its capture.
 constexpr double moveSeconds = 0.8;
+
+/// Deeper than the easy opponent, which looks one move ahead.
+constexpr int playerDepth = 4;
 
 } // namespace
 
@@ -32,6 +36,22 @@ void TableJourney::PlayMoveByRemote(int mv) {
     Advance(0.1);
     Remote::Choose("dot" + QString::number(Game::QiyoUtil::DST(mv)));
     WaitForTurn();
+}
+
+void TableJourney::PlayMoveHere(int mv) {
+    if (!GameClient::Client::Ins->Config->TVMode) {
+        PlayMove(mv);
+        return;
+    }
+    PlayMoveByRemote(mv);
+    // The last move hands the focus to the result, which shows a moment later.
+    if (Chess().State == Game::GameState::End) {
+        WaitFor("LocalGameOverDialog");
+        Advance(1);
+    }
+    if (!Remote::Focused())
+        throw std::runtime_error("The focus is lost after the move " + std::to_string(mv) + ", the " +
+                                 std::to_string(Chess().TotalMoves()) + "th of the game");
 }
 
 void TableJourney::WaitForTurn() {
@@ -60,6 +80,29 @@ bool TableJourney::BoardMatchesPosition() {
     for (int sq = 0; sq < 256; ++sq)
         standing += Game::QiyoUtil::IN_BOARD(sq) && chess.Pos.squares[sq] > 0;
     return drawn == standing;
+}
+
+void TableJourney::SitDown(const QString& opponent) {
+    Choose("localGame");
+    WaitFor("LocalSelectBoard");
+    Choose(opponent);
+    WaitFor("GameBoard");
+    WaitForTurn();
+}
+
+int TableJourney::BestMove(int depth) {
+    // The game's own engine searches the position on show; a copy leaves that and its counters alone.
+    Game::QiyoPosition copy = Chess().Pos;
+    Game::QiyoSearch search(copy, 16, {});
+    return search.searchMain(depth, Qiyo::AiTimeLimit);
+}
+
+void TableJourney::PlayToTheEnd(const Play& play, int maxMoves) {
+    for (int played = 0; Chess().State == Game::GameState::Playing; ++played) {
+        if (played == maxMoves)
+            throw std::runtime_error("The game is not over after " + std::to_string(maxMoves) + " moves");
+        play(BestMove(playerDepth));
+    }
 }
 
 } // namespace Testing

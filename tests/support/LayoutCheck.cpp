@@ -52,9 +52,13 @@ QString OwnFlaw(const QQuickItem* item, const QRectF& window) {
 
     if (item->property("font").value<QFont>().pixelSize() < leastTextSize)
         return "is too small to read";
-    const bool overflows = item->property("contentWidth").toReal() > item->width() + tolerance ||
-                           item->property("contentHeight").toReal() > item->height() + tolerance;
     const bool mayElide = item->parentItem()->property("mayElide").toBool();
+    // Qt measures the ellipsis apart from the letters before it, so an elided line can end a few units
+    // past its box: "Clever Willow", bold at 162 wide, comes to 164.7.
+    const qreal elisionSlack = mayElide && item->property("truncated").toBool() ? 4 : 0;
+    const bool overflows =
+        item->property("contentWidth").toReal() > item->width() + tolerance + elisionSlack ||
+        item->property("contentHeight").toReal() > item->height() + tolerance;
     return overflows || (item->property("truncated").toBool() && !mayElide) ? "does not fit" : "";
 }
 

@@ -47,7 +47,6 @@ void LocalGameOverDialog::ShowResult() {
     watchAddCoinLabel->SetText(LocalizedUtil::t(mode == GameMode::LocalEndGame
                                                     ? LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW_1
                                                     : LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW));
-    watchAddCoinLabel->setVisible(!config.TVMode);
     restartBtn->setVisible(true);
 
     const bool draw = chess.Result == Game::GameResult::Draw;
@@ -75,7 +74,10 @@ void LocalGameOverDialog::ShowResult() {
     const bool paid = mode != GameMode::LocalPvp;
     coinNode->setVisible(paid);
     content->setVisible(true);
-    adBtn->setVisible(paid && config.SupportIAA);
+    const bool video = paid && config.SupportIAA;
+    adBtn->setVisible(video);
+    // The TV edition offers the video without the line that explains it.
+    watchAddCoinLabel->setVisible(video && !config.TVMode);
 }
 
 void LocalGameOverDialog::CountUp() {

@@ -91,7 +91,6 @@ LocalGameOverDialog {
         Label {
             id: watchNote
             Layout.fillWidth: true
-            visible: video.visible
             align: Text.AlignHCenter
             size: Theme.textSmall
             color: Theme.inkSoft

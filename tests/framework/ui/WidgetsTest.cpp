@@ -4,6 +4,7 @@
 #include "framework/ui/widgets/RedPoint.h"
 #include "framework/ui/widgets/TabBtn.h"
 #include "framework/ui/widgets/VelaGrey.h"
+#include "support/LayoutCheck.h"
 #include "toolkit/Device.h"
 #include "toolkit/Files.h"
 
@@ -57,6 +58,14 @@ TEST_F(WidgetsTest, ATabUnselectsItsSiblingsBeforeItAnnouncesItself) {
     tabs[0]->OnToggleOn(true);
     EXPECT_THAT(events, ElementsAre("1-", "2+", "2-", "1+"));
     EXPECT_TRUE(tabs[0]->IsOn() && !tabs[1]->IsOn());
+}
+
+// Qt ends this elided name a little past its box; the ellipsis is drawn all the same, so it is no flaw.
+TEST_F(WidgetsTest, AnElidedNameIsNoFlaw) {
+    CoverWith("ColumnLayout { width: 162; Label { Layout.fillWidth: true; bold: true; mayElide: true; "
+              "text: 'Clever Willow' } }");
+    Window().grabWindow();
+    EXPECT_THAT(Testing::LayoutFlaws(Window()), testing::IsEmpty());
 }
 
 TEST_F(WidgetsTest, ZeroAndAnEmptyTextStillShow) {

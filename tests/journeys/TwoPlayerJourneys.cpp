@@ -1,0 +1,108 @@
+#include "journeys/TableJourney.h"
+#include "toolkit/widgets/Button.h"
+
+using Game::GameState;
+using Game::QiyoUtil::MOVE;
+
+namespace {
+
+using TableJourney = Testing::TableJourney;
+
+/// Squares by file (0 to 8, left to right for red) and rank (0 red's back rank to 9 black's).
+constexpr int Sq(int file, int rank) {
+    return 3 + file + 16 * (12 - rank);
+}
+
+TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
+    Begin({.language = "zh"});
+    SitDown("twoPlayers");
+    Snapshot("table", "start");
+    auto* undo = Get<Toolkit::Button>("undo");
+    EXPECT_FALSE(undo->isEnabled()) << "nothing to take back yet";
+
+    // Red's cannon takes a knight, black's rook takes the cannon back.
+    PlayMove(MOVE(Sq(1, 2), Sq(1, 9)));
+    EXPECT_EQ(Chess().Players[0]->TrayCount(3), 1);
+    Snapshot("table", "capture");
+    PlayMove(MOVE(Sq(0, 9), Sq(1, 9)));
+    EXPECT_EQ(Chess().Players[1]->TrayCount(5), 1);
+    EXPECT_TRUE(BoardMatchesPosition());
+
+    // Each press takes back the last move, whoever made it.
+    Choose("undo");
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 1);
+    EXPECT_EQ(Chess().NowSide(), 1);
+    EXPECT_EQ(Chess().Players[1]->TrayCount(5), 0);
+    Choose("undo");
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    EXPECT_EQ(Chess().NowSide(), 0);
+    EXPECT_EQ(Chess().Players[0]->TrayCount(3), 0);
+    EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_FALSE(undo->isEnabled());
+}
+
+/// Both knights go out and back twice, so the opening position stands for the third time.
+TEST_F(TableJourney, ARepeatedPositionIsADrawAndPlayAgainStartsAfresh) {
+    for (const auto& [language, tv] : {std::pair("zh", false), {"en", true}}) {
+        Begin({.options = {.tv = tv}, .language = language});
+        SitDown("twoPlayers");
+        const int out[] = {MOVE(Sq(1, 0), Sq(2, 2)), MOVE(Sq(1, 9), Sq(2, 7))};
+        const auto back = [](int mv) { return MOVE(Game::QiyoUtil::DST(mv), Game::QiyoUtil::SRC(mv)); };
+        for (int round = 0; round < 2; ++round) {
+            for (const int mv : {out[0], out[1], back(out[0]), back(out[1])}) {
+                ASSERT_EQ(Chess().State, GameState::Playing) << "a draw too early, in round " << round;
+                PlayMoveHere(mv);
+            }
+        }
+        EXPECT_EQ(Chess().Result, Game::GameResult::Draw);
+        EXPECT_EQ(Chess().State, GameState::End);
+        WaitFor("LocalGameOverDialog");
+        Advance(1);
+        EXPECT_TRUE(Sees("draw"));
+        EXPECT_FALSE(Sees("redWin") || Sees("blackWin"));
+        EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE_5")));
+        EXPECT_TRUE(Sees(tv ? "Draw" : "和棋"));
+        EXPECT_FALSE(Sees("coinLine")) << "two players on one device play for no coins";
+        Snapshot("table", "draw");
+
+        Choose("restart");
+        WaitForTurn();
+        EXPECT_FALSE(Sees("LocalGameOverDialog"));
+        EXPECT_EQ(Chess().State, GameState::Playing);
+        EXPECT_EQ(Chess().TotalMoves(), 0);
+        EXPECT_TRUE(BoardMatchesPosition());
+        PlayMoveHere(out[0]);
+        EXPECT_EQ(Chess().TotalMoves(), 1);
+    }
+}
+
+TEST_F(TableJourney, TheHelpTeachesTheRulesAndTheBackButtonAsksBeforeLeaving) {
+    for (const auto& [language, tv] : {std::pair("en", false), {"zh", true}}) {
+        Begin({.options = {.tv = tv}, .language = language});
+        SitDown("twoPlayers");
+        PlayMoveHere(MOVE(Sq(7, 2), Sq(4, 2)));
+
+        Choose("help");
+        WaitFor("IntroDialog");
+        Snapshot("table", "help");
+        Back();
+        EXPECT_FALSE(Sees("IntroDialog"));
+        EXPECT_TRUE(Sees("GameBoard"));
+
+        // Staying keeps the game as it was; leaving returns to the local set-up.
+        Choose("back");
+        EXPECT_TRUE(Sees(Text("Exit_Confirm")));
+        Choose("cancel");
+        EXPECT_TRUE(Sees("GameBoard"));
+        EXPECT_EQ(Chess().TotalMoves(), 1);
+        Choose("back");
+        Choose("confirm");
+        WaitFor("LocalSelectBoard");
+        EXPECT_FALSE(Sees("GameBoard"));
+        Snapshot("table", "back-to-set-up");
+    }
+}
+
+} // namespace
