@@ -95,6 +95,17 @@ LocalSelectBoard {
         }
     }
 
+    // The board of the table, drawn once unseen at the size the table draws it, so that the table opens at
+    // once: a board's picture takes long to draw the first time.
+    Item {
+        width: 760
+        height: 840
+        opacity: 0
+
+        Item { id: boardSkin; anchors.fill: parent }
+        SkinListener { type: SkinType.Chessboard; skinObj: boardSkin }
+    }
+
     IconButton {
         x: Theme.gapLarge
         y: parent.height - height - Theme.gapLarge
