@@ -1,6 +1,7 @@
 // From starting the game's process to the first drawn frame of the main menu, with the software
 // renderer and the embedded server, and how much memory the process has held by then.
 
+#include "GameProcess.h"
 #include "app/Application.h"
 #include "client/menu/MainBoard.h"
 #include "toolkit/Files.h"
@@ -21,10 +22,7 @@ constexpr char gameFlag[] = "--be-the-game";
 
 /// What the game's own main() does, but it prints its peak memory and quits once the menu is drawn.
 int RunGame(int argc, char** argv, const QString& folder) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("XDG_RUNTIME_DIR", qPrintable(folder));
-    qputenv("XDG_CACHE_HOME", qPrintable(folder + "/cache"));
+    UseOffscreenGame(folder);
     const QGuiApplication qt(argc, argv);
     Toolkit::Stage::ChooseRenderer();
 

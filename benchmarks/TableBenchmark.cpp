@@ -4,6 +4,7 @@
 // Each figure comes from a game process of its own, which plays the part of the player by pressing the
 // window and prints one number a line.
 
+#include "GameProcess.h"
 #include "app/Application.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
@@ -220,10 +221,7 @@ void Idle() {
 }
 
 int RunGame(int argc, char** argv, const QString& scenario, const QString& folder) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
-    qputenv("XDG_RUNTIME_DIR", qPrintable(folder));
-    qputenv("XDG_CACHE_HOME", qPrintable(folder + "/cache"));
+    UseOffscreenGame(folder);
     const QGuiApplication qt(argc, argv);
     Toolkit::Stage::ChooseRenderer();
 
