@@ -191,6 +191,46 @@ TEST(Puzzles, MatesGrowLongerFromChapterToChapter) {
     }
 }
 
+// Red's every move is a quickest mate and black's every move a longest defence, and from chapter 2 on
+// (and in the daily set) no other first move mates as quickly.
+TEST(Puzzles, EveryLineIsTheQuickestMateAgainstTheLongestDefence) {
+    for (const Level& level : Stored().All()) {
+        const bool inFirstChapter = level.where.starts_with("1.json");
+        QiyoPosition pos(level.fen);
+        Tool::CheckMateSolver solver(pos, 10'000'000);
+        int left = solver.MateDistance(9);
+        ASSERT_EQ(left, level.RedMoves()) << level.where;
+        if (!inFirstChapter) {
+            EXPECT_THAT(solver.WinningFirstMoves(left), testing::ElementsAre(level.line.front()))
+                << level.where;
+        }
+        for (std::size_t ply = 0; ply + 1 < level.line.size(); ply += 2) {
+            EXPECT_THAT(solver.WinningFirstMoves(left), testing::Contains(level.line[ply])) << level.where;
+            pos.makeMove(level.line[ply]);
+            int longest = 0;
+            for (int reply : pos.PlayableMoves()) {
+                pos.makeMove(reply);
+                const int distance = solver.MateDistance(left - 1);
+                pos.UndoMakeMove();
+                EXPECT_NE(distance, 0) << level.where << ": black escapes at ply " << ply + 1;
+                longest = std::max(longest, distance);
+            }
+            pos.makeMove(level.line[ply + 1]);
+            left = solver.MateDistance(left - 1);
+            EXPECT_EQ(left, longest) << level.where << ": black gives up early at ply " << ply + 1;
+        }
+        EXPECT_FALSE(solver.OutOfBudget()) << level.where;
+    }
+}
+
+// Red may not stop checking: black has a mate in reserve, found here as if red had passed.
+TEST(Puzzles, BlackThreatensAMateOfItsOwn) {
+    for (const Level& level : Stored().All()) {
+        QiyoPosition pos(level.fen.substr(0, level.fen.find(' ')) + " b");
+        EXPECT_GT(Tool::CheckMateSolver(pos, 1'000'000).MateDistance(3), 0) << level.where;
+    }
+}
+
 // The computer that defends a puzzle searches at this depth; seeing a mate that is quicker than the
 // stored line would mean the line is not the quickest.
 TEST(Puzzles, TheGamesSearchSeesNoQuickerMate) {
@@ -216,21 +256,9 @@ TEST(CheckMateSolver, FindsTheOneMateAndKeepsThePosition) {
     EXPECT_EQ(pos, before);
 }
 
-TEST(CheckMateSolver, ProvesStoredLinesAgainAndGivesUpOnItsBudget) {
-    // The first level of each chapter is its cheapest proof.
-    for (std::size_t c = 0; c < Stored().chapters.size(); ++c) {
-        const Level& level = Stored().chapters[c].front();
-        QiyoPosition pos(level.fen);
-        Tool::CheckMateSolver solver(pos, 2'000'000);
-        ASSERT_EQ(solver.MateDistance(9), level.RedMoves()) << level.where;
-        if (c > 0) {
-            EXPECT_THAT(solver.WinningFirstMoves(level.RedMoves()), testing::ElementsAre(level.line.front()));
-        }
-        EXPECT_EQ(solver.PrincipalLine(level.RedMoves()), level.line) << level.where;
-
-        if (level.RedMoves() > 1) {
-            Tool::CheckMateSolver starved(pos, 1);
-            EXPECT_EQ(starved.MateDistance(9), 0) << level.where;
-        }
-    }
+TEST(CheckMateSolver, GivesUpOnItsBudget) {
+    const Level& level = Stored().chapters[1].back();
+    QiyoPosition pos(level.fen);
+    EXPECT_EQ(Tool::CheckMateSolver(pos, 1).MateDistance(9), 0);
+    EXPECT_EQ(Tool::CheckMateSolver(pos, 1'000'000).MateDistance(9), level.RedMoves());
 }
