@@ -121,14 +121,14 @@ bool BlackHasThreat(const std::string& fen) {
     return solver.MateDistance(THREAT_MOVES) > 0;
 }
 
-bool HasSacrifice(const std::string& fen, const std::vector<int>& line) {
-    QiyoPosition pos(fen);
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        pos.makeMove(line[i]);
-        if (i % 2 == 1 && pos.captured())
-            return true;
+/// Plays the line through and notes in the puzzle whether black takes a red piece and what mates.
+void DescribeLine(Puzzle& puzzle) {
+    QiyoPosition pos(puzzle.fen);
+    for (std::size_t i = 0; i < puzzle.line.size(); ++i) {
+        puzzle.matingPiece = PieceType(pos.squares[SRC(puzzle.line[i])]);
+        pos.makeMove(puzzle.line[i]);
+        puzzle.sacrifice = puzzle.sacrifice || (i % 2 == 1 && pos.captured());
     }
-    return false;
 }
 
 /// Draws candidate `index` of `seed` and proves it; nothing when it fails a test or no shelf wants it.
@@ -138,7 +138,11 @@ std::optional<Found> TryCandidate(std::uint64_t seed, std::uint64_t index, const
     if (!CouldArise(pos))
         return {};
     CheckMateSolver solver(pos, PROOF_BUDGET);
-    const int moves = solver.MateDistance(MOST_MOVES);
+    // No deeper than some shelf wants: a longer mate would be thrown away anyway.
+    int deepest = MOST_MOVES;
+    while (deepest > 0 && !wanted[deepest])
+        --deepest;
+    const int moves = solver.MateDistance(deepest);
     if (moves == 0 || !wanted[moves])
         return {};
     const std::string fen = pos.GenerateFen();
@@ -154,7 +158,7 @@ std::optional<Found> TryCandidate(std::uint64_t seed, std::uint64_t index, const
     found.puzzle.moves = moves;
     found.puzzle.line = solver.PrincipalLine(moves);
     found.puzzle.nodes = solver.Nodes();
-    found.puzzle.sacrifice = HasSacrifice(fen, found.puzzle.line);
+    DescribeLine(found.puzzle);
     if (solver.OutOfBudget() || found.puzzle.line.size() != static_cast<std::size_t>(2 * moves - 1))
         return {};
     return found;
@@ -172,6 +176,14 @@ std::string MoveText(int mv) {
 bool Shelf::Wants(int moves) const {
     const auto have = std::ranges::count(puzzles, moves, &Puzzle::moves);
     return moves >= 1 && moves <= static_cast<int>(want.size()) && have < want[moves - 1];
+}
+
+bool Shelf::Takes(const Puzzle& puzzle) const {
+    int size = 0;
+    for (int n : want)
+        size += n;
+    const auto sameMate = std::ranges::count(puzzles, puzzle.matingPiece, &Puzzle::matingPiece);
+    return Wants(puzzle.moves) && 2 * (sameMate + 1) <= size;
 }
 
 std::vector<Shelf> PuzzleShelves() {
@@ -218,7 +230,7 @@ void FillShelves(std::vector<Shelf>& shelves, std::uint64_t seed,
             if (!found)
                 continue;
             const auto shelf = std::ranges::find_if(shelves, [&](const Shelf& s) {
-                return s.Wants(found->puzzle.moves) && (found->uniqueFirstMove || !s.uniqueFirstMove);
+                return s.Takes(found->puzzle) && (found->uniqueFirstMove || !s.uniqueFirstMove);
             });
             if (shelf != shelves.end() && shapes.insert(ShapeKey(QiyoPosition(found->puzzle.fen))).second)
                 shelf->puzzles.push_back(found->puzzle);
@@ -262,7 +274,13 @@ std::string Distribution(const Shelf& shelf) {
         if (const auto n = std::ranges::count(shelf.puzzles, moves, &Puzzle::moves); n > 0)
             text += (text.empty() ? "in " : ", in ") + std::to_string(moves) + ": " + std::to_string(n);
     const auto sacrifices = std::ranges::count(shelf.puzzles, true, &Puzzle::sacrifice);
-    return text + "; " + std::to_string(sacrifices) + " with a sacrifice";
+    text += "; " + std::to_string(sacrifices) + " with a sacrifice; the mate by";
+    static constexpr const char* PIECE_NAMES[] = {"king", "advisor", "bishop", "knight",
+                                                  "rook", "cannon",  "pawn"};
+    for (int type = 0; type < 7; ++type)
+        if (const auto n = std::ranges::count(shelf.puzzles, type, &Puzzle::matingPiece); n > 0)
+            text += std::string(" ") + PIECE_NAMES[type] + " " + std::to_string(n);
+    return text;
 }
 
 } // namespace Tool

@@ -14,6 +14,7 @@ struct Puzzle {
     std::vector<int> line;
     int moves = 0;           ///< Red's moves in `line`.
     bool sacrifice = false;  ///< Black takes a red piece on the way.
+    int matingPiece = 0;     ///< The type of the piece that makes the last move.
     std::uint64_t nodes = 0; ///< What the proof cost, which orders a shelf from easy to hard.
 };
 
@@ -26,6 +27,9 @@ struct Shelf {
     std::vector<Puzzle> puzzles;
 
     bool Wants(int moves) const;
+    /// Wants a mate of its length, and has room for another mate by that piece: no one piece may
+    /// deliver more than half of a shelf's mates.
+    bool Takes(const Puzzle& puzzle) const;
 };
 
 /// The chapters in order, then the daily endgame's set.
@@ -42,7 +46,7 @@ void FillShelves(std::vector<Shelf>& shelves, std::uint64_t seed,
 std::string ShelfText(const Shelf& shelf);
 /// The chapter list: a JSON array of {"name"}.
 std::string IndexText(const std::vector<Shelf>& chapters);
-/// "in 2: 30, in 3: 60; 41 with a sacrifice".
+/// "in 2: 30, in 3: 60; 41 with a sacrifice; the mate by knight 40, rook 50".
 std::string Distribution(const Shelf& shelf);
 
 } // namespace Tool
