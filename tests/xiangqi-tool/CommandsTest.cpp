@@ -62,6 +62,9 @@ TEST(Commands, BadArgumentsGetOneLineAndAFailure) {
         {"search", "3x"},
         {"search", "99999999999"},
         {"book", "/", "/"},
+        {"puzzles", "-3", "/tmp"},
+        {"puzzles", "1", "/no/such/folder"},
+        {"puzzles", "1"},
     };
     for (const auto& arguments : cases) {
         const Outcome outcome = RunTool(arguments, START);

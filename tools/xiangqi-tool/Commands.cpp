@@ -3,9 +3,12 @@
 #include "engine/Perft.h"
 #include "engine/QiyoSearch.h"
 #include "xiangqi-tool/BookCompiler.h"
+#include "xiangqi-tool/PuzzleMaker.h"
 #include "xiangqi-tool/Text.h"
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <istream>
 #include <limits>
 #include <ostream>
@@ -50,6 +53,27 @@ void RunBook(Operands operands, const Console& console) {
     console.out << book.Lines().size() << " lines, " << book.PositionCount() << " positions" << std::endl;
 }
 
+void RunPuzzles(Operands operands, const Console& console) {
+    const int seed = ParseNumber("SEED", operands[0], 0, std::numeric_limits<int>::max());
+    const std::filesystem::path folder = operands[1];
+    if (!std::filesystem::is_directory(folder))
+        throw std::runtime_error("no folder " + folder.string());
+
+    const auto began = std::chrono::steady_clock::now();
+    std::vector<Shelf> shelves = PuzzleShelves();
+    FillShelves(shelves, static_cast<std::uint64_t>(seed),
+                [&](const std::string& line) { console.err << line << std::endl; });
+    for (const Shelf& shelf : shelves) {
+        ReplaceFile(folder / shelf.file, ShelfText(shelf));
+        console.out << shelf.file << ": " << shelf.puzzles.size() << " puzzles, mates " << Distribution(shelf)
+                    << '\n';
+    }
+    ReplaceFile(folder / "index.json", IndexText({shelves.begin(), shelves.end() - 1}));
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - began);
+    console.out << "done in " << seconds.count() << " s" << std::endl;
+}
+
 struct Command {
     std::string_view name;
     std::vector<std::string_view> operands;
@@ -68,6 +92,10 @@ const Command COMMANDS[] = {
     {"perft", {"DEPTH"}, "For each FEN line on standard input, count the legal move sequences.", RunPerft},
     {"search", {"DEPTH"}, "For each FEN line, print the move code chosen without book or chance.", RunSearch},
     {"book", {"SOURCE", "OUTPUT"}, "Check the opening lines of SOURCE and write the book's text.", RunBook},
+    {"puzzles",
+     {"SEED", "OUTPUT_FOLDER"},
+     "Make, prove and write the endgame chapters and the daily set.",
+     RunPuzzles},
 };
 
 void Dispatch(Operands arguments, const Console& console) {
