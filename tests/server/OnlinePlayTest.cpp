@@ -98,6 +98,8 @@ TEST_F(OnlinePlayTest, TwoPlayersAndASpectatorPlayAGameToMate) {
 
 TEST_F(OnlinePlayTest, RefusesWrongMovesWithoutHarmToTheGame) {
     StartGame();
+    const auto spectator = Visitor("device-watch");
+    spectator->Ask("Desk.EnterWatch", {{"deskid", desk["id"]}});
     struct Case {
         const char* what;
         GameClient* mover;
@@ -108,6 +110,7 @@ TEST_F(OnlinePlayTest, RefusesWrongMovesWithoutHarmToTheGame) {
         {"out of turn", black.get(), 17203, Messages::NotYourTurn},
         {"a rook that jumps", red.get(), 0x3337, Messages::IllegalMove},
         {"no move at all", red.get(), "e2e4", Messages::BadRequest},
+        {"a spectator's", spectator.get(), QuietMove, Messages::NotAtDesk},
     };
     for (const Case& wrong : cases)
         EXPECT_EQ(wrong.mover->ErrorOf("Game.AddMove", {{"mv", wrong.move}}), wrong.expected.En)
@@ -126,6 +129,15 @@ TEST_F(OnlinePlayTest, RefusesWrongMovesWithoutHarmToTheGame) {
     black = std::move(back);
     EXPECT_THAT(black->Ask("Desk.Resume")["myPlayer"]["side"], IsJson("1"));
     Play({17203});
+    EXPECT_EQ(spectator->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), QuietMove);
+
+    // Spectators talk among themselves; the players hear only how many watch.
+    spectator->Ask("Desk.SendWatchChat", {{"msg", "<b>Nice</b>"}});
+    EXPECT_THAT(spectator->Pushed("Desk.OnWatchChatMsg")["P"]["msg"], IsJson(R"("<b>Nice</b>")"));
+    spectator->Ask("Desk.LeaveWatch");
+    EXPECT_EQ(red->Pushed("Desk.OnWatcherChange")["P"]["count"].OptInt(), 1);
+    EXPECT_EQ(red->Pushed("Desk.OnWatcherChange")["P"]["count"].OptInt(), 0);
+    EXPECT_FALSE(red->HasPushed("Desk.OnWatchChatMsg"));
 }
 
 TEST_F(OnlinePlayTest, RefusesTheMoveThatGoesOnWithAOneSidedPerpetualCheck) {
