@@ -40,10 +40,30 @@ JObject GameClient::NextFrame() {
 
 JObject GameClient::Request(const QString& action, const JToken& params) {
     Socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", ++_lastId}, {"A", action}, {"P", params}}.ToString());
-    const JObject reply = NextFrame();
-    EXPECT_TRUE(reply["T"] == JToken("Resp") && reply["ID"] == JToken(_lastId))
-        << reply.ToString().toStdString();
-    return reply;
+    // The server's own pushes and requests stay queued for the test to read.
+    return Take([this](const JObject& frame) {
+        return frame["T"] == JToken("Resp") && frame["ID"] == JToken(_lastId);
+    });
+}
+
+JObject GameClient::Pushed(const QString& action) {
+    return Take([&](const JObject& frame) { return frame["A"] == JToken(action); });
+}
+
+bool GameClient::HasPushed(const QString& action) const {
+    return std::any_of(_frames.begin(), _frames.end(),
+                       [&](const JObject& frame) { return frame["A"] == JToken(action); });
+}
+
+JObject GameClient::Take(const std::function<bool(const JObject&)>& wanted) {
+    std::deque<JObject>::iterator found;
+    WaitUntil([&] {
+        found = std::find_if(_frames.begin(), _frames.end(), wanted);
+        return found != _frames.end();
+    });
+    const JObject frame = *found;
+    _frames.erase(found);
+    return frame;
 }
 
 JToken GameClient::Ask(const QString& action, const JObject& params) {

@@ -15,6 +15,9 @@ public:
     explicit GameClient(const QString& url);
 
     JObject NextFrame();
+    /// The first push or server request of that action, once it has come; others stay queued.
+    JObject Pushed(const QString& action);
+    bool HasPushed(const QString& action) const;
     /// The whole reply frame.
     JObject Request(const QString& action, const JToken& params = JObject());
     /// The result; an error fails the test.
@@ -32,6 +35,8 @@ public:
     JToken Login;
 
 private:
+    JObject Take(const std::function<bool(const JObject&)>& wanted);
+
     std::deque<JObject> _frames;
     int _lastId = 0;
 };

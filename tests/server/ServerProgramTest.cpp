@@ -89,6 +89,36 @@ TEST_F(ServerProgramTest, TheOperatorsCommandsWorkBesideARunningServer) {
     EXPECT_EQ(Visitor()->Login["rewardCoin"].OptInt(), 300);
 }
 
+TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
+    server.reset();
+    const QList<int> matingGame{33956, 17203, 34180, 18232, 13701};
+    {
+        Program program(folder.path(), {"--port", "0"});
+        const QString url = program.WaitUntilListening();
+        GameClient red(url);
+        GameClient black(url);
+        red.LogIn("User.Online", {{"udid", "device-red"}});
+        black.LogIn("User.Online", {{"udid", "device-black"}});
+        for (GameClient* player : {&red, &black})
+            player->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+        for (GameClient* player : {&red, &black})
+            player->Ask("Desk.ChangeReady", {{"ready", true}});
+        for (int move = 0; move < matingGame.size(); ++move)
+            (move % 2 == 0 ? red : black).Ask("Game.AddMove", {{"mv", matingGame[move]}});
+        black.Pushed("Game.OnFinish");
+        EXPECT_EQ(red.Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2200);
+        EXPECT_EQ(program.Stop(SIGKILL), -1);
+    }
+    Program program(folder.path(), {"--port", "0"});
+    GameClient red(program.WaitUntilListening());
+    EXPECT_EQ(red.LogIn("User.Online", {{"udid", "device-red"}}).Get("bag.1.amount").AsInt(), 2200);
+    EXPECT_FALSE(red.Login.AsObject().ContainsKey("desk"));
+    EXPECT_EQ(red.Ask("User.GetUserInfo", {{"id", red.Login["id"]}})["nScore"].OptInt(), 1016);
+    EXPECT_EQ(red.Ask("Record.FetchRecordList")[0]["moveList"].AsArray().Count(), matingGame.size());
+    EXPECT_FALSE(red.ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}).isEmpty());
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
 TEST_F(ServerProgramTest, LeavesTheDataOfANewerVersionAlone) {
     Sql("PRAGMA user_version = 999");
     EXPECT_THAT([&] { Restart(); },

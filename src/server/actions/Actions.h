@@ -9,9 +9,13 @@ std::vector<Action> LoginActions();
 std::vector<Action> UserActions();
 std::vector<Action> ItemActions();
 std::vector<Action> BusinessActions();
+std::vector<Action> DeskActions();
+std::vector<Action> GameActions();
+std::vector<Action> RecordActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(), BusinessActions()};
+    return {LoginActions(), UserActions(), ItemActions(),  BusinessActions(),
+            DeskActions(),  GameActions(), RecordActions()};
 }
 
 } // namespace Server

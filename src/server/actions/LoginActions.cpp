@@ -1,5 +1,6 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
+#include "server/model/Desk.h"
 
 namespace Server {
 namespace {
@@ -16,7 +17,21 @@ void RememberLanguage(Call& call, Player& player) {
     call.Sender.Speaks = LanguageNamed(player.Record().Text("language"));
 }
 
-JToken Admit(Call& call, Player player, const QString& token, bool isNew) {
+/// A game in progress waits for the player who comes back to it. A fresh start of the game leaves a desk
+/// where the player only waited; a reconnection keeps it.
+void FindDesk(Call& call, int player, bool reconnecting, JObject& reply) {
+    std::optional<Desk> desk = Desk::OfPlayer(call.State, call.Out, player);
+    if (!desk)
+        return;
+    if (desk->CurrentState() == Desk::Playing || reconnecting) {
+        reply["desk"] = desk->ToJson(player);
+        desk->TellConnection(player, true);
+    } else {
+        desk->Leave(player);
+    }
+}
+
+JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool reconnecting = false) {
     RememberLanguage(call, player);
     call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
 
@@ -39,6 +54,7 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew) {
     };
     if (const int coins = record.Int("reward_coins"); coins > 0)
         reply["rewardCoin"] = coins;
+    FindDesk(call, player.Id(), reconnecting, reply);
     return reply;
 }
 
@@ -73,7 +89,7 @@ JToken Login(Call& call) {
 JToken Reconnect(Call& call) {
     AdoptLanguage(call);
     const QString token = call.Args.OptionalText("token");
-    return Admit(call, Player::WithToken(call.State, call.Args.Int("id"), token), token, false);
+    return Admit(call, Player::WithToken(call.State, call.Args.Int("id"), token), token, false, true);
 }
 
 } // namespace

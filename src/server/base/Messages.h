@@ -67,6 +67,40 @@ inline constexpr Message SkinNotOwned{"你还没有该皮肤", "你還沒有該�
 inline constexpr Message TooSoon{"还没到领取时间", "還沒到領取時間",
     "Not yet. Please try again in a few minutes.", "Chưa đến giờ nhận. Vui lòng thử lại sau ít phút."};
 
+// Online play
+inline constexpr Message NoSuchDesk{"该牌桌已不存在", "該牌桌已不存在",
+    "That table is gone.", "Bàn này không còn nữa."};
+inline constexpr Message NotAtDesk{"你不在牌桌上", "你不在牌桌上",
+    "You are not at a table.", "Bạn không ngồi ở bàn nào."};
+inline constexpr Message AtDesk{"你已在牌桌上", "你已在牌桌上",
+    "You are already at a table.", "Bạn đang ngồi ở một bàn."};
+inline constexpr Message GameRunning{"对局进行中", "對局進行中",
+    "A game is being played.", "Ván cờ đang diễn ra."};
+inline constexpr Message NoGame{"对局未在进行", "對局未在進行",
+    "No game is being played.", "Không có ván cờ nào đang diễn ra."};
+inline constexpr Message NotYourTurn{"还没轮到你走棋", "還沒輪到你走棋",
+    "It is not your move.", "Chưa đến lượt bạn."};
+inline constexpr Message IllegalMove{"这步棋不合规则", "這步棋不合規則",
+    "That move is not allowed.", "Nước đi này không hợp lệ."};
+inline constexpr Message PerpetualCheck{"不可长将，请变着", "不可長將，請變著",
+    "Perpetual check is not allowed. Play another move.", "Không được chiếu mãi. Hãy đi nước khác."};
+inline constexpr Message OutOfTime{"你已超时", "你已超時",
+    "Your time is up.", "Bạn đã hết giờ."};
+inline constexpr Message OfferPending{"请等待对方答复", "請等待對方答覆",
+    "Please wait for your opponent's answer.", "Vui lòng chờ đối thủ trả lời."};
+inline constexpr Message NothingToUndo{"没有可以悔的棋", "沒有可以悔的棋",
+    "There is no move to take back.", "Không có nước nào để đi lại."};
+inline constexpr Message NoOffer{"没有待答复的请求", "沒有待答覆的請求",
+    "There is nothing to answer.", "Không có yêu cầu nào cần trả lời."};
+inline constexpr Message NoSuchField{"没有这个场次", "沒有這個場次",
+    "There is no such field.", "Không có khu vực này."};
+inline constexpr Message CoinsOutOfField{"你的铜币不符合该场次的要求", "你的銅幣不符合該場次的要求",
+    "Your coins do not suit that field.", "Số xu của bạn không phù hợp với khu vực này."};
+inline constexpr Message NothingEarned{"没有可领取的奖励", "沒有可領取的獎勵",
+    "There is nothing to collect.", "Không có phần thưởng để nhận."};
+inline constexpr Message NoSuchRecord{"找不到该棋谱", "找不到該棋譜",
+    "There is no such record.", "Không tìm thấy ván cờ này."};
+
 // clang-format on
 
 } // namespace Server::Messages

@@ -3,6 +3,7 @@
 #include "server/base/Params.h"
 #include "server/base/Refusal.h"
 #include "server/game/Sessions.h"
+#include "server/model/Outbox.h"
 #include "server/model/Player.h"
 
 namespace Server {
@@ -17,6 +18,8 @@ struct Call {
     /// Whatever a rollback could not undo, such as telling other players. It runs once the changes are
     /// committed and the reply is sent.
     std::vector<std::function<void()>> Afterwards = {};
+    /// What other players are to hear, sent after the reply.
+    Outbox Out = {};
 
     /// The player who asks. It comes from the connection's login, never from the request.
     Player Me() const { return {State, Sender.PlayerId}; }

@@ -53,7 +53,7 @@ void Connection::Receive(const QString& text) {
     const QString type = frame["T"].OptString();
     if (type == "Ping")
         Send({{"T", "Pong"}, {"P", frame["P"]}});
-    else if (type == "Push" || (type == "Req" && frame["ID"].IsNumber()))
+    else if (type == "Push" || ((type == "Req" || type == "Resp") && frame["ID"].IsNumber()))
         _onRequest(*this, frame);
     else if (type != "Pong" && type != "Resp")
         Close(QWebSocketProtocol::CloseCodeProtocolError);

@@ -10,7 +10,8 @@
 
 namespace Server {
 
-/// One client's WebSocket. It answers pings, hands on well-formed requests, and closes on anything else.
+/// One client's WebSocket. It answers pings, hands on well-formed requests and answers, and closes on
+/// anything else.
 /// It deletes itself once the socket has closed.
 class Connection : public QObject {
 public:

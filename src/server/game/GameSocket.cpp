@@ -1,10 +1,19 @@
 #include "server/game/GameSocket.h"
 
 #include "server/actions/Actions.h"
+#include "server/model/Desk.h"
 
 #include <QTcpSocket>
 
+using namespace std::chrono_literals;
+
 namespace Server {
+namespace {
+
+/// How often the desks' countdowns and clocks are looked at.
+constexpr auto TickInterval = 200ms;
+
+} // namespace
 
 GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
     : _world(world), _listener(std::move(listener)) {
@@ -12,6 +21,8 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
         for (const Action& action : module)
             _actions.insert(action.Name, action);
     }
+    _world.IsOnline = [this](int player) { return _sessions.Find(player) != nullptr; };
+    _sessions.WentOffline = [this](int player) { WentOffline(player); };
     connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* socket = _listener->nextPendingConnection()) {
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
@@ -22,9 +33,23 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
         while (QWebSocket* socket = _handshakes.nextPendingConnection())
             new Connection(socket, std::bind_front(&GameSocket::Serve, this), this);
     });
+    // The time that the server was away is charged to no one.
+    _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});
+    connect(&_ticker, &QTimer::timeout, this, &GameSocket::Tick);
+    _ticker.start(TickInterval);
+}
+
+// The connections go first, while what their closing reaches still exists; the players keep their seats.
+GameSocket::~GameSocket() {
+    _sessions.WentOffline = [](int) {};
+    _world.IsOnline = [](int) { return false; };
+    qDeleteAll(findChildren<Connection*>(Qt::FindDirectChildrenOnly));
 }
 
 void GameSocket::Serve(Connection& sender, const JObject& frame) {
+    if (frame["T"].OptString() == "Resp")
+        return TakeAnswer(sender, frame);
+
     const QString name = frame["A"].OptString();
     Call call{_world, _sessions, sender, Params(frame["P"])};
     JObject reply{{"T", "Resp"}, {"ID", frame["ID"]}};
@@ -43,6 +68,9 @@ void GameSocket::Serve(Connection& sender, const JObject& frame) {
         for (const auto& step : call.Afterwards)
             Attempt(name, step, [](const Message&) {});
     }
+    // A refused move may still have ended the game on time, which the players must hear.
+    Deliver(call.Out);
+    AskRobots();
 }
 
 JToken GameSocket::Run(const QString& name, Call& call) {
@@ -50,6 +78,108 @@ JToken GameSocket::Run(const QString& name, Call& call) {
     Require(action != _actions.cend(), Messages::UnknownAction);
     Require(action->OpenTo == Action::Anyone || call.Sender.PlayerId != 0, Messages::NotLoggedIn);
     return _world.Db.Transact([&] { return action->Run(call); });
+}
+
+void GameSocket::Deliver(Outbox& out) {
+    for (Outbox::Letter& letter : out.Letters) {
+        Connection* connection = _sessions.Find(letter.Player);
+        if (!connection)
+            continue;
+        if (letter.Desk != 0) {
+            letter.Frame["ID"] = ++_lastQuestionId;
+            _robotQuestions.insert(_lastQuestionId, {connection, letter.Desk, letter.MoveCount});
+        }
+        connection->Send(letter.Frame);
+    }
+    out.Letters.clear();
+}
+
+void GameSocket::Tick() {
+    Outbox out;
+    Attempt(
+        "the desks' clocks",
+        [&] {
+            _world.Db.Transact([&] {
+                for (const Row& row : _world.Db.All("SELECT id FROM desk"))
+                    Desk(_world, out, row.Int("id")).Tick();
+            });
+        },
+        [&](const Message&) { out.Letters.clear(); });
+    Deliver(out);
+    AskRobots();
+}
+
+// A robot's move is thought out by the client of its human opponent. A question whose client went away
+// is asked again of the one that came back.
+void GameSocket::AskRobots() {
+    Outbox out;
+    Attempt(
+        "the robots",
+        [&] {
+            for (const Row& row : _world.Db.All("SELECT id FROM desk WHERE state = ?", {Desk::Playing})) {
+                const Desk desk(_world, out, row.Int("id"));
+                const int moveCount = desk.Moves().size();
+                const bool asked =
+                    std::any_of(_robotQuestions.cbegin(), _robotQuestions.cend(), [&](const auto& question) {
+                        return question.Desk == desk.Id() && question.MoveCount == moveCount &&
+                               question.AskedOf;
+                    });
+                if (!asked)
+                    Desk(desk).AskRobot();
+            }
+        },
+        [&](const Message&) { out.Letters.clear(); });
+    Deliver(out);
+}
+
+// The answer is a move, or a move that the client found to repeat with perpetual check, or an error.
+// Only a move that the referee accepts is played; otherwise the server picks one.
+void GameSocket::TakeAnswer(Connection& sender, const JObject& frame) {
+    const auto found = _robotQuestions.find(frame["ID"].OptInt());
+    if (found == _robotQuestions.end() || found->AskedOf != &sender)
+        return;
+    const RobotQuestion question = *found;
+    _robotQuestions.erase(found);
+
+    Outbox out;
+    Attempt(
+        "a robot's move",
+        [&] {
+            _world.Db.Transact([&] {
+                std::optional<Desk> desk = Desk::Find(_world, out, question.Desk);
+                if (!desk || desk->Moves().size() != question.MoveCount)
+                    return;
+                const std::optional<int> side = desk->RobotToMove();
+                if (!side)
+                    return;
+                const JObject answer = frame["P"].OptObject();
+                const QList<int> moves = desk->Moves();
+                std::optional<int> move;
+                if (const JToken mv = answer["mv"];
+                    mv.IsNumber() && !answer["rep"].OptBool() &&
+                    Referee::Judge(moves, mv.OptInt()).Is == Verdict::Accepted)
+                    move = mv.OptInt();
+                if (!move)
+                    move = Referee::AnyMove(moves);
+                if (move)
+                    desk->Move(*side, *move);
+            });
+        },
+        [&](const Message&) { out.Letters.clear(); });
+    Deliver(out);
+    AskRobots();
+}
+
+void GameSocket::WentOffline(int player) {
+    Outbox out;
+    Attempt(
+        "a player's leaving",
+        [&] {
+            if (std::optional<Desk> desk = Desk::OfPlayer(_world, out, player))
+                desk->TellConnection(player, false);
+        },
+        [&](const Message&) { out.Letters.clear(); });
+    Deliver(out);
 }
 
 } // namespace Server

@@ -9,6 +9,10 @@ void Sessions::LogIn(Connection& connection, int player) {
         before->Kill(Messages::LoggedInElsewhere);
     connection.PlayerId = player;
     _latest[player] = &connection;
+    QObject::connect(&connection, &QObject::destroyed, [this, player] {
+        if (!Find(player))
+            WentOffline(player);
+    });
 }
 
 Connection* Sessions::Find(int player) const {

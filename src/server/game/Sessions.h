@@ -15,6 +15,9 @@ public:
     /// Null when the player is offline.
     Connection* Find(int player) const;
 
+    /// Called when a player's last connection has closed.
+    std::function<void(int player)> WentOffline = [](int) {};
+
 private:
     QHash<int, QPointer<Connection>> _latest;
 };

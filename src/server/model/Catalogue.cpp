@@ -17,6 +17,24 @@ Catalogue::Catalogue() {
         for (const QString column : {"1", "2", "3"})
             pack.Rewards.push_back({row["ItemID" + column].AsInt(), row["ItemAmount" + column].AsInt()});
     }
+    std::map<QString, std::vector<int>> numbers;
+    for (const JToken row : tables["MiscConfig"].AsArray()) {
+        for (const QString& number : row["Value"].AsString().split(','))
+            numbers[row["Key"].AsString()].push_back(number.toInt());
+    }
+    const auto& costs = numbers["ModeEnterCost"];
+    for (size_t field = 0; field < costs.size(); ++field)
+        _fields.push_back({costs[field], numbers["ModeEnterReward"].at(field),
+                           numbers["ModeEnterCostMin"].at(field), numbers["ModeEnterCostMax"].at(field)});
+    _rankEntryCost = numbers["RankModeCost"].at(0);
+}
+
+std::optional<CoinField> Catalogue::FieldOfStake(int stake) const {
+    for (const CoinField& field : _fields) {
+        if (field.Stake == stake)
+            return field;
+    }
+    return std::nullopt;
 }
 
 std::optional<ItemType> Catalogue::SkinTypeOf(int item) const {

@@ -43,6 +43,15 @@ struct VipPack {
     std::vector<Reward> Rewards = {};
 };
 
+/// A coin field of the online lobby: what a player pays to sit down, the stake that both entries make,
+/// and the coins a player must hold to join. `MaxCoins` is -1 for no limit.
+struct CoinField {
+    int EntryCost;
+    int Stake;
+    int MinCoins;
+    int MaxCoins;
+};
+
 /// Items and prices, from a built-in copy of the very tables that the game shows.
 class Catalogue {
 public:
@@ -53,11 +62,16 @@ public:
     bool Contains(int item) const { return _types.contains(item); }
     std::optional<Offer> FindOffer(int orderId) const;
     std::optional<VipPack> FindVipPack(int id) const;
+    std::optional<CoinField> FieldOfStake(int stake) const;
+    /// What a rank game costs to enter.
+    int RankEntryCost() const { return _rankEntryCost; }
 
 private:
     std::map<int, int> _types;
     std::map<int, Offer> _offers;
     std::map<int, VipPack> _vipPacks;
+    std::vector<CoinField> _fields;
+    int _rankEntryCost = 0;
 };
 
 } // namespace Server

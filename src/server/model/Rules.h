@@ -26,6 +26,21 @@ constexpr int AdBambooTimesInDay = 5;
 constexpr int TurnRewardBamboo = 10;
 constexpr int VipClaimsInDay = 1;
 
+// Online play
+constexpr int ReadySeconds = 20;
+/// On top of a countdown, for the time that frames take to travel.
+constexpr int GraceSeconds = 2;
+constexpr int RobotWaitSeconds = 5;
+constexpr int RobotSearchDepth = 3;
+/// A robot whose client does not answer in time moves by the server's choice.
+constexpr int RobotAnswerSeconds = 15;
+constexpr int ScoreStep = 32;
+constexpr int ScoreRecoveriesInDay = 3;
+constexpr int MinRecoverableLoss = 15;
+constexpr int ChatPresetCount = 14;
+constexpr int MaxWatchChatLength = 100;
+constexpr int ListLength = 50;
+
 // Sizes
 constexpr int MaxNicknameLength = 16;
 constexpr int MaxLocationLength = 64;

@@ -17,6 +17,7 @@ public:
 
     /// Unix seconds.
     qint64 Now() const { return _clock() / 1000; }
+    qint64 NowMs() const { return _clock(); }
     /// The last midnight of UTC+8, when the game's day begins.
     qint64 StartOfToday() const;
     /// Counted from 1 on the day this server first ran.
@@ -25,6 +26,8 @@ public:
     Database Db;
     ConfigFile Config;
     const Catalogue Items;
+    /// Whether a player has a connection; the game socket answers it.
+    std::function<bool(int player)> IsOnline = [](int) { return false; };
 
 private:
     WallClock _clock;

@@ -1,0 +1,497 @@
+#include "server/model/Desk.h"
+
+#include "server/base/Refusal.h"
+#include "server/model/Nicknames.h"
+#include "server/model/Player.h"
+#include "server/model/Rules.h"
+
+#include <QRandomGenerator>
+
+#include <cmath>
+
+namespace Server {
+namespace {
+
+Seat SeatFrom(const Row& row) {
+    return {row.Int("side"),        row.Int("player"),    row.Text("robot_name").size() > 0,
+            row.Int("ready") != 0,  row.Int("time_used"), row.Text("robot_name"),
+            row.Int("robot_avatar")};
+}
+
+QString MovesToText(const QList<int>& moves) {
+    QStringList codes;
+    for (const int move : moves)
+        codes << QString::number(move);
+    return codes.join(',');
+}
+
+QList<int> MovesFromText(const QString& text) {
+    QList<int> moves;
+    for (const QString& code : text.split(',', Qt::SkipEmptyParts))
+        moves << code.toInt();
+    return moves;
+}
+
+/// The column of the score that a mode plays for; none for a game that plays for no score.
+const char* ScoreColumn(int mode) {
+    switch (mode) {
+    case RankMode:
+        return "rank_score";
+    case Normal5:
+    case Normal10:
+    case Normal20:
+        return "normal_score";
+    default:
+        return nullptr;
+    }
+}
+
+/// What a player's score moves by: more for beating a stronger player, less for a weaker one.
+int ScoreChange(int own, int other, double points) {
+    const double expected = 1 / (1 + std::pow(10, (other - own) / 400.0));
+    return static_cast<int>(std::lround(Rules::ScoreStep * (points - expected)));
+}
+
+} // namespace
+
+std::optional<Desk> Desk::Find(World& world, Outbox& out, int id) {
+    if (world.Db.Number("SELECT count(*) FROM desk WHERE id = ?", {id}) == 0)
+        return std::nullopt;
+    return Desk(world, out, id);
+}
+
+std::optional<Desk> Desk::OfPlayer(World& world, Outbox& out, int player) {
+    const auto row = world.Db.First("SELECT desk FROM seat WHERE player = ?", {player});
+    return row ? std::optional(Desk(world, out, row->Int("desk"))) : std::nullopt;
+}
+
+std::optional<Desk> Desk::WatchedBy(World& world, Outbox& out, int player) {
+    const auto row = world.Db.First("SELECT desk FROM watcher WHERE player = ?", {player});
+    return row ? std::optional(Desk(world, out, row->Int("desk"))) : std::nullopt;
+}
+
+Desk Desk::Match(World& world, Outbox& out, int mode, int stake, int except) {
+    const auto row =
+        world.Db.First("SELECT id FROM desk WHERE mode = ? AND stake = ? AND id != ? AND state != ? "
+                       "AND (SELECT count(*) FROM seat WHERE desk = desk.id) = 1 ORDER BY id LIMIT 1",
+                       {mode, stake, except, Playing});
+    if (row)
+        return Desk(world, out, row->Int("id"));
+    const int id =
+        world.Db.Insert("INSERT INTO desk (mode, stake, since) VALUES (?, ?, ?)", {mode, stake, world.Now()});
+    return Desk(world, out, id);
+}
+
+Row Desk::Record() const {
+    return _world.Db.First("SELECT * FROM desk WHERE id = ?", {_id}).value();
+}
+
+QList<int> Desk::Moves() const {
+    return MovesFromText(Record().Text("moves"));
+}
+
+std::vector<Seat> Desk::Seats() const {
+    std::vector<Seat> seats;
+    for (const Row& row : _world.Db.All("SELECT * FROM seat WHERE desk = ? ORDER BY side", {_id}))
+        seats.push_back(SeatFrom(row));
+    return seats;
+}
+
+std::optional<Seat> Desk::SeatOf(int player) const {
+    const auto row = _world.Db.First("SELECT * FROM seat WHERE desk = ? AND player = ?", {_id, player});
+    return row ? std::optional(SeatFrom(*row)) : std::nullopt;
+}
+
+std::optional<Seat> Desk::SeatAt(int side) const {
+    const auto row = _world.Db.First("SELECT * FROM seat WHERE desk = ? AND side = ?", {_id, side});
+    return row ? std::optional(SeatFrom(*row)) : std::nullopt;
+}
+
+void Desk::SitDown(int player) {
+    const int side = SeatAt(0) ? 1 : 0;
+    _world.Db.Run("INSERT INTO seat (desk, side, player) VALUES (?, ?, ?)", {_id, side, player});
+    ToAll("Desk.OnPlayerJoin", {{"player", SeatToJson(*SeatAt(side))}}, player);
+    Settle();
+}
+
+void Desk::SitDownRobot() {
+    const int side = SeatAt(0) ? 1 : 0;
+    const int avatar = 1 + QRandomGenerator::global()->bounded(Rules::AvatarCount);
+    _world.Db.Run("INSERT INTO seat (desk, side, robot_name, robot_avatar, ready) VALUES (?, ?, ?, ?, 1)",
+                  {_id, side, RandomNickname(Language::en), avatar});
+    ToAll("Desk.OnPlayerJoin", {{"player", SeatToJson(*SeatAt(side))}});
+    Settle();
+}
+
+void Desk::Leave(int player) {
+    const std::optional<Seat> seat = SeatOf(player);
+    Require(seat.has_value(), Messages::NotAtDesk);
+    if (CurrentState() == Playing)
+        Finish(Result::Leave, 1 - seat->Side);
+    _world.Db.Run("DELETE FROM seat WHERE desk = ? AND side = ?", {_id, seat->Side});
+    ToPlayers("Desk.OnPlayerLeave", {});
+    ToWatchers("Desk.OnPlayerLeave", {{"side", seat->Side}});
+    if (_world.Db.Number("SELECT count(*) FROM seat WHERE desk = ? AND player IS NOT NULL", {_id}) == 0)
+        Close();
+    else
+        Settle();
+}
+
+void Desk::SetReady(int player, bool ready) {
+    const std::optional<Seat> seat = SeatOf(player);
+    Require(seat.has_value(), Messages::NotAtDesk);
+    Require(CurrentState() != Playing, Messages::GameRunning);
+    _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
+    ToPlayers("Desk.OnPlayerChangeReady", {{"ready", ready}}, player);
+    ToWatchers("Desk.OnPlayerChangeReady", {{"side", seat->Side}, {"ready", ready}});
+    Settle();
+}
+
+void Desk::Chat(int player, int preset) {
+    Require(SeatOf(player).has_value(), Messages::NotAtDesk);
+    ToPlayers("Desk.OnChatMsgPreset", {{"id", preset}, {"uid", player}});
+    ToWatchers("Desk.OnWatchMsg", {{"id", preset}, {"uid", player}});
+}
+
+void Desk::TellConnection(int player, bool online) {
+    const std::optional<Seat> seat = SeatOf(player);
+    if (!seat)
+        return;
+    const QString action = online ? "Desk.OnPlayerConnect" : "Desk.OnPlayerDisconnect";
+    ToPlayers(action, {}, player);
+    ToWatchers(action, {{"side", seat->Side}});
+}
+
+void Desk::Watch(int player) {
+    Require(!SeatOf(player), Messages::AtDesk);
+    _world.Db.Run("REPLACE INTO watcher (player, desk) VALUES (?, ?)", {player, _id});
+    PushWatcherCount();
+}
+
+void Desk::StopWatching(int player) {
+    _world.Db.Run("DELETE FROM watcher WHERE player = ?", {player});
+    PushWatcherCount();
+}
+
+void Desk::WatchChat(int player, const QString& text) {
+    JObject user = Player(_world, player).ProfileToJson();
+    ToWatchers("Desk.OnWatchChatMsg", {{"user", user}, {"msg", text}});
+}
+
+int Desk::Move(int side, int move) {
+    Require(CurrentState() == Playing, Messages::NoGame);
+    QList<int> moves = Moves();
+    Require(Referee::SideToMove(moves) == side, Messages::NotYourTurn);
+    const Verdict verdict = Referee::Judge(moves, move);
+    Require(verdict.Is != Verdict::Illegal, Messages::IllegalMove);
+    Require(verdict.Is != Verdict::PerpetualCheck, Messages::PerpetualCheck);
+
+    const TimeControl clock = Clock();
+    const Seat mover = *SeatAt(side);
+    const qint64 elapsed = StepElapsedMs();
+    const int seconds = static_cast<int>((elapsed + 999) / 1000);
+    if (!mover.Robot && elapsed >= (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
+        Finish(Result::Timeout, 1 - side);
+        Require(false, Messages::OutOfTime);
+    }
+    const int used = clock.Book(mover.TimeUsed, seconds);
+    _world.Db.Run("UPDATE seat SET time_used = ? WHERE desk = ? AND side = ?", {used, _id, side});
+    moves << move;
+    SetMoves(moves);
+    _world.Db.Run("UPDATE desk SET step_start = ?, offer = 0 WHERE id = ?", {_world.NowMs(), _id});
+
+    const JObject pushed{{"mv", move}, {"timeUsed", used}};
+    ToPlayers("Game.OnAddMove", pushed, mover.Player ? mover.Player : -1);
+    ToWatchers("Game.OnAddMove", pushed);
+    if (verdict.Ends != Result::None)
+        Finish(verdict.Ends, verdict.Ends == Result::Mate ? side : -1);
+    return used;
+}
+
+void Desk::GiveUp(int player) {
+    const std::optional<Seat> seat = SeatOf(player);
+    Require(seat.has_value(), Messages::NotAtDesk);
+    Require(CurrentState() == Playing, Messages::NoGame);
+    Finish(Result::GiveUp, 1 - seat->Side);
+}
+
+void Desk::Offer(int player, int kind) {
+    const std::optional<Seat> seat = SeatOf(player);
+    Require(seat.has_value(), Messages::NotAtDesk);
+    Require(CurrentState() == Playing, Messages::NoGame);
+    Require(Record().Int("offer") == 0, Messages::OfferPending);
+    const QList<int> moves = Moves();
+    // An undo takes back the asker's own last move, so there must be one.
+    if (kind == UndoOffer)
+        Require(moves.size() > seat->Side, Messages::NothingToUndo);
+    const Seat other = *SeatAt(1 - seat->Side);
+    _world.Db.Run("UPDATE desk SET offer = ?, offer_side = ? WHERE id = ?", {kind, seat->Side, _id});
+    if (other.Robot) {
+        // A robot takes a move back gladly and plays every game to its end.
+        Answer(0, kind, kind == UndoOffer);
+        return;
+    }
+    _out.Push(other.Player, kind == UndoOffer ? "Game.OnRequestUndo" : "Game.OnRequestDraw");
+}
+
+void Desk::Answer(int player, int kind, bool agree) {
+    const Row desk = Record();
+    Require(CurrentState() == Playing && desk.Int("offer") == kind, Messages::NoOffer);
+    const int asker = desk.Int("offer_side");
+    const Seat answerer = *SeatAt(1 - asker);
+    Require(answerer.Player == player, Messages::NoOffer);
+    _world.Db.Run("UPDATE desk SET offer = 0 WHERE id = ?", {_id});
+    const int askerPlayer = SeatAt(asker)->Player;
+    if (!agree) {
+        _out.Push(askerPlayer, kind == UndoOffer ? "Game.OnRejectUndo" : "Game.OnRejectDraw");
+        return;
+    }
+    if (kind == DrawOffer) {
+        Finish(Result::Draw, -1);
+        return;
+    }
+    QList<int> moves = Moves();
+    const int count = Referee::SideToMove(moves) == asker ? 2 : 1;
+    moves.resize(std::max(0, static_cast<int>(moves.size()) - count));
+    SetMoves(moves);
+    _world.Db.Run("UPDATE desk SET step_start = ? WHERE id = ?", {_world.NowMs(), _id});
+    ToAll("Game.OnUndo", {{"side", asker}});
+}
+
+void Desk::Finish(Result result, int winner) {
+    const Row desk = Record();
+    const int mode = desk.Int("mode");
+    const int record = desk.Int("record");
+    const std::vector<Seat> seats = Seats();
+    const bool robotGame =
+        std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return seat.Robot; });
+    std::array<int, 2> changes{0, 0};
+    const char* column = robotGame ? nullptr : ScoreColumn(mode);
+    if (column && seats.size() == 2) {
+        std::array<int, 2> scores{};
+        for (const Seat& seat : seats)
+            scores[seat.Side] = Player(_world, seat.Player).Record().Int(column);
+        for (int side : {0, 1}) {
+            const double points = winner == side ? 1 : winner == -1 ? 0.5 : 0;
+            changes[side] = std::max(-scores[side], ScoreChange(scores[side], scores[1 - side], points));
+        }
+    }
+    for (const Seat& seat : seats) {
+        if (seat.Robot)
+            continue;
+        const char* tally = winner == -1 ? "draws" : winner == seat.Side ? "wins" : "losses";
+        const bool escaped = result == Result::Leave && winner != seat.Side;
+        _world.Db.Run(
+            qUtf8Printable(QString("UPDATE player SET %1 = %1 + 1, escapes = escapes + ? %2 WHERE id = ?")
+                               .arg(tally, column
+                                               ? QString(", %1 = %1 + %2").arg(column).arg(changes[seat.Side])
+                                               : QString())),
+            {escaped ? 1 : 0, seat.Player});
+    }
+    _world.Db.Run(
+        "UPDATE game_record SET moves = ?, result = ?, winner = ?, red_change = ?, black_change = ?, "
+        "finished = ? WHERE id = ?",
+        {desk.Text("moves"), int(result), winner, changes[0], changes[1], _world.Now(), record});
+    _world.Db.Run("UPDATE desk SET state = ?, step_start = 0, offer = 0, since = ? WHERE id = ?",
+                  {End, _world.Now(), _id});
+    _world.Db.Run("UPDATE seat SET ready = robot_name != '' WHERE desk = ?", {_id});
+
+    JObject finish{{"result", int(result)}, {"scoreChange", JArray{changes[0], changes[1]}}};
+    if (winner >= 0)
+        finish["winner"] = winner;
+    ToAll("Game.OnFinish", finish);
+}
+
+void Desk::Tick() {
+    const Row desk = Record();
+    const qint64 waited = _world.Now() - desk.Long("since");
+    const std::vector<Seat> seats = Seats();
+    if (desk.Int("state") == Playing) {
+        const int side = Referee::SideToMove(Moves());
+        const Seat mover = *SeatAt(side);
+        if (mover.Robot) {
+            if (StepElapsedMs() >= Rules::RobotAnswerSeconds * 1000LL) {
+                if (const auto move = Referee::AnyMove(Moves()))
+                    Move(side, *move);
+            }
+        } else if (StepElapsedMs() >= (Clock().StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
+            Finish(Result::Timeout, 1 - side);
+        }
+        return;
+    }
+    if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
+        SitDownRobot();
+        return;
+    }
+    if (seats.size() == 2 && seats[0].Ready != seats[1].Ready &&
+        waited >= Rules::ReadySeconds + Rules::GraceSeconds) {
+        const Seat& late = seats[0].Ready ? seats[1] : seats[0];
+        _out.Push(late.Player, "Desk.OnKickout");
+        Leave(late.Player);
+    }
+}
+
+std::optional<int> Desk::RobotToMove() const {
+    if (CurrentState() != Playing)
+        return std::nullopt;
+    const int side = Referee::SideToMove(Moves());
+    return SeatAt(side)->Robot ? std::optional(side) : std::nullopt;
+}
+
+void Desk::AskRobot() {
+    const std::optional<int> side = RobotToMove();
+    if (!side)
+        return;
+    if (const std::optional<Seat> human = SeatAt(1 - *side); human && !human->Robot)
+        _out.Ask(human->Player, "Game.RequestAIMove", {{"side", *side}, {"depth", Rules::RobotSearchDepth}},
+                 _id, Moves().size());
+}
+
+JObject Desk::ToJson(int viewer) const {
+    const Row desk = Record();
+    const std::optional<Seat> own = SeatOf(viewer);
+    const int mySide = own ? own->Side : 0;
+    JObject json{
+        {"id", _id},
+        {"state", desk.Int("state")},
+        {"mode", desk.Int("mode")},
+        {"watcher", static_cast<int>(Watchers().size())},
+        {"moveList", JArray()},
+        {"recordID", desk.Int("record")},
+    };
+    JArray moves;
+    for (const int move : Moves())
+        moves.Add(move);
+    json["moveList"] = moves;
+    if (const auto seat = SeatAt(mySide))
+        json["myPlayer"] = SeatToJson(*seat);
+    if (const auto seat = SeatAt(1 - mySide))
+        json["oppPlayer"] = SeatToJson(*seat);
+    if (desk.Int("state") == End) {
+        const Row record =
+            _world.Db.First("SELECT result, winner FROM game_record WHERE id = ?", {desk.Int("record")})
+                .value();
+        json["result"] = record.Int("result");
+        json["winner"] = record.Int("winner");
+    }
+    return json;
+}
+
+JObject Desk::ToListJson() const {
+    const Row desk = Record();
+    JArray players;
+    for (const Seat& seat : Seats())
+        players.Add(SeatToJson(seat));
+    return {
+        {"id", _id},
+        {"mode", desk.Int("mode")},
+        {"watcher", static_cast<int>(Watchers().size())},
+        {"steps", static_cast<int>(Moves().size())},
+        {"playTime", _world.Now() - desk.Long("started")},
+        {"players", players},
+    };
+}
+
+JObject Desk::SeatToJson(const Seat& seat) const {
+    const Row desk = Record();
+    JObject json;
+    if (seat.Robot) {
+        json = {{"id", 0},     {"name", seat.RobotName}, {"avatar", seat.RobotAvatar},
+                {"rScore", 0}, {"nScore", 1000},         {"sScore", 0}};
+    } else {
+        const JObject profile = Player(_world, seat.Player).ProfileToJson();
+        for (const char* key : {"id", "name", "avatar", "rScore", "nScore", "sScore"})
+            json[key] = profile[key];
+    }
+    const bool moving = desk.Int("state") == Playing && Referee::SideToMove(Moves()) == seat.Side;
+    const char* column = ScoreColumn(desk.Int("mode"));
+    json["side"] = seat.Side;
+    json["ready"] = seat.Ready;
+    json["online"] = seat.Robot || _world.IsOnline(seat.Player);
+    json["robot"] = seat.Robot;
+    json["score"] = column ? json[column == QString("rank_score") ? "rScore" : "nScore"] : JToken(0);
+    json["coin"] = desk.Int("stake");
+    json["timeUsed"] = seat.TimeUsed;
+    json["stepUsed"] = moving ? StepElapsedMs() : 0;
+    return json;
+}
+
+void Desk::Settle() {
+    _world.Db.Run("UPDATE desk SET since = ? WHERE id = ?", {_world.Now(), _id});
+    const std::vector<Seat> seats = Seats();
+    if (seats.size() == 2 && seats[0].Ready && seats[1].Ready && CurrentState() != Playing)
+        Start();
+}
+
+void Desk::Start() {
+    const Row desk = Record();
+    const std::vector<Seat> seats = Seats();
+    QString robotName;
+    int robotAvatar = 0;
+    for (const Seat& seat : seats) {
+        if (seat.Robot) {
+            robotName = seat.RobotName;
+            robotAvatar = seat.RobotAvatar;
+        }
+    }
+    const auto playerOf = [](const Seat& seat) { return seat.Robot ? QVariant() : QVariant(seat.Player); };
+    const int record = _world.Db.Insert(
+        "INSERT INTO game_record (mode, stake, red, black, robot_name, robot_avatar, started) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?)",
+        {desk.Int("mode"), desk.Int("stake"), playerOf(seats[0]), playerOf(seats[1]), robotName, robotAvatar,
+         _world.Now()});
+    _world.Db.Run("UPDATE desk SET state = ?, record = ?, moves = '', step_start = ?, offer = 0, started = ? "
+                  "WHERE id = ?",
+                  {Playing, record, _world.NowMs(), _world.Now(), _id});
+    _world.Db.Run("UPDATE seat SET time_used = 0 WHERE desk = ?", {_id});
+    for (const Seat& seat : seats) {
+        if (!seat.Robot)
+            _out.Push(seat.Player, "Desk.OnStart", {{"side", seat.Side}, {"recordID", record}});
+    }
+    ToWatchers("Desk.OnStart", {{"recordID", record}});
+}
+
+void Desk::Close() {
+    _world.Db.Run("DELETE FROM watcher WHERE desk = ?", {_id});
+    _world.Db.Run("DELETE FROM seat WHERE desk = ?", {_id});
+    _world.Db.Run("DELETE FROM desk WHERE id = ?", {_id});
+}
+
+void Desk::SetMoves(const QList<int>& moves) {
+    _world.Db.Run("UPDATE desk SET moves = ? WHERE id = ?", {MovesToText(moves), _id});
+}
+
+void Desk::ToPlayers(const QString& action, const JObject& params, int except) {
+    for (const Seat& seat : Seats()) {
+        if (!seat.Robot && seat.Player != except)
+            _out.Push(seat.Player, action, params);
+    }
+}
+
+void Desk::ToWatchers(const QString& action, const JObject& params) {
+    for (const int watcher : Watchers())
+        _out.Push(watcher, action, params);
+}
+
+void Desk::ToAll(const QString& action, const JObject& params, int except) {
+    ToPlayers(action, params, except);
+    ToWatchers(action, params);
+}
+
+void Desk::PushWatcherCount() {
+    ToAll("Desk.OnWatcherChange", {{"count", static_cast<int>(Watchers().size())}});
+}
+
+std::vector<int> Desk::Watchers() const {
+    std::vector<int> watchers;
+    for (const Row& row : _world.Db.All("SELECT player FROM watcher WHERE desk = ? ORDER BY player", {_id}))
+        watchers.push_back(row.Int("player"));
+    return watchers;
+}
+
+qint64 Desk::StepElapsedMs() const {
+    const qint64 start = Record().Long("step_start");
+    return start > 0 ? std::max<qint64>(0, _world.NowMs() - start) : 0;
+}
+
+} // namespace Server

@@ -1,0 +1,258 @@
+#include "server/ServerTest.h"
+#include "server/base/Messages.h"
+#include "server/model/Catalogue.h"
+
+using namespace Server;
+
+namespace {
+
+/// Red mates in three when black helps: the shortest game there is.
+const QList<int> MatingGame{33956, 17203, 34180, 18232, 13701};
+/// After the opening, red checks from two squares while black steps back and forth.
+const QList<int> PerpetualOpening{33956, 18230, 34436, 22087};
+const QList<int> PerpetualCycle{34694, 13879, 34439, 14134};
+/// Red's cannon from b2 to e2, a legal first move that ends nothing.
+constexpr int QuietMove = 33956;
+
+class OnlinePlayTest : public ServerTest {
+protected:
+    /// Red and black at a Normal5 desk of the cheapest field, with their game started.
+    void StartGame(const QString& devices = "device") {
+        red = Visitor(devices + "-red");
+        black = Visitor(devices + "-black");
+        desk = red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+        EXPECT_THAT(black->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}})["oppPlayer"]["id"],
+                    IsJson(red->Login["id"].ToJsonString()));
+        EXPECT_EQ(red->Pushed("Desk.OnPlayerJoin")["P"]["player"]["id"], black->Login["id"]);
+        red->Ask("Desk.ChangeReady", {{"ready", true}});
+        black->Ask("Desk.ChangeReady", {{"ready", true}});
+        EXPECT_THAT(red->Pushed("Desk.OnStart")["P"]["side"], IsJson("0"));
+        EXPECT_THAT(black->Pushed("Desk.OnStart")["P"]["side"], IsJson("1"));
+    }
+
+    void Play(const QList<int>& moves) {
+        for (const int move : moves) {
+            GameClient& mover = MovesNext() == 0 ? *red : *black;
+            GameClient& other = MovesNext() == 0 ? *black : *red;
+            mover.Ask("Game.AddMove", {{"mv", move}, {"result", 0}, {"v", 2}});
+            EXPECT_EQ(other.Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), move);
+            ++played;
+        }
+    }
+    int MovesNext() const { return played % 2; }
+
+    JObject Finish(GameClient& client) { return client.Pushed("Game.OnFinish")["P"].AsObject(); }
+    int Coins(GameClient& client) { return client.Amount(Coin); }
+
+    std::unique_ptr<GameClient> red, black;
+    JToken desk;
+    int played = 0;
+};
+
+TEST_F(OnlinePlayTest, TwoPlayersAndASpectatorPlayAGameToMate) {
+    StartGame();
+    const auto spectator = Visitor("device-watch");
+    const JToken list = spectator->Ask("Desk.GetList");
+    ASSERT_EQ(list.AsArray().Count(), 1);
+    const JToken watched = spectator->Ask("Desk.EnterWatch", {{"deskid", list[0]["id"]}});
+    EXPECT_THAT(watched["moveList"], IsJson("[]"));
+    EXPECT_EQ(watched["state"].OptInt(), 2);
+    EXPECT_EQ(red->Pushed("Desk.OnWatcherChange")["P"]["count"].OptInt(), 1);
+
+    Play(MatingGame.mid(0, 2));
+    // What a player claims about its move changes nothing: the server judges.
+    red->Ask("Game.AddMove", {{"mv", MatingGame[2]}, {"result", 1}, {"v", 2}});
+    black->Pushed("Game.OnAddMove");
+    EXPECT_FALSE(black->HasPushed("Game.OnFinish"));
+    ++played;
+    Play(MatingGame.mid(3));
+    for (int move = 0; move < MatingGame.size(); ++move)
+        EXPECT_EQ(spectator->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), MatingGame[move]);
+
+    for (GameClient* client : {red.get(), black.get(), spectator.get()})
+        EXPECT_THAT(Finish(*client), IsJson(R"({"result":1,"scoreChange":[16,-16],"winner":0})"));
+    EXPECT_EQ(red->Ask("User.GetUserInfo", {{"id", red->Login["id"]}})["nScore"].OptInt(), 1016);
+    EXPECT_EQ(red->Ask("User.GetUserInfo", {{"id", black->Login["id"]}})["lose"].OptInt(), 1);
+
+    // The winner takes the stake, once; the loser has nothing to take.
+    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2200);
+    EXPECT_EQ(red->ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}), Messages::NothingEarned.En);
+    EXPECT_EQ(black->ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}), Messages::NothingEarned.En);
+    // The loser may win back the score that the game cost, also once.
+    EXPECT_THAT(black->Ask("Desk.AddScoreByAd", {{"score", -16}}), IsJson(R"({"score":1000,"times":1})"));
+    EXPECT_EQ(black->ErrorOf("Desk.AddScoreByAd", {{"score", -16}}), Messages::NothingEarned.En);
+
+    // The game is on record, for both players, the wall and the leaderboard.
+    const JToken records = black->Ask("Record.FetchRecordList");
+    ASSERT_EQ(records.AsArray().Count(), 1);
+    EXPECT_EQ(records[0]["moveList"].AsArray().Count(), MatingGame.size());
+    const JObject id{{"id", records[0]["id"]}};
+    black->Ask("Record.Share", id);
+    black->Ask("Record.Collect", id);
+    EXPECT_EQ(red->Ask("Record.FetchList", {{"type", 1}, {"sort", 1}}).AsArray().Count(), 1);
+    EXPECT_EQ(black->Ask("Record.FetchCollectList").AsArray().Count(), 1);
+    EXPECT_THAT(red->Ask("Record.ViewRecord", {{"id", records[0]["id"]}, {"full", true}})["result"],
+                IsJson(R"("Mate")"));
+    EXPECT_EQ(spectator->Ask("User.FetchRankList", {{"type", 2}})["list"][0]["id"], red->Login["id"]);
+}
+
+TEST_F(OnlinePlayTest, RefusesWrongMovesWithoutHarmToTheGame) {
+    StartGame();
+    const auto spectator = Visitor("device-watch");
+    spectator->Ask("Desk.EnterWatch", {{"deskid", desk["id"]}});
+    struct Case {
+        const char* what;
+        GameClient* mover;
+        JToken move;
+        Message expected;
+    };
+    const Case cases[] = {
+        {"out of turn", black.get(), 17203, Messages::NotYourTurn},
+        {"a rook that jumps", red.get(), 0x3337, Messages::IllegalMove},
+        {"no move at all", red.get(), "e2e4", Messages::BadRequest},
+        {"a spectator's", spectator.get(), QuietMove, Messages::NotAtDesk},
+    };
+    for (const Case& wrong : cases)
+        EXPECT_EQ(wrong.mover->ErrorOf("Game.AddMove", {{"mv", wrong.move}}), wrong.expected.En)
+            << wrong.what;
+
+    // A bad frame costs only its sender's socket; the game waits for them to come back.
+    black->Socket.sendTextMessage("rubbish");
+    black->WaitUntilClosed();
+    red->Pushed("Desk.OnPlayerDisconnect");
+    red->Ask("Game.AddMove", {{"mv", QuietMove}});
+    ++played;
+    auto back = Connect();
+    const JToken login = back->LogIn("User.Reconnect", black->ReconnectParams());
+    EXPECT_THAT(login["desk"]["moveList"], IsJson(QString("[%1]").arg(QuietMove)));
+    red->Pushed("Desk.OnPlayerConnect");
+    black = std::move(back);
+    EXPECT_THAT(black->Ask("Desk.Resume")["myPlayer"]["side"], IsJson("1"));
+    Play({17203});
+    EXPECT_EQ(spectator->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), QuietMove);
+
+    // Spectators talk among themselves; the players hear only how many watch.
+    spectator->Ask("Desk.SendWatchChat", {{"msg", "<b>Nice</b>"}});
+    EXPECT_THAT(spectator->Pushed("Desk.OnWatchChatMsg")["P"]["msg"], IsJson(R"("<b>Nice</b>")"));
+    spectator->Ask("Desk.LeaveWatch");
+    EXPECT_EQ(red->Pushed("Desk.OnWatcherChange")["P"]["count"].OptInt(), 1);
+    EXPECT_EQ(red->Pushed("Desk.OnWatcherChange")["P"]["count"].OptInt(), 0);
+    EXPECT_FALSE(red->HasPushed("Desk.OnWatchChatMsg"));
+}
+
+TEST_F(OnlinePlayTest, RefusesTheMoveThatGoesOnWithAOneSidedPerpetualCheck) {
+    StartGame();
+    Play(PerpetualOpening + PerpetualCycle + PerpetualCycle);
+    EXPECT_EQ(red->ErrorOf("Game.AddMove", {{"mv", PerpetualCycle[0]}}), Messages::PerpetualCheck.En);
+    EXPECT_EQ(red->Ask("Desk.Resume")["state"].OptInt(), 2);
+}
+
+TEST_F(OnlinePlayTest, EndsEachOtherWay) {
+    struct Case {
+        const char* what;
+        std::function<void()> end;
+        const char* finish;
+        int redGain;
+        int blackGain;
+    };
+    const Case cases[] = {
+        {"agreed draw",
+         [this] {
+             red->Ask("Game.RequestDraw");
+             black->Pushed("Game.OnRequestDraw");
+             black->Ask("Game.ConfirmDraw", {{"agree", true}});
+         },
+         R"({"result":2,"scoreChange":[0,0]})", 100, 100},
+        {"resignation", [this] { black->Ask("Game.GiveUp"); },
+         R"({"result":4,"scoreChange":[16,-16],"winner":0})", 200, 0},
+        {"time-out", [this] { now += 30 + 2; }, R"({"result":3,"scoreChange":[-16,16],"winner":1})", 0, 200},
+        {"leaving", [this] { red->Ask("Desk.Leave"); }, R"({"result":5,"scoreChange":[-16,16],"winner":1})",
+         0, 200},
+    };
+    for (const Case& ending : cases) {
+        SCOPED_TRACE(ending.what);
+        played = 0;
+        StartGame(ending.what);
+        const int redCoins = Coins(*red);
+        const int blackCoins = Coins(*black);
+        ending.end();
+        EXPECT_THAT(Finish(*black), IsJson(ending.finish));
+        for (GameClient* client : {red.get(), black.get()}) {
+            const JObject finish = JToken::Parse(ending.finish).AsObject();
+            const int side = client == red.get() ? 0 : 1;
+            const int stake = finish["winner"].OptInt(-1) == side ? 200
+                              : finish["result"].OptInt() == 2    ? 100
+                                                                  : 0;
+            if (stake > 0)
+                client->Ask("User.GetRewardCoinNew", {{"coin", stake}});
+        }
+        EXPECT_EQ(Coins(*red) - redCoins, ending.redGain);
+        EXPECT_EQ(Coins(*black) - blackCoins, ending.blackGain);
+    }
+    EXPECT_EQ(Sql("SELECT escapes FROM player WHERE visitor_device IS NOT NULL ORDER BY escapes DESC"), "1");
+}
+
+TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {
+    StartGame();
+    Play({QuietMove, 17203});
+    red->Ask("Game.RequestUndo");
+    black->Pushed("Game.OnRequestUndo");
+    EXPECT_EQ(red->ErrorOf("Game.RequestUndo"), Messages::OfferPending.En);
+    black->Ask("Game.ConfirmUndo", {{"agree", false}});
+    red->Pushed("Game.OnRejectUndo");
+    EXPECT_EQ(black->ErrorOf("Game.ConfirmUndo", {{"agree", true}}), Messages::NoOffer.En);
+
+    red->Ask("Game.RequestUndo");
+    black->Ask("Game.ConfirmUndo", {{"agree", true}});
+    // Red was to move, so black's reply goes back too.
+    EXPECT_THAT(red->Pushed("Game.OnUndo")["P"], IsJson(R"({"side":0})"));
+    EXPECT_THAT(black->Ask("Desk.Resume")["moveList"], IsJson("[]"));
+    played = 0;
+    Play({QuietMove});
+}
+
+TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
+    red = Visitor("device-red");
+    black = Visitor("device-black");
+    red->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    red->Ask("Desk.Join", {{"mode", 3}, {"coin", 1000}});
+    EXPECT_EQ(black->ErrorOf("Desk.Join", {{"mode", 3}, {"coin", 1000}}), Messages::CoinsOutOfField.En);
+    black->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    black->Ask("Desk.Join", {{"mode", 3}, {"coin", 1000}});
+    red->Ask("Desk.ChangeReady", {{"ready", true}});
+    now += 20;
+    black->Ask("Desk.SendChatPreset", {{"id", 3}});
+    EXPECT_THAT(red->Pushed("Desk.OnChatMsgPreset")["P"]["id"], IsJson("3"));
+    now += 2;
+    black->Pushed("Desk.OnKickout");
+    red->Pushed("Desk.OnPlayerLeave");
+    EXPECT_EQ(black->ErrorOf("Desk.Resume"), Messages::NotAtDesk.En);
+}
+
+TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndItsClientThinksForIt) {
+    red = Visitor("device-red");
+    red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    now += 5;
+    const JObject robot = red->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();
+    EXPECT_TRUE(robot["robot"].OptBool());
+    EXPECT_TRUE(robot["ready"].OptBool());
+    red->Ask("Desk.ChangeReady", {{"ready", true}});
+    red->Pushed("Desk.OnStart");
+
+    red->Ask("Game.AddMove", {{"mv", MatingGame[0]}});
+    JObject question = red->Pushed("Game.RequestAIMove");
+    EXPECT_THAT(question["P"], IsJson(R"({"side":1,"depth":3})"));
+    red->Socket.sendTextMessage(
+        JObject{{"T", "Resp"}, {"ID", question["ID"]}, {"P", JObject{{"mv", MatingGame[1]}, {"result", 0}}}}
+            .ToString());
+    EXPECT_EQ(red->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), MatingGame[1]);
+
+    // A client that cannot give a move leaves the choice to the server.
+    red->Ask("Game.AddMove", {{"mv", MatingGame[2]}});
+    question = red->Pushed("Game.RequestAIMove");
+    red->Socket.sendTextMessage(JObject{{"T", "Resp"}, {"ID", question["ID"]}, {"E", "no move"}}.ToString());
+    EXPECT_GT(red->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), 0);
+    EXPECT_EQ(red->Ask("Desk.Resume")["moveList"].AsArray().Count(), 4);
+}
+
+} // namespace
