@@ -166,6 +166,8 @@ void Qiyo::FlushBoard() {
 }
 
 void Qiyo::Clean() {
+    _moveReply.End();
+    _finishedByServer = false;
     State = GameState::Prepare;
     Result = GameResult::None;
     WinSide = -1;
@@ -248,7 +250,7 @@ void Qiyo::OnBoardClick(QPointF scenePosition) {
     AddMove(NowPlayer().CurSelected->sq, dst, false);
 }
 
-void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
+void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
     if (TVMode())
         Delay(0.25, {this, [this] { ResetFingerState(); }});
     if (dstSq < 0 || dstSq > 255 || !QiyoUtil::IN_BOARD(dstSq))
@@ -270,6 +272,11 @@ void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
         view->focusItem->ForceFirstFocus = true;
     const GameResult result = CheckResult();
     Busy = true;
+    const bool atDesk = Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame;
+    if (atDesk && !fromRemote) {
+        SendMove(mv, result);
+        return;
+    }
     if (!view) {
         Busy = false;
         PostMove(result);
@@ -283,6 +290,8 @@ void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
 
 void Qiyo::PostMove(GameResult result) {
     EvtMove.Trigger();
+    if (_finishedByServer)
+        return;
     QiyoPlayer& mover = NowPlayer().Opponent();
     mover.CurSelected = nullptr;
     Result = result;
