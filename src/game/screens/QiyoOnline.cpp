@@ -147,7 +147,8 @@ void Qiyo::SendMove(int mv, GameResult result) {
                                    }
                                    // The server's total already holds this move, so the motion must not book
                                    // it again.
-                                   if (const std::optional<int> used = resp.Ret["timeUsed"].GetInt();
+                                   if (const std::optional<int> used =
+                                           resp.Ret.OptObject()["timeUsed"].GetInt();
                                        used && *used >= 0)
                                        mover.Timer.Set(*used, 0);
                                    const auto found = PieceMap.find(QiyoUtil::SRC(mv));

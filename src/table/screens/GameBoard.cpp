@@ -64,6 +64,7 @@ void GameBoard::OnUIShow() {
 }
 
 void GameBoard::OnEnable() {
+    HideWaiting();
     Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
     Qiyo::EvtGameEnd.Register({WhileEnabled(), [this](const QList<int>&) { onGameEnd(); }});
     NetworkModule::EvtConnect.Register({WhileEnabled(), [this] {
@@ -90,6 +91,7 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     this->deskInfo = std::move(deskInfo);
     eventState = GameEventState::ForMode(gameInfo->Mode);
     chess->Clean();
+    HideWaiting();
     playerInfoItemBottom->setProperty("showMineInfo", gameInfo->Mode != GameMode::ViewRecord);
     playerInfoItemBottom->ForMe = true;
     SetActive(menuBox, false);

@@ -192,6 +192,7 @@ GameBoard {
         width: table.side ? panel.width - 2 * Theme.gap : 360
         height: implicitHeight
         upright: true
+        bubbleBelow: true
     }
     PlayerInfoItem {
         id: bottomPlate

@@ -127,6 +127,8 @@ void GameBoard::RefreshOnline(const Game::DeskInfo& desk) {
         return;
     }
     deskInfo = desk;
+    // A move that was waiting for its answer is gone with the board it was made on.
+    HideWaiting();
     SetMySide(desk.myPlayer->Side);
     onlinePanel->setVisible(false);
     chess->StartGame(gameInfo, desk.moveList);
