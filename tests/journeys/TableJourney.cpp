@@ -56,11 +56,12 @@ void TableJourney::PlayMoveHere(int mv) {
 
 void TableJourney::WaitForTurn() {
     Advance(moveSeconds);
-    // A card or a purchase is the server's to grant before the move it pays for begins.
+    // A card or a purchase is the server's to grant before the move it pays for begins. A desk's remote side
+    // (depth -1) moves only when the server says so.
     WaitUntil([] {
         const Qiyo& chess = Chess();
         return GameClient::Client::Ins->Network->Ws.IsIdle() && !chess.Busy &&
-               (chess.State != Game::GameState::Playing || chess.NowPlayer().AiDepth == 0);
+               (chess.State != Game::GameState::Playing || chess.NowPlayer().AiDepth <= 0);
     });
     Advance(moveSeconds);
 }

@@ -171,6 +171,8 @@ void Qiyo::FlushBoard() {
 }
 
 void Qiyo::Clean() {
+    _moveReply.End();
+    _finishedByServer = false;
     State = GameState::Prepare;
     Result = GameResult::None;
     WinSide = -1;
@@ -253,7 +255,7 @@ void Qiyo::OnBoardClick(QPointF scenePosition) {
     AddMove(NowPlayer().CurSelected->sq, dst, false);
 }
 
-void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
+void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
     if (TVMode())
         Delay(0.25, {this, [this] { ResetFingerState(); }});
     if (dstSq < 0 || dstSq > 255 || !QiyoUtil::IN_BOARD(dstSq))
@@ -275,6 +277,11 @@ void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
         view->focusItem->ForceFirstFocus = true;
     const GameResult result = CheckResult();
     Busy = true;
+    const bool atDesk = Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame;
+    if (atDesk && !fromRemote) {
+        SendMove(mv, result);
+        return;
+    }
     if (!view) {
         Busy = false;
         PostMove(result);
@@ -288,6 +295,8 @@ void Qiyo::AddMove(int srcSq, int dstSq, [[maybe_unused]] bool fromRemote) {
 
 void Qiyo::PostMove(GameResult result) {
     EvtMove.Trigger();
+    if (_finishedByServer)
+        return;
     QiyoPlayer& mover = NowPlayer().Opponent();
     mover.CurSelected = nullptr;
     Result = result;

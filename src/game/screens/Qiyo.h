@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/core/ClientEvent.h"
+#include "client/net/rpc/RPCRouter.h"
 #include "engine/QiyoPosition.h"
 #include "engine/QiyoSearch.h"
 #include "game/model/GameInfo.h"
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QQmlComponent>
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -90,6 +92,20 @@ public:
     GameResult CheckResult();
     int CheckRep();
 
+    // The server's "Game" calls at a desk. The table registers them while it shows one.
+    void RegisterRoutes(Tessel::RPC::RPCRouter& router);
+    void OnAddMove(const Tessel::RPC::RPCReq& req);
+    void OnFinish(const Tessel::RPC::RPCReq& req);
+    void OnRequestUndo(const Tessel::RPC::RPCReq& req);
+    void OnRejectUndo(const Tessel::RPC::RPCReq& req);
+    void OnUndo(const Tessel::RPC::RPCReq& req);
+    void OnRequestDraw(const Tessel::RPC::RPCReq& req);
+    void OnRejectDraw(const Tessel::RPC::RPCReq& req);
+    void RequestAIMove(const Tessel::RPC::RPCReq& req);
+    /// Asks the server for the desk and rebuilds the board from it: after a refused or lost move, and
+    /// after the line came back.
+    void ResumeDesk();
+
     /// Keeps `PieceMap` in step with a view that leaves `from` for `to`.
     void MovePieceView(QiyoPiece* view, int from, int to);
     /// A new item from one of the template's inline templates.
@@ -123,9 +139,28 @@ private:
     bool IsPlayable(int mv);
     /// The trays turn with the screen.
     void FollowOrientation();
+    /// Sends an own move of a desk to the server, and animates it once the server has taken it.
+    void SendMove(int mv, GameResult result);
+    /// Runs a server call now, or keeps it, in order, until the board can take it.
+    void Apply(const Tessel::RPC::RPCReq& req, void (Qiyo::*handler)(const Tessel::RPC::RPCReq&));
+    bool MustWait(void (Qiyo::*handler)(const Tessel::RPC::RPCReq&)) const;
+    void RunHeld();
+    void OnResumeFailed(const Tessel::RPC::RPCResp& resp);
 
     bool _wasLandscape = false;
     QSizeF _traySize;
+    /// The server has ended the game: a move's motion that ends later leaves the result alone.
+    bool _finishedByServer = false;
+    /// The calls that came while the board could not take them.
+    std::deque<std::pair<Tessel::RPC::RPCReq, void (Qiyo::*)(const Tessel::RPC::RPCReq&)>> _held;
+    bool _runningHeld = false;
+    /// A resumed desk is on its way to the board, behind a fade.
+    bool _deskComing = false;
+    /// Resumes that the server refused in a row.
+    int _resumeFailures = 0;
+    /// The answer to the own move on its way; a board set up again no longer waits for it.
+    Toolkit::Lifetime _moveReply;
+    Toolkit::Lifetime _resume;
 };
 
 } // namespace Game

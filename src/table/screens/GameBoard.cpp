@@ -13,6 +13,7 @@
 #include "framework/ui/media/AudioManager.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
+#include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/BagModule.h"
@@ -20,6 +21,7 @@
 #include "table/screens/LocalGameOverDialog.h"
 #include "table/screens/SpendCard.h"
 #include "toolkit/FrameLoop.h"
+#include "toolkit/Input.h"
 #include "toolkit/Time.h"
 
 namespace UI {
@@ -61,9 +63,16 @@ void GameBoard::OnUIShow() {
 }
 
 void GameBoard::OnEnable() {
+    HideWaiting();
     Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
     Qiyo::EvtGameEnd.Register({WhileEnabled(), [this](const QList<int>&) { onGameEnd(); }});
-    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
+    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] {
+                                            playerInfoItemBottom->SetOffline(false);
+                                            // What happened at the desk while the line was down is the
+                                            // server's to tell.
+                                            if (_routed && chess->State == Game::GameState::Playing)
+                                                chess->ResumeDesk();
+                                        }});
     NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
                                                if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
                                                    playerInfoItemBottom->SetOffline(true);
@@ -81,14 +90,23 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     this->deskInfo = std::move(deskInfo);
     eventState = GameEventState::ForMode(gameInfo->Mode);
     chess->Clean();
+    HideWaiting();
     playerInfoItemBottom->SetShowMineInfo(gameInfo->Mode != GameMode::ViewRecord);
     playerInfoItemBottom->ForMe = true;
+    SetActive(menuBox, false);
     SetActive(nextLevel, false);
     Qiyo::EvtEnter.Trigger();
     ShowModeTitle();
 
+    if (gameInfo->Mode == GameMode::OnlinePvp && this->deskInfo) {
+        ShowWatchers(QString::number(this->deskInfo->watcher));
+        SetUpDesk(*this->deskInfo);
+        Client::Ins->Ads->ShowBanner();
+        return;
+    }
     const ItemInfo* hints = HintCards();
     hintRedPoint->SetText(hints ? hints->Amount : 0);
+    onlinePanel->setVisible(false);
     playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
     playerInfoItemTop->SetPlayer(gameInfo->OppPlayer);
     chess->StartGame(gameInfo, mvList);
@@ -97,14 +115,21 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
 
 void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
-    modeTitle->SetText(
-        LocalizedUtil::t(againstComputer ? LString::GAME_BOARD_TITLE_AI : LString::GAME_BOARD_TITLE_PVP));
+    const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
+    modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
+                                        : againstComputer ? LString::GAME_BOARD_TITLE_AI
+                                                          : LString::GAME_BOARD_TITLE_PVP));
 }
 
 void GameBoard::OnUIClose() {
     SingleUiBehaviour::OnUIClose();
     if (chess->State == Game::GameState::Playing && chess->TotalMoves() > 0)
         eventState->leaveWhilePlaying();
+    // By what was registered, not by the mode: the table may have turned to a replay since.
+    if (std::exchange(_routed, false)) {
+        Client::Ins->Network->Ws.Router.Remove("Desk");
+        Client::Ins->Network->Ws.Router.Remove("Game");
+    }
     Client::Ins->Ads->HideBanner();
     Group = nullptr;
 }
@@ -116,6 +141,8 @@ void GameBoard::OnUIResume(bool) {
 }
 
 void GameBoard::Update() {
+    if (menuBox->isVisible() && Input::WasReleased(Qt::Key_Escape))
+        DelayShowMenuBox(false);
     if (isGaming)
         RefreshStepAndTimer();
 }
@@ -145,6 +172,14 @@ PlayerInfoItem* GameBoard::GetPlayerItemBySide(int side) const {
 }
 
 void GameBoard::onGameStart() {
+    if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp) {
+        const JObject mode{{"模式", deskInfo ? Game::ToString(deskInfo->mode) : QString()}};
+        if (playerInfoItemTop->Robot)
+            StatEvent::联机对战_匹配到机器人.Trigger(mode);
+        else if (gameInfo->MySide == 0)
+            StatEvent::联机对战_匹配到真人.Trigger(mode);
+        StatEvent::联机对战_开战.Trigger(mode);
+    }
     AudioManager::Ins->PlayRandomMusic();
     VelaGrey::SetBtnDisableGrey(hitBtn, true);
     SetActive(nextLevel, false);
@@ -155,7 +190,8 @@ void GameBoard::onGameEnd() {
     playerInfoItemTop->SetReady(false);
     playerInfoItemBottom->SetReady(false);
     const GameMode mode = gameInfo->Mode;
-    if (mode == GameMode::ViewRecord)
+    // A desk's result and its scores are shown by the online result, which the lobby brings.
+    if (mode == GameMode::ViewRecord || mode == GameMode::OnlinePvp)
         return;
 
     const bool won = chess->WinSide == chess->MyPlayer().Side;
@@ -173,6 +209,10 @@ void GameBoard::OnBackClick() {
     if (Client::Ins->Config->TVMode && isShowDialog)
         return;
     isShowDialog = true;
+    if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp) {
+        OnBackOnline();
+        return;
+    }
     CommonDialog::Confirm(LocalizedUtil::t(LString::Exit_Confirm),
                           {this,
                            [] {

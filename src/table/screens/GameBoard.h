@@ -1,12 +1,15 @@
 #pragma once
 
+#include "client/net/rpc/RPCReq.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "framework/ui/widgets/RedPoint.h"
 #include "game/model/DeskInfo.h"
 #include "game/model/GameInfo.h"
 #include "table/model/GameEventState.h"
+#include "table/screens/OnlineGamePanel.h"
 #include "table/screens/PlayerInfoItem.h"
+#include "table/screens/QiyoWaitTip.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
 
@@ -32,6 +35,10 @@ class GameBoard : public Lumo::SingleUiBehaviour<GameBoard> {
     Q_PROPERTY(Toolkit::Label* step MEMBER step REQUIRED)
     Q_PROPERTY(Toolkit::Label* time MEMBER time)
     Q_PROPERTY(Toolkit::Label* modeTitle MEMBER modeTitle REQUIRED)
+    Q_PROPERTY(UI::OnlineGamePanel* onlinePanel MEMBER onlinePanel REQUIRED)
+    Q_PROPERTY(UI::QiyoWaitTip* waitTip MEMBER WaitTip REQUIRED)
+    Q_PROPERTY(Toolkit::Label* watchNumLabel MEMBER watchNumLabel REQUIRED)
+    Q_PROPERTY(QQuickItem* menuBox MEMBER menuBox REQUIRED)
 
 public:
     using MoveList = std::optional<std::vector<int>>;
@@ -48,6 +55,11 @@ public:
                       MoveList mvList);
     void RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo, std::optional<Game::DeskInfo> deskInfo,
                        MoveList mvList);
+    /// Goes on with a desk whose game is running: its moves are played again and both clocks restored.
+    void RefreshOnline(const Game::DeskInfo& desk);
+    /// While an own move is on its way to the server.
+    void ShowWaiting();
+    void HideWaiting();
     void ResetTimer();
     void RefreshStepAndTimer();
     /// The plate of a side.
@@ -62,11 +74,35 @@ public:
     Q_INVOKABLE void OnHintClick();
     Q_INVOKABLE void OnSettingClick();
     Q_INVOKABLE void OnHelpClick();
+    Q_INVOKABLE void OnDrawClick();
+    Q_INVOKABLE void OnGiveUpClick();
+    Q_INVOKABLE void OnChatBtnClick();
+    Q_INVOKABLE void OnMenuClick();
+    /// A press beside the open menu box closes it.
+    Q_INVOKABLE void HideMenuBox() { DelayShowMenuBox(false); }
+    /// Opens or closes the menu box in the next frame, after the click that asked for it is done.
+    void DelayShowMenuBox(bool show);
+
+    // The server's "Desk" pushes, while the table shows a desk.
+    void OnPlayerJoin(const Tessel::RPC::RPCReq& req);
+    void OnPlayerLeave(const Tessel::RPC::RPCReq& req);
+    void OnPlayerChangeReady(const Tessel::RPC::RPCReq& req);
+    void OnPlayerConnect(const Tessel::RPC::RPCReq& req);
+    void OnPlayerDisconnect(const Tessel::RPC::RPCReq& req);
+    void OnStart(const Tessel::RPC::RPCReq& req);
+    void OnKickout(const Tessel::RPC::RPCReq& req);
+    void OnWatcherChange(const Tessel::RPC::RPCReq& req);
+    void OnChatMsgPreset(const Tessel::RPC::RPCReq& req);
+    void Reset(const Tessel::RPC::RPCReq& req);
 
     std::shared_ptr<Game::GameInfo> gameInfo;
     std::optional<Game::DeskInfo> deskInfo;
     std::unique_ptr<GameEventState> eventState = std::make_unique<GameEventState>();
     bool isShowDialog = false;
+    PlayerInfoItem* playerInfoItemTop = nullptr;
+    PlayerInfoItem* playerInfoItemBottom = nullptr;
+    OnlineGamePanel* onlinePanel = nullptr;
+    QiyoWaitTip* WaitTip = nullptr;
 
 private:
     void OnEnable() override;
@@ -77,9 +113,19 @@ private:
     void RestartBoard();
     void ShowModeTitle();
 
+    /// Shows the desk's seats, listens to its pushes, and goes on with its game when one is running.
+    void SetUpDesk(const Game::DeskInfo& desk);
+    void RegisterRoutes();
+    void OnBackOnline();
+    /// Which side is this client's, and that the other side's moves come from the server.
+    void SetMySide(int side);
+    void ShowWatchers(const QString& count);
+
     Game::Qiyo* chess = nullptr;
-    PlayerInfoItem* playerInfoItemTop = nullptr;
-    PlayerInfoItem* playerInfoItemBottom = nullptr;
+    Toolkit::Label* watchNumLabel = nullptr;
+    QQuickItem* menuBox = nullptr;
+    /// The desk routes are on the router, whatever the table shows now.
+    bool _routed = false;
     QQuickItem* nextLevel = nullptr;
     Toolkit::Button* hitBtn = nullptr;
     Toolkit::Button* undoBtn = nullptr;

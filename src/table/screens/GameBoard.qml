@@ -15,6 +15,10 @@ GameBoard {
     hintRedPoint: hintBadge
     step: stepCount
     modeTitle: title
+    onlinePanel: deskPanel
+    waitTip: moveWait
+    watchNumLabel: watchers
+    menuBox: menuPopup
 
     readonly property bool side: Theme.landscape
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
@@ -171,6 +175,15 @@ GameBoard {
             Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
         }
     }
+    Label {
+        id: watchers
+        x: topBar.x + back.width + Theme.gap
+        y: topBar.y + topBar.height
+        size: Theme.textNote
+        color: Theme.inkSoft
+
+        ShowByMode { modes: [GameMode.OnlinePvp] }
+    }
 
     PlayerInfoItem {
         id: topPlate
@@ -179,6 +192,7 @@ GameBoard {
         width: table.side ? panel.width - 2 * Theme.gap : 360
         height: implicitHeight
         upright: true
+        bubbleBelow: true
     }
     PlayerInfoItem {
         id: bottomPlate
@@ -227,6 +241,7 @@ GameBoard {
             icon: "undo"
 
             UndoBtn { redPoint: undoBadge }
+            ShowByMode { modes: [GameMode.OnlinePvp]; show: false }
             RedPoint { id: undoBadge }
         }
         ToolButton {
@@ -245,6 +260,26 @@ GameBoard {
             key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnRestart_Label"
             icon: "restart"
             handler: "OnResetClick"
+
+            ShowByMode { modes: [GameMode.OnlinePvp]; show: false }
+        }
+        ToolButton {
+            id: chat
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_BtnChat_Label"
+            icon: "chat"
+            handler: "OnChatBtnClick"
+
+            ShowByMode { modes: [GameMode.OnlinePvp] }
+        }
+        ToolButton {
+            id: menu
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_BtnMenu_Label"
+            icon: "menu"
+            handler: "OnMenuClick"
+
+            ShowByMode { modes: [GameMode.OnlinePvp] }
         }
         ToolButton {
             id: help
@@ -259,6 +294,124 @@ GameBoard {
             key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnSetting_Label"
             icon: "settings"
             handler: "OnSettingClick"
+        }
+    }
+
+    // A desk before its game: the ready and change-desk buttons over the empty board.
+    OnlineGamePanel {
+        id: deskPanel
+        visible: false
+        x: boardArea.x + (boardArea.width - width) / 2
+        y: boardArea.y + (boardArea.height - height) / 2
+        width: Math.min(boardArea.width - 2 * Theme.gap, 560)
+        height: deskColumn.implicitHeight + 2 * Theme.margin
+        oppMatchingNode: matchingNote
+        changeDeskNode: changeDesk
+        changeReadyNode: readyButton
+
+        Panel { anchors.fill: parent }
+        ColumnLayout {
+            id: deskColumn
+            anchors.centerIn: parent
+            width: parent.width - 2 * Theme.margin
+            spacing: Theme.gap
+
+            Label {
+                id: matchingNote
+                Layout.fillWidth: true
+                key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
+                align: Text.AlignHCenter
+                color: Theme.ink
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignHCenter
+                spacing: Theme.gap
+
+                SecondaryButton {
+                    id: changeDesk
+                    objectName: "changeDesk"
+                    key: "OnlineGamePanel_ChangeDesk"
+                    handler: "OnChangeDeskClick"
+                }
+                PrimaryButton {
+                    id: readyButton
+                    objectName: "ready"
+                    key: "OnlineGamePanel_Ready"
+                    handler: "OnChangeReadyClick"
+                }
+            }
+        }
+    }
+
+    // The secondary buttons of a desk's game, over a press-catcher that closes them.
+    Item {
+        id: menuPopup
+        objectName: "menuBox"
+        anchors.fill: parent
+        visible: false
+
+        MouseArea {
+            anchors.fill: parent
+            onPressed: table.HideMenuBox()
+        }
+        Panel {
+            x: tools.x + tools.width - width
+            y: tools.y - height - Theme.gapSmall
+            width: menuColumn.implicitWidth + 2 * Theme.gap
+            height: menuColumn.implicitHeight + 2 * Theme.gap
+
+            ColumnLayout {
+                id: menuColumn
+                anchors.centerIn: parent
+                spacing: Theme.gapSmall
+
+                SecondaryButton {
+                    objectName: "draw"
+                    Layout.fillWidth: true
+                    key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnDraw_Label"
+                    icon: "draw"
+                    handler: "OnDrawClick"
+                }
+                SecondaryButton {
+                    objectName: "giveUp"
+                    Layout.fillWidth: true
+                    key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnGiveUp_Label"
+                    icon: "flag"
+                    handler: "OnGiveUpClick"
+                }
+            }
+        }
+    }
+
+    // A move on its way to the server: the board takes no press, and after a second a note says why.
+    QiyoWaitTip {
+        id: moveWait
+        anchors.fill: parent
+        visible: false
+        canvasGroup: moveWaitShade
+        tip: moveWaitNote
+
+        Item {
+            id: moveWaitShade
+            anchors.fill: parent
+            opacity: 0
+
+            Shade { color: "transparent" }
+            Rectangle {
+                id: moveWaitNote
+                anchors.centerIn: parent
+                width: moveWaitLabel.implicitWidth + 2 * Theme.gapLarge
+                height: 96
+                radius: Theme.radius
+                color: Theme.toast
+
+                Label {
+                    id: moveWaitLabel
+                    anchors.centerIn: parent
+                    key: "GameBoard_Reconnect_Info"
+                    color: Theme.paperLight
+                }
+            }
         }
     }
 }

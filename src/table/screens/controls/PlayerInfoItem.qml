@@ -7,6 +7,9 @@ import Xiangqi
 PlayerInfoItemBase {
     id: plate
 
+    // The opponent's bubble hangs below its plate, away from the top of the screen.
+    property bool bubbleBelow: false
+
     property bool upright: !Theme.landscape
 
     nickname: name
@@ -154,8 +157,9 @@ PlayerInfoItemBase {
     Slip {
         id: bubble
         anchors.left: parent.left
-        anchors.bottom: parent.top
-        anchors.bottomMargin: Theme.gapSmall
+        anchors.bottom: plate.bubbleBelow ? undefined : parent.top
+        anchors.top: plate.bubbleBelow ? parent.bottom : undefined
+        anchors.margins: Theme.gapSmall
         width: Math.min(bubbleText.implicitWidth + 2 * Theme.gap, 420)
         height: bubbleText.implicitHeight + Theme.gap
         visible: false
