@@ -179,29 +179,31 @@ void Desk::WatchChat(int player, const QString& text) {
 }
 
 int Desk::Move(int side, int move) {
-    Require(CurrentState() == Playing, Messages::NoGame);
-    QList<int> moves = Moves();
+    const Row desk = Record();
+    Require(desk.Int("state") == Playing, Messages::NoGame);
+    QList<int> moves = MovesFromText(desk.Text("moves"));
     Require(Referee::SideToMove(moves) == side, Messages::NotYourTurn);
     const Verdict verdict = Referee::Judge(moves, move);
     Require(verdict.Is != Verdict::Illegal, Messages::IllegalMove);
     Require(verdict.Is != Verdict::PerpetualCheck, Messages::PerpetualCheck);
 
-    const TimeControl clock = Clock();
-    const Seat mover = *SeatAt(side);
-    const qint64 elapsed = StepElapsedMs();
-    const int seconds = static_cast<int>((elapsed + 999) / 1000);
-    if (!mover.Robot && elapsed >= (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
-        Finish(Result::Timeout, 1 - side);
-        Require(false, Messages::OutOfTime);
-    }
-    const int used = clock.Book(mover.TimeUsed, seconds);
-    _world.Db.Run("UPDATE seat SET time_used = ? WHERE desk = ? AND side = ?", {used, _id, side});
+    const TimeControl clock = TimeControl::Of(desk.Int("mode"));
+    const std::vector<Seat> seats = Seats();
+    const Seat& mover = seats.at(side);
+    const qint64 elapsed = std::max<qint64>(0, _world.NowMs() - desk.Long("step_start"));
+    // The desks' ticks end the game on time; a move that comes later than that is only refused.
+    Require(mover.Robot || elapsed < (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL,
+            Messages::OutOfTime);
+    const int used = clock.Book(mover.TimeUsed, static_cast<int>((elapsed + 999) / 1000));
     moves << move;
-    SetMoves(moves);
-    _world.Db.Run("UPDATE desk SET step_start = ?, offer = 0 WHERE id = ?", {_world.NowMs(), _id});
+    _world.Db.Run("UPDATE seat SET time_used = ? WHERE desk = ? AND side = ?", {used, _id, side});
+    _world.Db.Run("UPDATE desk SET moves = ?, step_start = ?, offer = 0 WHERE id = ?",
+                  {MovesToText(moves), _world.NowMs(), _id});
 
     const JObject pushed{{"mv", move}, {"timeUsed", used}};
-    ToPlayers("Game.OnAddMove", pushed, mover.Player ? mover.Player : -1);
+    const Seat& other = seats.at(1 - side);
+    if (!other.Robot)
+        _out.Push(other.Player, "Game.OnAddMove", pushed);
     ToWatchers("Game.OnAddMove", pushed);
     if (verdict.Ends != Result::None)
         Finish(verdict.Ends, verdict.Ends == Result::Mate ? side : -1);
@@ -302,19 +304,24 @@ void Desk::Finish(Result result, int winner) {
     ToAll("Game.OnFinish", finish);
 }
 
+// Runs for every desk several times a second, so it reads the desk and its seats once and acts rarely.
 void Desk::Tick() {
     const Row desk = Record();
     const qint64 waited = _world.Now() - desk.Long("since");
     const std::vector<Seat> seats = Seats();
     if (desk.Int("state") == Playing) {
-        const int side = Referee::SideToMove(Moves());
-        const Seat mover = *SeatAt(side);
+        const QList<int> moves = MovesFromText(desk.Text("moves"));
+        const int side = Referee::SideToMove(moves);
+        const Seat& mover = seats.at(side);
+        const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
         if (mover.Robot) {
-            if (StepElapsedMs() >= Rules::RobotAnswerSeconds * 1000LL) {
-                if (const auto move = Referee::AnyMove(Moves()))
+            if (elapsed >= Rules::RobotAnswerSeconds * 1000LL) {
+                if (const auto move = Referee::AnyMove(moves))
                     Move(side, *move);
             }
-        } else if (StepElapsedMs() >= (Clock().StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
+        } else if (elapsed >=
+                   (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) *
+                       1000LL) {
             Finish(Result::Timeout, 1 - side);
         }
         return;

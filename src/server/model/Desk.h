@@ -90,7 +90,6 @@ private:
     void ToAll(const QString& action, const JObject& params, int except = 0);
     void PushWatcherCount();
     std::vector<int> Watchers() const;
-    TimeControl Clock() const { return TimeControl::Of(Mode()); }
     qint64 StepElapsedMs() const;
 
     World& _world;
