@@ -107,6 +107,12 @@ std::optional<Seat> Desk::SeatAt(int side) const {
     return row ? std::optional(SeatFrom(*row)) : std::nullopt;
 }
 
+Seat Desk::Occupied(int side) const {
+    const std::optional<Seat> seat = SeatAt(side);
+    Require(seat.has_value(), Messages::NoGame);
+    return *seat;
+}
+
 void Desk::SitDown(int player) {
     const int side = SeatAt(0) ? 1 : 0;
     _world.Db.Run("INSERT INTO seat (desk, side, player) VALUES (?, ?, ?)", {_id, side, player});
@@ -189,7 +195,8 @@ int Desk::Move(int side, int move) {
 
     const TimeControl clock = TimeControl::Of(desk.Int("mode"));
     const std::vector<Seat> seats = Seats();
-    const Seat& mover = seats.at(side);
+    Require(seats.size() == 2, Messages::NoGame);
+    const Seat& mover = seats[side];
     const qint64 elapsed = std::max<qint64>(0, _world.NowMs() - desk.Long("step_start"));
     // The desks' ticks end the game on time; a move that comes later than that is only refused.
     Require(mover.Robot || elapsed < (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL,
@@ -201,7 +208,7 @@ int Desk::Move(int side, int move) {
                   {MovesToText(moves), _world.NowMs(), _id});
 
     const JObject pushed{{"mv", move}, {"timeUsed", used}};
-    const Seat& other = seats.at(1 - side);
+    const Seat& other = seats[1 - side];
     if (!other.Robot)
         _out.Push(other.Player, "Game.OnAddMove", pushed);
     ToWatchers("Game.OnAddMove", pushed);
@@ -226,7 +233,7 @@ void Desk::Offer(int player, int kind) {
     // An undo takes back the asker's own last move, so there must be one.
     if (kind == UndoOffer)
         Require(moves.size() > seat->Side, Messages::NothingToUndo);
-    const Seat other = *SeatAt(1 - seat->Side);
+    const Seat other = Occupied(1 - seat->Side);
     _world.Db.Run("UPDATE desk SET offer = ?, offer_side = ? WHERE id = ?", {kind, seat->Side, _id});
     if (other.Robot) {
         // A robot takes a move back gladly and plays every game to its end.
@@ -240,10 +247,10 @@ void Desk::Answer(int player, int kind, bool agree) {
     const Row desk = Record();
     Require(CurrentState() == Playing && desk.Int("offer") == kind, Messages::NoOffer);
     const int asker = desk.Int("offer_side");
-    const Seat answerer = *SeatAt(1 - asker);
+    const Seat answerer = Occupied(1 - asker);
     Require(answerer.Player == player, Messages::NoOffer);
     _world.Db.Run("UPDATE desk SET offer = 0 WHERE id = ?", {_id});
-    const int askerPlayer = SeatAt(asker)->Player;
+    const int askerPlayer = Occupied(asker).Player;
     if (!agree) {
         _out.Push(askerPlayer, kind == UndoOffer ? "Game.OnRejectUndo" : "Game.OnRejectDraw");
         return;
@@ -310,9 +317,11 @@ void Desk::Tick() {
     const qint64 waited = _world.Now() - desk.Long("since");
     const std::vector<Seat> seats = Seats();
     if (desk.Int("state") == Playing) {
+        if (seats.size() != 2)
+            return;
         const QList<int> moves = MovesFromText(desk.Text("moves"));
         const int side = Referee::SideToMove(moves);
-        const Seat& mover = seats.at(side);
+        const Seat& mover = seats[side];
         const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
         if (mover.Robot) {
             if (elapsed >= Rules::RobotAnswerSeconds * 1000LL) {
@@ -342,7 +351,8 @@ std::optional<int> Desk::RobotToMove() const {
     if (CurrentState() != Playing)
         return std::nullopt;
     const int side = Referee::SideToMove(Moves());
-    return SeatAt(side)->Robot ? std::optional(side) : std::nullopt;
+    const std::optional<Seat> seat = SeatAt(side);
+    return seat && seat->Robot ? std::optional(side) : std::nullopt;
 }
 
 void Desk::AskRobot() {

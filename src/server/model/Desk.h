@@ -80,6 +80,8 @@ public:
 
 private:
     JObject SeatToJson(const Seat& seat) const;
+    /// Refuses the request when nobody sits there.
+    Seat Occupied(int side) const;
     void Settle();
     void Start();
     void Close();
