@@ -86,7 +86,7 @@ private:
     void Start();
     void Close();
     void SetMoves(const QList<int>& moves);
-    /// Sends to both players, or to the other one; spectators get `watcherParams`.
+    /// Sends to the seated people, but not to `except`.
     void ToPlayers(const QString& action, const JObject& params, int except = 0);
     void ToWatchers(const QString& action, const JObject& params);
     void ToAll(const QString& action, const JObject& params, int except = 0);
