@@ -1,5 +1,9 @@
+#include "engine/QiyoDef.h"
+#include "engine/QiyoPosition.h"
+#include "framework/json/Json.h"
 #include "server/EmbeddedServer.h"
 #include "server/base/Secrets.h"
+#include "server/model/Referee.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -7,6 +11,13 @@
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -42,6 +53,128 @@ void LoginRoundTrip(benchmark::State& state) {
     }
 }
 
+/// A game of random moves that ends in none of them.
+QList<int> RandomGame(int length) {
+    QRandomGenerator random(7);
+    QList<int> moves;
+    Game::QiyoPosition position(Game::QiyoDef::START_FEN);
+    while (moves.size() < length) {
+        std::vector<int> candidates;
+        for (const int move : position.PlayableMoves()) {
+            const Server::Verdict verdict = Server::Referee::Judge(moves, move);
+            if (verdict.Is == Server::Verdict::Accepted && verdict.Ends == Server::Result::None)
+                candidates.push_back(move);
+        }
+        if (candidates.empty())
+            return moves;
+        moves << candidates[random.bounded(static_cast<int>(candidates.size()))];
+        position.makeMove(moves.back());
+    }
+    return moves;
+}
+
+/// One player's socket, which answers as soon as something comes.
+struct Player {
+    QWebSocket Socket;
+    std::function<void(const JObject&)> OnFrame;
+    int LastId = 0;
+
+    void Send(const QString& action, const JObject& params) {
+        Socket.sendTextMessage(
+            JObject{{"T", "Req"}, {"ID", ++LastId}, {"A", action}, {"P", params}}.ToString());
+    }
+};
+
+/// 100 desks play at once, each move sent up to a second after the mover hears of the move before it,
+/// which is faster than people play. Measures the time from sending a move to its answer, the referee's
+/// judgement and the commit to the disk included.
+void HundredDesksPlaying(benchmark::State& state) {
+    constexpr int Desks = 100;
+    constexpr int ThinkingMs = 1000;
+    const QList<int> game = RandomGame(60);
+    for (auto _ : state) {
+        const QTemporaryDir folder;
+        const Server::EmbeddedServer server(folder.path());
+        std::vector<std::unique_ptr<Player>> players;
+        QEventLoop loop;
+        int pending = 0;
+        const auto await = [&] {
+            while (pending > 0)
+                loop.exec();
+        };
+        const auto answered = [&] {
+            if (--pending == 0)
+                loop.quit();
+        };
+        for (int index = 0; index < 2 * Desks; ++index) {
+            auto& player = players.emplace_back(std::make_unique<Player>());
+            player->Socket.setProxy(QNetworkProxy::NoProxy);
+            QObject::connect(&player->Socket, &QWebSocket::textMessageReceived,
+                             [&, raw = player.get()](const QString& text) {
+                                 if (raw->OnFrame)
+                                     raw->OnFrame(JObject::OptParse(text));
+                             });
+            QObject::connect(&player->Socket, &QWebSocket::connected, answered);
+            ++pending;
+            player->Socket.open(QUrl(server.SocketUrl()));
+        }
+        await();
+        // One at a time, so that each pair shares a desk.
+        for (int index = 0; index < 2 * Desks; ++index) {
+            Player& player = *players[index];
+            int replies = 0;
+            player.OnFrame = [&](const JObject& frame) {
+                if (frame["T"] == JToken("Resp") && ++replies <= 3)
+                    answered();
+            };
+            pending = 3;
+            player.Send("User.Online", {{"udid", QString("bench-%1").arg(index)}});
+            player.Send("Desk.Join", {{"mode", 2}, {"coin", 200}});
+            player.Send("Desk.ChangeReady", {{"ready", true}});
+            await();
+        }
+
+        std::vector<qint64> latencies;
+        std::vector<int> answers(Desks, 0);
+        std::vector<int> heard(Desks, 0);
+        QRandomGenerator thinking(11);
+        std::vector<QElapsedTimer> sent(Desks);
+        pending = Desks;
+        const auto send = [&](int desk, int move) {
+            sent[desk].start();
+            players[2 * desk + move % 2]->Send("Game.AddMove", {{"mv", game[move]}});
+        };
+        for (int desk = 0; desk < Desks; ++desk) {
+            for (int side : {0, 1}) {
+                players[2 * desk + side]->OnFrame = [&, desk](const JObject& frame) {
+                    if (frame["T"] == JToken("Resp") && frame["ID"].OptInt() > 3) {
+                        latencies.push_back(sent[desk].nsecsElapsed() / 1000);
+                        if (frame.ContainsKey("E") || ++answers[desk] == game.size())
+                            answered();
+                    } else if (frame["A"] == JToken("Game.OnAddMove")) {
+                        // The opponent's move has come: after a moment's thought, the next one is this
+                        // side's.
+                        if (const int next = ++heard[desk]; next < game.size())
+                            QTimer::singleShot(thinking.bounded(ThinkingMs),
+                                               [&, desk, next] { send(desk, next); });
+                    }
+                };
+            }
+            QTimer::singleShot(thinking.bounded(ThinkingMs), [&, desk] { send(desk, 0); });
+        }
+        await();
+        std::sort(latencies.begin(), latencies.end());
+        const auto at = [&](double share) {
+            return latencies[static_cast<size_t>(share * (latencies.size() - 1))] / 1000.0;
+        };
+        state.counters["moves"] = static_cast<double>(latencies.size());
+        state.counters["p50_ms"] = at(0.5);
+        state.counters["p90_ms"] = at(0.9);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1);
+    }
+}
+
 void HashPassword(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Server::Secrets::HashPassword("password"));
@@ -50,6 +183,7 @@ void HashPassword(benchmark::State& state) {
 BENCHMARK(StartInNewFolder)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginRoundTrip)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HashPassword)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredDesksPlaying)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

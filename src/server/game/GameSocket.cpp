@@ -2,6 +2,7 @@
 
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
+#include "server/model/Rules.h"
 
 #include <QTcpSocket>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// How often the desks' countdowns and clocks are looked at.
 constexpr auto TickInterval = 200ms;
+/// No move of any time control is allowed less time: a countdown.
+constexpr int MinStepLimit = 30;
 
 } // namespace
 
@@ -67,10 +70,9 @@ void GameSocket::Serve(Connection& sender, const JObject& frame) {
     if (committed) {
         for (const auto& step : call.Afterwards)
             Attempt(name, step, [](const Message&) {});
+        Deliver(call.Out);
+        AskRobots();
     }
-    // A refused move may still have ended the game on time, which the players must hear.
-    Deliver(call.Out);
-    AskRobots();
 }
 
 JToken GameSocket::Run(const QString& name, Call& call) {
@@ -100,7 +102,14 @@ void GameSocket::Tick() {
         "the desks' clocks",
         [&] {
             _world.Db.Transact([&] {
-                for (const Row& row : _world.Db.All("SELECT id FROM desk"))
+                // Only desks that have waited long enough for something to happen.
+                const qint64 waitedSince =
+                    _world.Now() - std::min(Rules::RobotWaitSeconds, Rules::ReadySeconds);
+                const qint64 movingSince =
+                    _world.NowMs() - 1000LL * std::min(Rules::RobotAnswerSeconds, MinStepLimit);
+                for (const Row& row : _world.Db.All("SELECT id FROM desk WHERE (state = ? AND step_start <= "
+                                                    "?) OR (state != ? AND since <= ?)",
+                                                    {Desk::Playing, movingSince, Desk::Playing, waitedSince}))
                     Desk(_world, out, row.Int("id")).Tick();
             });
         },
@@ -116,8 +125,11 @@ void GameSocket::AskRobots() {
     Attempt(
         "the robots",
         [&] {
-            for (const Row& row : _world.Db.All("SELECT id FROM desk WHERE state = ?", {Desk::Playing})) {
-                const Desk desk(_world, out, row.Int("id"));
+            for (const Row& row :
+                 _world.Db.All("SELECT DISTINCT desk FROM seat JOIN desk ON desk.id = seat.desk "
+                               "WHERE state = ? AND robot_name != ''",
+                               {Desk::Playing})) {
+                const Desk desk(_world, out, row.Int("desk"));
                 const int moveCount = desk.Moves().size();
                 const bool asked =
                     std::any_of(_robotQuestions.cbegin(), _robotQuestions.cend(), [&](const auto& question) {

@@ -7,12 +7,15 @@ namespace Server {
 void Sessions::LogIn(Connection& connection, int player) {
     if (Connection* before = Find(player); before && before != &connection)
         before->Kill(Messages::LoggedInElsewhere);
+    const bool again = _latest.value(player) == &connection;
     connection.PlayerId = player;
     _latest[player] = &connection;
-    QObject::connect(&connection, &QObject::destroyed, [this, player] {
-        if (!Find(player))
-            WentOffline(player);
-    });
+    if (!again) {
+        QObject::connect(&connection, &QObject::destroyed, [this, player] {
+            if (!Find(player))
+                WentOffline(player);
+        });
+    }
 }
 
 Connection* Sessions::Find(int player) const {

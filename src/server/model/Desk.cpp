@@ -107,6 +107,12 @@ std::optional<Seat> Desk::SeatAt(int side) const {
     return row ? std::optional(SeatFrom(*row)) : std::nullopt;
 }
 
+Seat Desk::Occupied(int side) const {
+    const std::optional<Seat> seat = SeatAt(side);
+    Require(seat.has_value(), Messages::NoGame);
+    return *seat;
+}
+
 void Desk::SitDown(int player) {
     const int side = SeatAt(0) ? 1 : 0;
     _world.Db.Run("INSERT INTO seat (desk, side, player) VALUES (?, ?, ?)", {_id, side, player});
@@ -179,29 +185,32 @@ void Desk::WatchChat(int player, const QString& text) {
 }
 
 int Desk::Move(int side, int move) {
-    Require(CurrentState() == Playing, Messages::NoGame);
-    QList<int> moves = Moves();
+    const Row desk = Record();
+    Require(desk.Int("state") == Playing, Messages::NoGame);
+    QList<int> moves = MovesFromText(desk.Text("moves"));
     Require(Referee::SideToMove(moves) == side, Messages::NotYourTurn);
     const Verdict verdict = Referee::Judge(moves, move);
     Require(verdict.Is != Verdict::Illegal, Messages::IllegalMove);
     Require(verdict.Is != Verdict::PerpetualCheck, Messages::PerpetualCheck);
 
-    const TimeControl clock = Clock();
-    const Seat mover = *SeatAt(side);
-    const qint64 elapsed = StepElapsedMs();
-    const int seconds = static_cast<int>((elapsed + 999) / 1000);
-    if (!mover.Robot && elapsed >= (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
-        Finish(Result::Timeout, 1 - side);
-        Require(false, Messages::OutOfTime);
-    }
-    const int used = clock.Book(mover.TimeUsed, seconds);
-    _world.Db.Run("UPDATE seat SET time_used = ? WHERE desk = ? AND side = ?", {used, _id, side});
+    const TimeControl clock = TimeControl::Of(desk.Int("mode"));
+    const std::vector<Seat> seats = Seats();
+    Require(seats.size() == 2, Messages::NoGame);
+    const Seat& mover = seats[side];
+    const qint64 elapsed = std::max<qint64>(0, _world.NowMs() - desk.Long("step_start"));
+    // The desks' ticks end the game on time; a move that comes later than that is only refused.
+    Require(mover.Robot || elapsed < (clock.StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL,
+            Messages::OutOfTime);
+    const int used = clock.Book(mover.TimeUsed, static_cast<int>((elapsed + 999) / 1000));
     moves << move;
-    SetMoves(moves);
-    _world.Db.Run("UPDATE desk SET step_start = ?, offer = 0 WHERE id = ?", {_world.NowMs(), _id});
+    _world.Db.Run("UPDATE seat SET time_used = ? WHERE desk = ? AND side = ?", {used, _id, side});
+    _world.Db.Run("UPDATE desk SET moves = ?, step_start = ?, offer = 0 WHERE id = ?",
+                  {MovesToText(moves), _world.NowMs(), _id});
 
     const JObject pushed{{"mv", move}, {"timeUsed", used}};
-    ToPlayers("Game.OnAddMove", pushed, mover.Player ? mover.Player : -1);
+    const Seat& other = seats[1 - side];
+    if (!other.Robot)
+        _out.Push(other.Player, "Game.OnAddMove", pushed);
     ToWatchers("Game.OnAddMove", pushed);
     if (verdict.Ends != Result::None)
         Finish(verdict.Ends, verdict.Ends == Result::Mate ? side : -1);
@@ -224,7 +233,7 @@ void Desk::Offer(int player, int kind) {
     // An undo takes back the asker's own last move, so there must be one.
     if (kind == UndoOffer)
         Require(moves.size() > seat->Side, Messages::NothingToUndo);
-    const Seat other = *SeatAt(1 - seat->Side);
+    const Seat other = Occupied(1 - seat->Side);
     _world.Db.Run("UPDATE desk SET offer = ?, offer_side = ? WHERE id = ?", {kind, seat->Side, _id});
     if (other.Robot) {
         // A robot takes a move back gladly and plays every game to its end.
@@ -238,10 +247,10 @@ void Desk::Answer(int player, int kind, bool agree) {
     const Row desk = Record();
     Require(CurrentState() == Playing && desk.Int("offer") == kind, Messages::NoOffer);
     const int asker = desk.Int("offer_side");
-    const Seat answerer = *SeatAt(1 - asker);
+    const Seat answerer = Occupied(1 - asker);
     Require(answerer.Player == player, Messages::NoOffer);
     _world.Db.Run("UPDATE desk SET offer = 0 WHERE id = ?", {_id});
-    const int askerPlayer = SeatAt(asker)->Player;
+    const int askerPlayer = Occupied(asker).Player;
     if (!agree) {
         _out.Push(askerPlayer, kind == UndoOffer ? "Game.OnRejectUndo" : "Game.OnRejectDraw");
         return;
@@ -302,19 +311,26 @@ void Desk::Finish(Result result, int winner) {
     ToAll("Game.OnFinish", finish);
 }
 
+// Runs for every desk several times a second, so it reads the desk and its seats once and acts rarely.
 void Desk::Tick() {
     const Row desk = Record();
     const qint64 waited = _world.Now() - desk.Long("since");
     const std::vector<Seat> seats = Seats();
     if (desk.Int("state") == Playing) {
-        const int side = Referee::SideToMove(Moves());
-        const Seat mover = *SeatAt(side);
+        if (seats.size() != 2)
+            return;
+        const QList<int> moves = MovesFromText(desk.Text("moves"));
+        const int side = Referee::SideToMove(moves);
+        const Seat& mover = seats[side];
+        const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
         if (mover.Robot) {
-            if (StepElapsedMs() >= Rules::RobotAnswerSeconds * 1000LL) {
-                if (const auto move = Referee::AnyMove(Moves()))
+            if (elapsed >= Rules::RobotAnswerSeconds * 1000LL) {
+                if (const auto move = Referee::AnyMove(moves))
                     Move(side, *move);
             }
-        } else if (StepElapsedMs() >= (Clock().StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL) {
+        } else if (elapsed >=
+                   (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) *
+                       1000LL) {
             Finish(Result::Timeout, 1 - side);
         }
         return;
@@ -335,7 +351,8 @@ std::optional<int> Desk::RobotToMove() const {
     if (CurrentState() != Playing)
         return std::nullopt;
     const int side = Referee::SideToMove(Moves());
-    return SeatAt(side)->Robot ? std::optional(side) : std::nullopt;
+    const std::optional<Seat> seat = SeatAt(side);
+    return seat && seat->Robot ? std::optional(side) : std::nullopt;
 }
 
 void Desk::AskRobot() {

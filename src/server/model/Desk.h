@@ -80,17 +80,18 @@ public:
 
 private:
     JObject SeatToJson(const Seat& seat) const;
+    /// Refuses the request when nobody sits there.
+    Seat Occupied(int side) const;
     void Settle();
     void Start();
     void Close();
     void SetMoves(const QList<int>& moves);
-    /// Sends to both players, or to the other one; spectators get `watcherParams`.
+    /// Sends to the seated people, but not to `except`.
     void ToPlayers(const QString& action, const JObject& params, int except = 0);
     void ToWatchers(const QString& action, const JObject& params);
     void ToAll(const QString& action, const JObject& params, int except = 0);
     void PushWatcherCount();
     std::vector<int> Watchers() const;
-    TimeControl Clock() const { return TimeControl::Of(Mode()); }
     qint64 StepElapsedMs() const;
 
     World& _world;
