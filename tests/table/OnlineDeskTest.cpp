@@ -163,6 +163,47 @@ TEST_F(OnlineDeskTest, ARefusedMoveGivesWayToTheServersPositionBehindAFade) {
     EXPECT_FALSE(Chess().Busy);
 }
 
+TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
+    Sit(Desk(GameState::Playing));
+    const auto sendMove = [this](int mv) {
+        ClickSquare(QiyoUtil::SRC(mv));
+        Advance(0.1);
+        ClickSquare(QiyoUtil::DST(mv));
+        WaitUntil([&] { return server.Count("Game.AddMove") > 0; });
+        return server.Frames("Game.AddMove").back();
+    };
+    const auto push = [](const QString& action, const JObject& param) {
+        return JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}};
+    };
+
+    // A push that comes behind the desk the server resumed, before the screen is dark, follows that desk.
+    server.Refuse("Game.AddMove", "Not your turn");
+    AllowLoggedError("Not your turn");
+    server.Ignore("Desk.Resume");
+    sendMove(MateLine[0]);
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    server.Reply(server.Frames("Desk.Resume")[0], Desk(GameState::Playing, {MateLine[0]}));
+    server.Send(push("Game.OnAddMove", {{"mv", MateLine[1]}, {"timeUsed", 2}}));
+    Settle();
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_TRUE(BoardMatchesPosition());
+
+    // The end of the game that comes while the own move is still in motion is not undone by that motion.
+    server.Ignore("Game.AddMove");
+    const JObject request = sendMove(MateLine[2]);
+    server.Reply(request, JObject{{"timeUsed", 6}});
+    server.Send(push("Game.OnFinish",
+                     {{"result", int(GameResult::GiveUp)}, {"winner", 0}, {"scoreChange", JArray{3, -3}}}));
+    Settle();
+    EXPECT_TRUE(Chess().Busy) << "the move is still in motion";
+    WaitForTurn();
+    EXPECT_EQ(Chess().State, GameState::End);
+    EXPECT_EQ(Chess().Result, GameResult::GiveUp);
+    EXPECT_EQ(Chess().WinSide, 0);
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
 TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMovesBack) {
     Sit(Desk(GameState::Playing, {MateLine[0]}));
     for (const bool agree : {true, false}) {
