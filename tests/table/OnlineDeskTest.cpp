@@ -289,6 +289,30 @@ TEST_F(OnlineDeskTest, AMoveWhoseLineIsCutGoesOnFromTheServersPositionWithNothin
     EXPECT_EQ(server.Count("Game.AddMove"), 2);
 }
 
+TEST_F(OnlineDeskTest, AMoveWhoseAnswerNeverComesOnAnOpenLineAsksForTheDesk) {
+    Sit(Desk(GameState::Playing));
+    server.Ignore("Game.AddMove");
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0]}));
+    AllowLoggedError("Game.AddMove");
+    ClickSquare(QiyoUtil::SRC(MateLine[0]));
+    Advance(0.1);
+    ClickSquare(QiyoUtil::DST(MateLine[0]));
+    WaitUntil([this] { return server.Count("Game.AddMove") == 1; });
+    // The line stays alive while the answer is overdue.
+    for (int seconds = 0; seconds < 25; seconds += 5) {
+        const int pongs = server.Count("Pong");
+        server.Send(JObject{{"T", "Ping"}, {"P", 1}});
+        WaitUntil([&] { return server.Count("Pong") > pongs; });
+        Step(5000);
+    }
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    WaitForTurn();
+    EXPECT_TRUE(Client::Ins->Network->Ws.IsConnected());
+    EXPECT_FALSE(Chess().Busy);
+    EXPECT_EQ(Chess().TotalMoves(), 1);
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
 TEST_F(OnlineDeskTest, TheServersEngineRequestIsAnsweredFromThePositionWithoutTouchingIt) {
     Sit(Desk(GameState::Playing, {MateLine[0]}));
     const std::optional<JObject> wrongSide = Call("Game.RequestAIMove", {{"side", 0}, {"depth", 2}});
