@@ -1,4 +1,5 @@
 #include "client/core/Client.h"
+#include "client/core/DataModule.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
 
@@ -376,6 +378,30 @@ TEST_F(OnlineDeskTest, BeforeTheGameTheSeatsReadyUpAndTheStartPlaysOnTheSideTheS
 
     OpponentMoves(MateLine[0]);
     EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineDeskTest, TheStartChargesARankDesksCostEvenDownToNothingAndAFriendDeskNothing) {
+    const int cost = Client::Ins->data->RankModeCost;
+    GameClient::ItemInfo& coins = *Client::Ins->Player->Me.Coin;
+    for (const auto& [mode, before, after] : {std::tuple(OnlineGameMode::Rank, cost, 0),
+                                              {OnlineGameMode::Rank, cost + 5, 5},
+                                              {OnlineGameMode::Friend, cost, cost},
+                                              {OnlineGameMode::Normal10, cost, cost}}) {
+        JObject desk = Desk(GameState::Prepare);
+        desk["mode"] = int(mode);
+        coins.SetAmount(before, false);
+        if (GameBoard::Group)
+            UI::ModMenu::Ins->BackTo(GameBoard::Group);
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(mode);
+        if (GameBoard::Ins)
+            GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
+        else
+            GameBoard::Show(info, DeskInfo(desk), std::nullopt);
+        Qiyo::GameInfo = info;
+        Settle();
+        Push("Desk.OnStart", JObject{{"side", 0}, {"recordID", 1}});
+        EXPECT_EQ(coins.Amount, after) << int(mode);
+    }
 }
 
 TEST_F(OnlineDeskTest, ThePresetChatSendsItsRowAndTheServerShowsItOnTheSendersPlate) {
