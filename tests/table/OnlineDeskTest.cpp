@@ -1,4 +1,5 @@
 #include "client/core/Client.h"
+#include "client/core/DataModule.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
 
@@ -163,6 +165,47 @@ TEST_F(OnlineDeskTest, ARefusedMoveGivesWayToTheServersPositionBehindAFade) {
     EXPECT_FALSE(Chess().Busy);
 }
 
+TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
+    Sit(Desk(GameState::Playing));
+    const auto sendMove = [this](int mv) {
+        ClickSquare(QiyoUtil::SRC(mv));
+        Advance(0.1);
+        ClickSquare(QiyoUtil::DST(mv));
+        WaitUntil([&] { return server.Count("Game.AddMove") > 0; });
+        return server.Frames("Game.AddMove").back();
+    };
+    const auto push = [](const QString& action, const JObject& param) {
+        return JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}};
+    };
+
+    // A push that comes behind the desk the server resumed, before the screen is dark, follows that desk.
+    server.Refuse("Game.AddMove", "Not your turn");
+    AllowLoggedError("Not your turn");
+    server.Ignore("Desk.Resume");
+    sendMove(MateLine[0]);
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    server.Reply(server.Frames("Desk.Resume")[0], Desk(GameState::Playing, {MateLine[0]}));
+    server.Send(push("Game.OnAddMove", {{"mv", MateLine[1]}, {"timeUsed", 2}}));
+    Settle();
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_TRUE(BoardMatchesPosition());
+
+    // The end of the game that comes while the own move is still in motion is not undone by that motion.
+    server.Ignore("Game.AddMove");
+    const JObject request = sendMove(MateLine[2]);
+    server.Reply(request, JObject{{"timeUsed", 6}});
+    server.Send(push("Game.OnFinish",
+                     {{"result", int(GameResult::GiveUp)}, {"winner", 0}, {"scoreChange", JArray{3, -3}}}));
+    Settle();
+    EXPECT_TRUE(Chess().Busy) << "the move is still in motion";
+    WaitForTurn();
+    EXPECT_EQ(Chess().State, GameState::End);
+    EXPECT_EQ(Chess().Result, GameResult::GiveUp);
+    EXPECT_EQ(Chess().WinSide, 0);
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
 TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMovesBack) {
     Sit(Desk(GameState::Playing, {MateLine[0]}));
     for (const bool agree : {true, false}) {
@@ -248,6 +291,30 @@ TEST_F(OnlineDeskTest, AMoveWhoseLineIsCutGoesOnFromTheServersPositionWithNothin
     EXPECT_EQ(server.Count("Game.AddMove"), 2);
 }
 
+TEST_F(OnlineDeskTest, AMoveWhoseAnswerNeverComesOnAnOpenLineAsksForTheDesk) {
+    Sit(Desk(GameState::Playing));
+    server.Ignore("Game.AddMove");
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0]}));
+    AllowLoggedError("Game.AddMove");
+    ClickSquare(QiyoUtil::SRC(MateLine[0]));
+    Advance(0.1);
+    ClickSquare(QiyoUtil::DST(MateLine[0]));
+    WaitUntil([this] { return server.Count("Game.AddMove") == 1; });
+    // The line stays alive while the answer is overdue.
+    for (int seconds = 0; seconds < 25; seconds += 5) {
+        const int pongs = server.Count("Pong");
+        server.Send(JObject{{"T", "Ping"}, {"P", 1}});
+        WaitUntil([&] { return server.Count("Pong") > pongs; });
+        Step(5000);
+    }
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    WaitForTurn();
+    EXPECT_TRUE(Client::Ins->Network->Ws.IsConnected());
+    EXPECT_FALSE(Chess().Busy);
+    EXPECT_EQ(Chess().TotalMoves(), 1);
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
 TEST_F(OnlineDeskTest, TheServersEngineRequestIsAnsweredFromThePositionWithoutTouchingIt) {
     Sit(Desk(GameState::Playing, {MateLine[0]}));
     const std::optional<JObject> wrongSide = Call("Game.RequestAIMove", {{"side", 0}, {"depth", 2}});
@@ -311,6 +378,30 @@ TEST_F(OnlineDeskTest, BeforeTheGameTheSeatsReadyUpAndTheStartPlaysOnTheSideTheS
 
     OpponentMoves(MateLine[0]);
     EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineDeskTest, TheStartChargesARankDesksCostEvenDownToNothingAndAFriendDeskNothing) {
+    const int cost = Client::Ins->data->RankModeCost;
+    GameClient::ItemInfo& coins = *Client::Ins->Player->Me.Coin;
+    for (const auto& [mode, before, after] : {std::tuple(OnlineGameMode::Rank, cost, 0),
+                                              {OnlineGameMode::Rank, cost + 5, 5},
+                                              {OnlineGameMode::Friend, cost, cost},
+                                              {OnlineGameMode::Normal10, cost, cost}}) {
+        JObject desk = Desk(GameState::Prepare);
+        desk["mode"] = int(mode);
+        coins.SetAmount(before, false);
+        if (GameBoard::Group)
+            UI::ModMenu::Ins->BackTo(GameBoard::Group);
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(mode);
+        if (GameBoard::Ins)
+            GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
+        else
+            GameBoard::Show(info, DeskInfo(desk), std::nullopt);
+        Qiyo::GameInfo = info;
+        Settle();
+        Push("Desk.OnStart", JObject{{"side", 0}, {"recordID", 1}});
+        EXPECT_EQ(coins.Amount, after) << int(mode);
+    }
 }
 
 TEST_F(OnlineDeskTest, ThePresetChatSendsItsRowAndTheServerShowsItOnTheSendersPlate) {

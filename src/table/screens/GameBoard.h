@@ -120,6 +120,7 @@ private:
     /// Which side is this client's, and that the other side's moves come from the server.
     void SetMySide(int side);
     void ShowWatchers(const QString& count);
+    void ClearReadiness();
 
     Game::Qiyo* chess = nullptr;
     Toolkit::Label* watchNumLabel = nullptr;

@@ -167,6 +167,13 @@ GameBoard {
             title: true
             color: Theme.ink
         }
+        Label {
+            id: watchers
+            size: Theme.textNote
+            color: Theme.inkSoft
+
+            ShowByMode { modes: [GameMode.OnlinePvp] }
+        }
         Row {
             id: moveCount
             spacing: Theme.gapSmall
@@ -175,15 +182,7 @@ GameBoard {
             Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
         }
     }
-    Label {
-        id: watchers
-        x: topBar.x + back.width + Theme.gap
-        y: topBar.y + topBar.height
-        size: Theme.textNote
-        color: Theme.inkSoft
 
-        ShowByMode { modes: [GameMode.OnlinePvp] }
-    }
 
     PlayerInfoItem {
         id: topPlate

@@ -132,6 +132,7 @@ void GameBoard::RefreshOnline(const Game::DeskInfo& desk) {
     SetMySide(desk.myPlayer->Side);
     onlinePanel->setVisible(false);
     chess->StartGame(gameInfo, desk.moveList);
+    ClearReadiness();
     const auto restore = [](Game::QiyoPlayer& player, const DeskPlayerInfo& seat) {
         player.Timer.Restore(std::max(seat.TimeUsed, 0), seat.StepUsed);
     };
@@ -201,6 +202,11 @@ void GameBoard::OnStart(const RPCReq& req) {
     }
     chess->StartGame(gameInfo, std::nullopt);
     onlinePanel->setVisible(false);
+    ClearReadiness();
+}
+
+void GameBoard::ClearReadiness() {
+    // Once a game runs, nobody is waiting to be ready.
     for (PlayerInfoItem* plate : {playerInfoItemTop, playerInfoItemBottom}) {
         plate->SetReady(false);
         plate->SetReadyTimer(false);
