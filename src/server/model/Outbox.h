@@ -16,8 +16,9 @@ struct Outbox {
         int MoveCount = 0;
     };
 
+    /// A push is numbered 0: clients read every frame of a request or a push with its number.
     void Push(int player, const QString& action, const JObject& params = {}) {
-        Letters.push_back({player, {{"T", "Push"}, {"A", action}, {"P", params}}});
+        Letters.push_back({player, {{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", params}}});
     }
     /// A robot's request: it is numbered when it is sent, and its answer is a move for `desk` after
     /// `moveCount` moves.
