@@ -58,7 +58,7 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
 
     // Alone for a few seconds, the player is joined by the server's robot, which is always ready; a coins
     // desk leaves it to the player to declare ready too.
-    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->PlayerInfo.has_value(); });
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
     Advance(0.5);
     Snapshot("online", "robot-seated");
     Choose("ready");
