@@ -21,6 +21,10 @@
 #include <memory>
 #include <optional>
 
+namespace GameClient {
+class StatEvent;
+}
+
 namespace Game {
 
 /// The game controller of a board screen: it keeps the rules position, takes the player's presses, checks
@@ -139,6 +143,14 @@ private:
     bool IsPlayable(int mv);
     /// The trays turn with the screen.
     void FollowOrientation();
+    /// The statistics of an offer from the other side: received, agreed to, refused.
+    struct OfferEvents {
+        const GameClient::StatEvent& received;
+        const GameClient::StatEvent& agreed;
+        const GameClient::StatEvent& refused;
+    };
+    /// Asks the player whether to take the other side's offer, and gives the server the answer.
+    void AskAboutOffer(const QString& question, const QString& answerAction, const OfferEvents& events);
     /// Sends an own move of a desk to the server, and animates it once the server has taken it.
     void SendMove(int mv, GameResult result);
     /// Runs a server call now, or keeps it, in order, until the board can take it.

@@ -240,25 +240,22 @@ void Qiyo::OnFinish(const RPCReq& req) {
 }
 
 void Qiyo::OnRequestUndo(const RPCReq&) {
-    StatEvent::联机对战_收到悔棋.Trigger(ModeParam());
-    const auto answer = [](bool agree) {
-        Client::Ins->Network->Req("Game.ConfirmUndo", {{"agree", agree}}, {}, {.block = false});
-        (agree ? StatEvent::联机对战_同意悔棋 : StatEvent::联机对战_拒绝悔棋).Trigger(ModeParam());
-    };
-    UI::CommonDialog::Confirm(LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO),
-                              LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO_1),
-                              LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO_2),
-                              {this, [answer] { answer(true); }}, {this, [answer] { answer(false); }}, true);
+    AskAboutOffer(LString::QIYO_ON_REQUEST_UNDO, "Game.ConfirmUndo",
+                  {StatEvent::联机对战_收到悔棋, StatEvent::联机对战_同意悔棋, StatEvent::联机对战_拒绝悔棋});
 }
 
 void Qiyo::OnRequestDraw(const RPCReq&) {
-    StatEvent::联机对战_收到和棋.Trigger(ModeParam());
-    const auto answer = [](bool agree) {
-        Client::Ins->Network->Req("Game.ConfirmDraw", {{"agree", agree}}, {}, {.block = false});
-        (agree ? StatEvent::联机对战_同意和棋 : StatEvent::联机对战_拒绝和棋).Trigger(ModeParam());
+    AskAboutOffer(LString::QIYO_ON_REQUEST_DRAW, "Game.ConfirmDraw",
+                  {StatEvent::联机对战_收到和棋, StatEvent::联机对战_同意和棋, StatEvent::联机对战_拒绝和棋});
+}
+
+void Qiyo::AskAboutOffer(const QString& question, const QString& answerAction, const OfferEvents& events) {
+    events.received.Trigger(ModeParam());
+    const auto answer = [answerAction, events](bool agree) {
+        Client::Ins->Network->Req(answerAction, {{"agree", agree}}, {}, {.block = false});
+        (agree ? events.agreed : events.refused).Trigger(ModeParam());
     };
-    UI::CommonDialog::Confirm(LocalizedUtil::t(LString::QIYO_ON_REQUEST_DRAW),
-                              LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO_1),
+    UI::CommonDialog::Confirm(LocalizedUtil::t(question), LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO_1),
                               LocalizedUtil::t(LString::QIYO_ON_REQUEST_UNDO_2),
                               {this, [answer] { answer(true); }}, {this, [answer] { answer(false); }}, true);
 }
