@@ -20,16 +20,29 @@ function(xq_use_moc name)
     file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
 endfunction()
 
-# Precompiles system headers for a target. GCC's output differs from run to run and is slow to hash, so
-# ccache is given a summary of what went into it instead.
-function(xq_precompile name)
-    target_precompile_headers(${name} PRIVATE ${ARGN})
+# xq_precompiled(<name> USES <target>... HEADERS <header>...): system headers, precompiled once for
+# the layers and tests that name them in PRECOMPILE, as each copy takes some 200 MB. GCC refuses a
+# header built with a define that its user lacks, so a target of its own builds it with just the
+# defines of what it USES. GCC's output differs from run to run and is slow to hash, so ccache is
+# given a summary of what went into it instead.
+function(xq_precompiled name)
+    cmake_parse_arguments(PARSE_ARGV 1 pch "" "" "USES;HEADERS")
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp CONTENT "")
+    add_library(${name} OBJECT ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+    target_link_libraries(${name} PRIVATE ${pch_USES})
+    target_precompile_headers(${name} PRIVATE ${pch_HEADERS})
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir/cmake_pch.hxx.gch.sum
-         CONTENT "${ARGN} ${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION}")
+         CONTENT "${pch_HEADERS} ${CMAKE_CXX_COMPILER_VERSION} ${Qt6_VERSION} ${GTest_VERSION}")
+endfunction()
+
+# Compiles a target with headers that xq_precompiled made. Such targets also need moc.
+function(xq_precompile name precompiled)
+    target_precompile_headers(${name} REUSE_FROM ${precompiled})
+    xq_use_moc(${name})
 endfunction()
 
 # xq_layer(<name> FOLDERS <folder of src>... [USES <target>...] [PRIVATE <target>...]
-#          [PRECOMPILE <header>...])
+#          [PRECOMPILE <headers of xq_precompiled>])
 #
 # A layer sees the headers of its own folders and of the layers it USES, and no others: its include
 # path holds links to just those folders, so an include that points the wrong way does not compile.
@@ -53,7 +66,6 @@ function(xq_layer name)
     xq_pass_objects_on(${name})
     if(layer_PRECOMPILE)
         xq_precompile(${name} ${layer_PRECOMPILE})
-        xq_use_moc(${name})
     endif()
 endfunction()
 
