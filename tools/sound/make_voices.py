@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Speaks the table's calls into each language's folder: assets/<language>/Audio/Vo_*.ogg.
+"""Speaks the table's calls into each language's folder, assets/<language>/Audio/Vo_*.ogg, and the preset
+chat phrases of the Chinese languages, assets/<language>/ChatVoice/Chat_<id>.ogg.
 
     tools/sound/make_voices.py
 
@@ -7,6 +8,7 @@ Needs the Debian packages espeak-ng, sox and vorbis-tools. The results are check
 game needs none of them. The game looks a voice up in the player's language first.
 """
 
+import json
 import subprocess
 import tempfile
 from pathlib import Path
@@ -21,6 +23,32 @@ VOICES = {
     "en": ("en-gb", {"Capture": "Capture!", "Check": "Check!", "Mate": "Checkmate!"}),
     "vi": ("vi", {"Capture": "Ăn quân!", "Check": "Chiếu tướng!", "Mate": "Chiếu bí!"}),
 }
+# The preset chat phrases, in the order of their ids; Cantonese reads the phrases of its text table.
+CHAT_PINYIN = [
+    "ni3 hao3, qing3 duo1 zhi3 jiao4!",
+    "hen3 gao1 xing4 he2 ni3 xia4 qi2.",
+    "gai1 ni3 zou3 le5.",
+    "rong2 wo3 zai4 xiang3 xiang3.",
+    "hao3 qi2!",
+    "ai1 ya1, zou3 cuo4 le5.",
+    "luo4 zi3 wu2 hui3.",
+    "xiao3 xin1 le5!",
+    "zhen1 shi4 qi2 feng2 dui4 shou3.",
+    "he2 qi2 ru2 he2?",
+    "pei4 fu2 pei4 fu2!",
+    "cheng2 rang4 le5.",
+    "zai4 lai2 yi4 ju2 ba5.",
+    "wo3 xian1 zou3 le5, hou4 hui4 you3 qi1.",
+]
+
+
+def chat_phrases(language):
+    if language == "zh":
+        return CHAT_PINYIN
+    texts = json.loads((ASSETS / language / "ClientScriptText.json").read_text(encoding="utf-8"))
+    return [texts[f"DEFINES_CHAT_{id}"] for id in range(len(CHAT_PINYIN))]
+
+
 # Slower than speech and a little lower, so that a call sounds deliberate.
 SPEED, PITCH = 118, 44
 # Trim the silence at both ends; then, once the length is known, round off the edges, add a small room,
@@ -48,6 +76,12 @@ def main():
             path = ASSETS / language / "Audio" / f"Vo_{call}.ogg"
             speak(voice, words, path)
             print(f"{language}/Audio/Vo_{call}: {path.stat().st_size / 1000:.0f} KB")
+    for language in ("zh", "zht"):
+        voice = VOICES[language][0]
+        for id, words in enumerate(chat_phrases(language)):
+            path = ASSETS / language / "ChatVoice" / f"Chat_{id}.ogg"
+            speak(voice, words, path)
+            print(f"{language}/ChatVoice/Chat_{id}: {path.stat().st_size / 1000:.0f} KB")
 
 
 if __name__ == "__main__":

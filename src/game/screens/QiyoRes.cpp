@@ -55,9 +55,7 @@ void QiyoRes::PlaySfx(const QString& name) const {
 void QiyoRes::PlayVoice(const QString& name) const {
     // The calls are spoken in the player's language.
     if (UI::AudioManager::Ins)
-        UI::AudioManager::Ins->VoicePlayer.Play(
-            Tessel::Localization::LResources::Load<Toolkit::AudioClip>(name).value_or(
-                Toolkit::AudioClip{name, {}}));
+        UI::AudioManager::Ins->VoicePlayer.PlayLocalized(name);
 }
 
 } // namespace Game

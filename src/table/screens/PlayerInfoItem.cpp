@@ -2,7 +2,9 @@
 
 #include "client/core/Defines.h"
 #include "framework/text/LString.h"
+#include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
+#include "framework/ui/media/AudioManager.h"
 #include "game/screens/Qiyo.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Sequence.h"
@@ -110,6 +112,11 @@ void PlayerInfoItem::ShowChatById(int id) {
     chatMsgNode->setVisible(true);
     chatMsgNode->setOpacity(1);
     chatMsgText->SetText(LocalizedUtil::t(GameClient::Defines::ChatPreset[id]));
+    // Only the Chinese phrases are spoken.
+    using Tessel::Localization::LanguageEnum;
+    const LanguageEnum language = Tessel::Localization::Localization::Language();
+    if ((language == LanguageEnum::zh || language == LanguageEnum::zht) && AudioManager::Ins)
+        AudioManager::Ins->VoicePlayer.PlayLocalized("ChatVoice/Chat_" + QString::number(id));
     Sequence(_bubble).Wait(3).Fade(chatMsgNode, 0, 0.3).Call([this] { chatMsgNode->setVisible(false); });
 }
 

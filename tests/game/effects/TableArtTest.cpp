@@ -97,6 +97,13 @@ TEST_F(TableArtTest, EverySpriteAndSoundThatTheTableNamesExists) {
         }
     }
     EXPECT_FALSE(UResources::Load<Toolkit::AudioClip>("Audio/Vo_Check"));
+    // The preset chat phrases are spoken in the Chinese languages only.
+    for (const QString language : {"zh", "zht"}) {
+        for (int id = 0; id < 14; ++id) {
+            const QString name = language + "/ChatVoice/Chat_" + QString::number(id);
+            EXPECT_TRUE(UResources::Load<Toolkit::AudioClip>(name)) << name.toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/ui/media/AudioPlayer.h"
 
 #include "framework/store/UResources.h"
+#include "framework/text/LResources.h"
 #include "toolkit/Prefs.h"
 
 namespace UI {
@@ -20,6 +21,11 @@ void AudioPlayer::SetVol(float vol) {
 
 void AudioPlayer::Play(const QString& clipPath) {
     Play(Tessel::Update::UResources::Load<Toolkit::AudioClip>(clipPath).value_or(
+        Toolkit::AudioClip{clipPath, {}}));
+}
+
+void AudioPlayer::PlayLocalized(const QString& clipPath) {
+    Play(Tessel::Localization::LResources::Load<Toolkit::AudioClip>(clipPath).value_or(
         Toolkit::AudioClip{clipPath, {}}));
 }
 

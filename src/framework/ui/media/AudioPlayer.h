@@ -18,6 +18,8 @@ public:
 
     /// Both throw std::invalid_argument when there is no such clip.
     void Play(const QString& clipPath);
+    /// The clip of that name in the player's language.
+    void PlayLocalized(const QString& clipPath);
     void Play(const Toolkit::AudioClip& clip);
 
     Toolkit::AudioSource& Source() { return _source; }
