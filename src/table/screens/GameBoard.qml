@@ -456,6 +456,8 @@ GameBoard {
                     Layout.fillWidth: true
                     key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
                     icon: "undo"
+                    // The box closes, and the undo button's own press asks.
+                    handler: "HideMenuBox"
 
                     UndoBtn { redPoint: askUndoBadge }
                     RedPoint { id: askUndoBadge; visible: false }

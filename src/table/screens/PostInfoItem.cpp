@@ -51,7 +51,7 @@ QColor PostInfoItem::ResultColorOf(int result, int winner) {
 }
 
 int PostInfoItem::MinutesPlayed(int seconds) {
-    return seconds <= 0 ? 0 : (seconds + 59) / 60;
+    return seconds <= 0 ? 0 : seconds / 60 + (seconds % 60 != 0);
 }
 
 PlayerInfo PostInfoItem::PlayerOfEntry(const JToken& entry) {
