@@ -231,8 +231,8 @@ TEST_F(RecordBookTest, ALiveDeskShowsItsWatchersMovesAndMinutesRoundedUp) {
     OpenBook();
     Click("liveTab");
     Settle();
-    for (const Case& c :
-         std::vector<Case>{{61, 2}, {60, 1}, {1, 1}, {0, 0}, {-5, 0}, {"x", 0}, {JToken(), 0}}) {
+    for (const Case& c : std::vector<Case>{
+             {61, 2}, {60, 1}, {1, 1}, {0, 0}, {-5, 0}, {2147483647, 35791395}, {"x", 0}, {JToken(), 0}}) {
         JObject desk{{"id", 5},
                      {"mode", int(OnlineGameMode::Normal10)},
                      {"watcher", 3},
