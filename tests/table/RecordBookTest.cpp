@@ -2,6 +2,7 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
 #include "client/core/TimeUtil.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -49,6 +50,7 @@ protected:
     void SetUp() override {
         for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
             server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
+        server.Answer("User.MergeLocalItem", JObject());
         for (const char* action :
              {"Record.FetchList", "Record.FetchRecordList", "Record.FetchCollectList", "Desk.GetList"})
             server.Answer(action, JArray());
@@ -412,6 +414,59 @@ TEST_F(RecordBookTest, TheHistoryDialogPutsTheViewedPlayerWhereARowLeavesThemOut
     ASSERT_EQ(cells.size(), 1u);
     EXPECT_EQ(Names(cells[0]), QStringList({"Red Ren", "Viewed Wu"}));
     EXPECT_TRUE(Sees(LocalizedUtil::t(LString::HISTORY_DIALOG_TITLE, "Viewed Wu")));
+}
+
+TEST_F(RecordBookTest, TheBookAndTheHistoryDialogReadWellInEachLanguageAndOrientation) {
+    JArray records;
+    for (int i = 0; i < 6; ++i) {
+        JObject row = Row(60 + i, 1 + i % 5, i % 2);
+        row["postTime"] = StartSecond - 600 * (i + 1) * (i + 1);
+        row["viewCount"] = 12 * i;
+        records.Add(row);
+    }
+    JArray desks;
+    for (int i = 0; i < 3; ++i)
+        desks.Add(JObject{{"id", 70 + i},
+                          {"mode", int(OnlineGameMode::Normal10)},
+                          {"watcher", i},
+                          {"steps", 20 + i},
+                          {"playTime", 300 * i + 59},
+                          {"players", JArray{Profile(21, "Red Ren"), Profile(22, "Black Bai")}}});
+    struct Look {
+        QString language;
+        bool tv;
+    };
+    for (const Look& look : std::vector<Look>{{"en", false}, {"en", true}, {"vi", false}, {"zh", true}}) {
+        SCOPED_TRACE((look.language + (look.tv ? " tv" : " upright")).toStdString());
+        Open({.options = {.tv = look.tv, .server = server.Url()}, .language = look.language});
+        WaitForMainMenu();
+        server.Answer("Record.FetchList", records);
+        server.Answer("Desk.GetList", desks);
+        Choose("book");
+        WaitFor("wallTab");
+        Settle();
+        Snapshot("records", "book-wall");
+        Choose("liveTab");
+        Settle();
+        Snapshot("records", "book-live");
+        server.Answer("Record.FetchCollectList", JArray());
+        Choose("collectedTab");
+        Settle();
+        Snapshot("records", "book-empty");
+        server.Refuse("Record.FetchRecordList", "Busy");
+        Choose("mineTab");
+        Settle();
+        Advance(2);
+        Snapshot("records", "book-failed");
+
+        server.Answer("Follow.FetchRecord", records);
+        UI::HistoryDialog::Show(GameClient::FullPlayerInfo(Profile(23, "Viewed Wu")));
+        WaitFor("history");
+        Settle();
+        Snapshot("records", "history");
+        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Advance(0.5);
+    }
 }
 
 } // namespace

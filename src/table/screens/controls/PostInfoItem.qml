@@ -24,6 +24,7 @@ PostInfoItemBase {
 
     CardButton {
         enabled: cell.opensReplay
+        objectName: "post"
         caption: (result.visible ? result.text : turn.text) + " " + when.text
         handler: "OnClick"
         target: cell
@@ -38,22 +39,10 @@ PostInfoItemBase {
 
                 Side { id: red }
                 Label {
-                    id: result
-                    Layout.maximumWidth: 180
-                    color: cell.resultColor
+                    key: "POST_INFO_ITEM_VS"
+                    color: Theme.wood
                     size: Theme.textBody
                     title: true
-                    align: Text.AlignHCenter
-                    mayShrink: true
-                }
-                Label {
-                    id: turn
-                    Layout.maximumWidth: 180
-                    color: Theme.jade
-                    size: Theme.textNote
-                    bold: true
-                    align: Text.AlignHCenter
-                    mayShrink: true
                 }
                 Side { id: black }
             }
@@ -62,10 +51,23 @@ PostInfoItemBase {
                 implicitHeight: Theme.stroke
                 color: Theme.rule
             }
+            // How it ended, or how far a live game has come; then how often it was watched, and when.
             RowLayout {
                 Layout.fillWidth: true
                 spacing: Theme.gap
 
+                Label {
+                    id: result
+                    color: cell.resultColor
+                    size: Theme.textNote
+                    bold: true
+                }
+                Label {
+                    id: turn
+                    color: Theme.jade
+                    size: Theme.textNote
+                    bold: true
+                }
                 Label { id: views; size: Theme.textSmall; color: Theme.inkSoft }
                 Item { Layout.fillWidth: true }
                 Label { id: when; size: Theme.textSmall; color: Theme.inkSoft }
