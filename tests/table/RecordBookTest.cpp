@@ -310,6 +310,20 @@ TEST_F(RecordBookTest, EachTabAsksForItsOwnListAndAFailedListKeepsWhatWasShown) 
     Click("refresh");
     Settle();
     EXPECT_EQ(Status(), Text(LString::ONLINE_SELECT_BOARD_REFRESH_WATCH_LIST));
+
+    // Shown again, the book starts on the wall and loads it.
+    UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+    Advance(0.3);
+    const int walls = server.Count("Record.FetchList");
+    OpenBook();
+    EXPECT_EQ(server.Count("Record.FetchList"), walls + 1);
+    EXPECT_EQ(BookBoard::Ins->curIndex, BookBoard::Wall);
+    UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+    Advance(0.3);
+    Choose("book");
+    WaitFor("wallTab");
+    Settle();
+    EXPECT_EQ(server.Count("Record.FetchList"), walls + 2);
 }
 
 TEST_F(RecordBookTest, WithoutWatchingTheLiveTabIsHidden) {

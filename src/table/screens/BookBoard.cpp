@@ -8,7 +8,6 @@
 #include "framework/ui/fit/AdaptorManager.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
-#include "toolkit/Time.h"
 
 namespace UI {
 
@@ -115,7 +114,6 @@ void BookBoard::RefreshWatchList() {
                                                         LoadingItem::Failed);
                                        return;
                                    }
-                                   lastRefreshTime = qint64(Toolkit::Time::Now() * 10'000'000);
                                    ShowRows(resp.Ret, LString::ONLINE_SELECT_BOARD_REFRESH_WATCH_LIST);
                                }});
 }

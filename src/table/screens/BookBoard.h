@@ -45,10 +45,9 @@ public:
     SimpleScroller* PortraitScroll = nullptr;
     LoadingItem* loading = nullptr;
     QList<TabBtn*> tabBtns;
-    /// The tab shown, 1 to 4; -1 before the first.
+    /// The tab shown, 1 to 4; -1 before the first. The live desks are listed anew at every refresh: a
+    /// list a moment old is already out of date.
     int curIndex = -1;
-    /// When the live desks were last listed, in 100-ns ticks.
-    qint64 lastRefreshTime = 0;
 
 private:
     QQmlListProperty<TabBtn> TabBtns() { return {this, &tabBtns}; }
