@@ -91,6 +91,12 @@ TEST_F(OnlinePlayTest, TwoPlayersAndASpectatorPlayAGameToMate) {
     black->Ask("Record.Collect", id);
     EXPECT_EQ(red->Ask("Record.FetchList", {{"type", 1}, {"sort", 1}}).AsArray().Count(), 1);
     EXPECT_EQ(black->Ask("Record.FetchCollectList").AsArray().Count(), 1);
+    // Anyone may look through a player's games; one who has played none has an empty list.
+    const JToken blacksGames = spectator->Ask("Follow.FetchRecord", {{"uid", black->Login["id"]}});
+    ASSERT_EQ(blacksGames.AsArray().Count(), 1);
+    EXPECT_EQ(blacksGames[0]["id"], records[0]["id"]);
+    EXPECT_EQ(red->Ask("Follow.FetchRecord", {{"uid", spectator->Login["id"]}}).AsArray().Count(), 0);
+    EXPECT_FALSE(red->ErrorOf("Follow.FetchRecord", {{"uid", "x"}}).isEmpty());
     EXPECT_THAT(red->Ask("Record.ViewRecord", {{"id", records[0]["id"]}, {"full", true}})["result"],
                 IsJson(R"("Mate")"));
     EXPECT_EQ(spectator->Ask("User.FetchRankList", {{"type", 2}})["list"][0]["id"], red->Login["id"]);

@@ -9,7 +9,10 @@
 #include "journeys/TableJourney.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
+#include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/HistoryDialog.h"
+#include "table/screens/PostInfoItem.h"
 
 namespace {
 
@@ -40,6 +43,26 @@ JObject Desk(GameState state, const std::vector<int>& moves = {}, bool withOppon
     if (withOpponent)
         desk["oppPlayer"] = Seat(OppID, 1, state == GameState::Playing);
     return desk;
+}
+
+/// A replay of the mating line, as a record opens.
+std::shared_ptr<GameInfo> MateReplay() {
+    auto record = std::make_shared<QiyoRecord>("", MateLine, GameResult::Mate, 0);
+    record->RecordID = 3;
+    return GameInfo::ViewRecord(record, Client::Ins->Player->Me, GameClient::PlayerInfo(Seat(OppID, 1)),
+                                false);
+}
+
+JObject RecordRow() {
+    return {{"id", 3},
+            {"result", 1},
+            {"winner", 0},
+            {"viewCount", 2},
+            {"finishTime", 100},
+            {"postTime", 200},
+            {"players", JArray{Seat(MyID, 0), nullptr}},
+            {"fen", ""},
+            {"moveList", JArray::From(MateLine)}};
 }
 
 /// The table at a desk of a server that the test scripts, after a real login over a real socket.
@@ -236,6 +259,60 @@ TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMove
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 0) << "red takes back its move while black is to move";
     EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineDeskTest, AskingToTakeBackFromTheMenuIsConfirmedFirstAndLeftToTheOpponent) {
+    Sit(Desk(GameState::Playing, {MateLine[0]}));
+    server.Answer("Game.RequestUndo");
+    Click("menu");
+    Advance(0.1);
+    Click("askUndo");
+    WaitFor("confirm");
+    EXPECT_TRUE(Sees(Text(LString::MakeSure_undoGame)));
+    Click("cancel");
+    Settle();
+    EXPECT_EQ(server.Count("Game.RequestUndo"), 0);
+
+    Click("menu");
+    Advance(0.1);
+    Click("askUndo");
+    WaitFor("confirm");
+    Click("confirm");
+    Settle();
+    EXPECT_EQ(server.Count("Game.RequestUndo"), 1);
+    EXPECT_TRUE(Sees(Text(LString::UNDO_BTN_ON_CLICK)));
+    EXPECT_EQ(Chess().TotalMoves(), 1) << "the take-back is the server's to tell";
+}
+
+TEST_F(OnlineDeskTest, ADeskTurnedIntoAReplayHearsNoMoreOfTheDeskAndLeavesWithoutAsking) {
+    Sit(Desk(GameState::Playing, {MateLine[0]}));
+    // A result dialog above the table closes with the switch.
+    UI::ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/IntroDialog"});
+    Advance(0.3);
+    GameBoard::Ins->ViewRecord(MateReplay());
+    WaitForTurn();
+    EXPECT_EQ(GameBoard::Ins->gameInfo->Mode, GameMode::ViewRecord);
+    EXPECT_FALSE(GameBoard::Ins->deskInfo);
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    EXPECT_TRUE(Sees("stepNext"));
+    EXPECT_TRUE(Sees("collect"));
+    EXPECT_FALSE(Sees("menu"));
+    EXPECT_FALSE(Sees("chat"));
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove"));
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnStart"));
+    Push("Game.OnAddMove", JObject{{"mv", MateLine[1]}, {"timeUsed", 3}});
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    Snapshot("online", "desk-turned-replay");
+
+    Click("stepNext");
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 1);
+    const int leaves = server.Count("Desk.Leave");
+    Click("back");
+    WaitUntil([] { return GameBoard::Ins == nullptr; });
+    EXPECT_EQ(server.Count("Desk.Leave"), leaves);
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove"));
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnStart"));
 }
 
 TEST_F(OnlineDeskTest, ADrawIsOfferedFromTheMenuAndAnOfferedOneIsAccepted) {
@@ -442,14 +519,43 @@ struct Feed {
     JObject good;
     /// A reply rather than a push: the request that the client is made to send.
     std::function<void()> ask = {};
+    /// The reply is a list of such objects.
+    bool inList = false;
 };
 
 TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     for (const char* excused :
          {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
-          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk"})
+          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
+          "The record has no", "not legal here"})
         AllowLoggedError(excused);
     const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
+    const auto openBook = [this](int tab) {
+        return [this, tab] {
+            UI::BookBoard::Show();
+            Settle();
+            UI::BookBoard::Ins->tabBtns[tab - 1]->SetActive(true);
+        };
+    };
+    // A record opens only from a book with no table above the menu.
+    const auto viewRecord = [this] {
+        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        server.Answer("Record.FetchList", JArray{RecordRow()});
+        UI::BookBoard::Show();
+        Settle();
+        WaitFor("records");
+        std::function<void(QQuickItem*)> open = [&](QQuickItem* item) {
+            if (auto* cell = qobject_cast<UI::PostInfoItem*>(item); cell && cell->isVisible())
+                cell->OnClick();
+            for (QQuickItem* child : item->childItems())
+                open(child);
+        };
+        open(Get("records"));
+    };
+    const auto collect = [] {
+        GameBoard::Ins->ViewRecord(MateReplay());
+        GameBoard::Ins->OnCollectClick();
+    };
     const auto move = [this] {
         Sit(Desk(GameState::Playing));
         Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
@@ -472,6 +578,23 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         {"Game.AddMove", {{"timeUsed", 5}}, move},
         {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
         {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
+        {"Record.FetchList", RecordRow(), openBook(1), true},
+        {"Record.FetchRecordList", RecordRow(), openBook(3), true},
+        {"Desk.GetList",
+         {{"id", 11},
+          {"mode", 3},
+          {"watcher", 2},
+          {"steps", 4},
+          {"playTime", 61},
+          {"players", JArray{Seat(OppID, 1)}}},
+         openBook(2),
+         true},
+        {"Follow.FetchRecord", RecordRow(),
+         [] { UI::HistoryDialog::Show(GameClient::FullPlayerInfo(Seat(OppID, 1))); }, true},
+        {"Record.ViewRecord",
+         {{"fen", ""}, {"moveList", JArray::From(MateLine)}, {"collect", true}},
+         viewRecord},
+        {"Record.Collect", {}, collect},
     };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
@@ -527,7 +650,7 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
             // Each case on a fresh desk, so that a move or a start that one case made does not hide the next.
             Sit(Desk(GameState::Playing));
             if (feed.ask) {
-                server.Answer(feed.action, param);
+                server.Answer(feed.action, feed.inList && param.IsObject() ? JToken(JArray{param}) : param);
                 feed.ask();
                 Settle();
                 Advance(1);
@@ -541,9 +664,11 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
             } else {
                 Push(feed.action, param);
             }
-            WaitForTurn();
+            // A record that cannot be read leaves the book without a table.
+            if (GameBoard::Ins)
+                WaitForTurn();
             ++fed;
-            ASSERT_TRUE(Client::Ins && GameBoard::Ins);
+            ASSERT_TRUE(Client::Ins && (GameBoard::Ins || feed.action == "Record.ViewRecord"));
         }
     }
     EXPECT_GT(fed, 200);

@@ -6,6 +6,7 @@ from svg import Drawing, outline, point, polar, polygon
 
 STROKE = 3.6
 RING = circle_path(24, 24, 19)
+STAR = "M24 6.5 28.7 19 42.1 19.6 31.6 28 35.2 40.9 24 33.5 12.8 40.9 16.4 28 5.9 19.6 19.3 19Z"
 
 
 def _arc(x, y, radius, start, end, clockwise):
@@ -69,6 +70,9 @@ STROKES = {
     "trophy": "M14 7H34V18a10 10 0 0 1 -20 0ZM14 11H9.5Q6 11 6 15Q6 21.5 14.5 23M34 11H38.5Q42 11 42 15"
     "Q42 21.5 33.5 23M24 28V35M18 35H30L32 41H16Z",
     "book": "M24 13Q16 7 5 9V37Q16 35 24 41Q32 35 43 37V9Q32 7 24 13V41",
+    "pause": "M17 10V38M31 10V38",
+    "star": STAR,
+    "share": "M24 30V7M15 16 24 7 33 16M12 24H8V41H40V24H36",
 }
 
 DOTS = {
@@ -99,6 +103,12 @@ def _play():
     return art
 
 
+def _filled_star():
+    art = Drawing(48)
+    art.path(STAR, WHITE, **outline(WHITE, STROKE))
+    return art
+
+
 def _charge():
     art = Drawing(29, 14)
     art.rect(0, 0, 29, 14, WHITE, rx=1.5)
@@ -118,6 +128,7 @@ def pictures():
     for name in STROKES:
         yield f"Icons/{name}", _glyph(name)
     yield "Icons/play", _play()
+    yield "Icons/starFilled", _filled_star()
     yield "Icons/charge", _charge()
     for strength in range(4):
         yield f"Icons/signal{strength}", _signal(strength)

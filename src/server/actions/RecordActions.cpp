@@ -100,6 +100,15 @@ JToken FetchRecordList(Call& call) {
                                 {me, me, Rules::ListLength}));
 }
 
+// Any player's latest games, for their profile: the same rows as the player's own list.
+JToken FetchPlayerRecords(Call& call) {
+    const int player = call.Args.Int("uid", 1);
+    return RecordRows(
+        call, call.State.Db.All("SELECT * FROM game_record WHERE (red = ? OR black = ?) AND result > 0 "
+                                "ORDER BY finished DESC LIMIT ?",
+                                {player, player, Rules::ListLength}));
+}
+
 JToken FetchCollectList(Call& call) {
     return RecordRows(call, call.State.Db.All("SELECT game_record.* FROM collected_record "
                                               "JOIN game_record ON game_record.id = record WHERE player = ? "
@@ -212,6 +221,7 @@ std::vector<Action> RecordActions() {
         {"Record.FetchList", FetchList},
         {"Record.FetchRecordList", FetchRecordList},
         {"Record.FetchCollectList", FetchCollectList},
+        {"Follow.FetchRecord", FetchPlayerRecords},
         {"Record.ViewRecord", ViewRecord},
         {"Record.Collect", Collect},
         {"Record.CancelCollect", CancelCollect},

@@ -101,6 +101,7 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     if (gameInfo->Mode == GameMode::OnlinePvp && this->deskInfo) {
         ShowWatchers(QString::number(this->deskInfo->watcher));
         SetUpDesk(*this->deskInfo);
+        RefreshCollectBtn();
         Client::Ins->Ads->ShowBanner();
         return;
     }
@@ -110,13 +111,16 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
     playerInfoItemTop->SetPlayer(gameInfo->OppPlayer);
     chess->StartGame(gameInfo, mvList);
+    RefreshCollectBtn();
     Client::Ins->Ads->ShowBanner();
 }
 
 void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
     const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
+    const bool replay = gameInfo->Mode == GameMode::ViewRecord;
     modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
+                                        : replay          ? LString::GAME_BOARD_TITLE_REPLAY
                                         : againstComputer ? LString::GAME_BOARD_TITLE_AI
                                                           : LString::GAME_BOARD_TITLE_PVP));
 }
@@ -125,13 +129,17 @@ void GameBoard::OnUIClose() {
     SingleUiBehaviour::OnUIClose();
     if (chess->State == Game::GameState::Playing && chess->TotalMoves() > 0)
         eventState->leaveWhilePlaying();
-    // By what was registered, not by the mode: the table may have turned to a replay since.
+    RemoveRoutes();
+    Client::Ins->Ads->HideBanner();
+    Group = nullptr;
+}
+
+// By what was registered, not by the mode: the table may have turned to a replay since.
+void GameBoard::RemoveRoutes() {
     if (std::exchange(_routed, false)) {
         Client::Ins->Network->Ws.Router.Remove("Desk");
         Client::Ins->Network->Ws.Router.Remove("Game");
     }
-    Client::Ins->Ads->HideBanner();
-    Group = nullptr;
 }
 
 void GameBoard::OnUIResume(bool) {
@@ -211,6 +219,11 @@ void GameBoard::OnBackClick() {
     isShowDialog = true;
     if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp) {
         OnBackOnline();
+        return;
+    }
+    if (gameInfo && gameInfo->Mode == GameMode::ViewRecord) {
+        isShowDialog = false;
+        ModMenu::Ins->Back(true);
         return;
     }
     CommonDialog::Confirm(LocalizedUtil::t(LString::Exit_Confirm),

@@ -39,6 +39,8 @@ class GameBoard : public Lumo::SingleUiBehaviour<GameBoard> {
     Q_PROPERTY(UI::QiyoWaitTip* waitTip MEMBER WaitTip REQUIRED)
     Q_PROPERTY(Toolkit::Label* watchNumLabel MEMBER watchNumLabel REQUIRED)
     Q_PROPERTY(QQuickItem* menuBox MEMBER menuBox REQUIRED)
+    Q_PROPERTY(QQuickItem* collectNode MEMBER collectNode REQUIRED)
+    Q_PROPERTY(QQuickItem* unCollectNode MEMBER unCollectNode REQUIRED)
 
 public:
     using MoveList = std::optional<std::vector<int>>;
@@ -64,6 +66,11 @@ public:
     void RefreshStepAndTimer();
     /// The plate of a side.
     PlayerInfoItem* GetPlayerItemBySide(int side) const;
+    /// Turns the open table into a replay of `gameInfo`, a setup made by `GameInfo::ViewRecord`: whatever
+    /// stands above the table (a result dialog) closes, the desk is let go, and the parts of a replay show.
+    void ViewRecord(std::shared_ptr<Game::GameInfo> gameInfo);
+    /// A replay shows the collect or the un-collect button, as the collection holds the record or not.
+    void RefreshCollectBtn();
 
     void OnUIShow() override;
     void OnUIClose() override;
@@ -78,6 +85,10 @@ public:
     Q_INVOKABLE void OnGiveUpClick();
     Q_INVOKABLE void OnChatBtnClick();
     Q_INVOKABLE void OnMenuClick();
+    // The record of a replay: into the collection, out of it, and onto the wall.
+    Q_INVOKABLE void OnCollectClick();
+    Q_INVOKABLE void OnUnCollectClick();
+    Q_INVOKABLE void OnRecordShareClick();
     /// A press beside the open menu box closes it.
     Q_INVOKABLE void HideMenuBox() { DelayShowMenuBox(false); }
     /// Opens or closes the menu box in the next frame, after the click that asked for it is done.
@@ -116,6 +127,7 @@ private:
     /// Shows the desk's seats, listens to its pushes, and goes on with its game when one is running.
     void SetUpDesk(const Game::DeskInfo& desk);
     void RegisterRoutes();
+    void RemoveRoutes();
     void OnBackOnline();
     /// Which side is this client's, and that the other side's moves come from the server.
     void SetMySide(int side);
@@ -125,6 +137,8 @@ private:
     Game::Qiyo* chess = nullptr;
     Toolkit::Label* watchNumLabel = nullptr;
     QQuickItem* menuBox = nullptr;
+    QQuickItem* collectNode = nullptr;
+    QQuickItem* unCollectNode = nullptr;
     /// The desk routes are on the router, whatever the table shows now.
     bool _routed = false;
     QQuickItem* nextLevel = nullptr;

@@ -19,8 +19,11 @@ GameBoard {
     waitTip: moveWait
     watchNumLabel: watchers
     menuBox: menuPopup
+    collectNode: collect
+    unCollectNode: unCollect
 
     readonly property bool side: Theme.landscape
+    readonly property bool replay: stepNext.visible
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
     // board, in a strip of its own.
     readonly property real trayScale: side ? Math.min(0.8, (height - 2 * Theme.margin) / 600)
@@ -180,6 +183,19 @@ GameBoard {
 
             Label { key: "GameBoard_Text_StepTime"; size: Theme.textNote; color: Theme.inkSoft }
             Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
+
+            ShowByMode { modes: [GameMode.ViewRecord]; show: false }
+        }
+        // How far a replay has come.
+        Label {
+            id: replayStep
+            objectName: "replayStep"
+            size: Theme.textNote
+            color: Theme.ink
+            bold: true
+
+            StepNumLabel { text: replayStep }
+            ShowByMode { modes: [GameMode.ViewRecord] }
         }
     }
 
@@ -229,7 +245,8 @@ GameBoard {
         x: panel.x + Theme.gap
         y: table.height - height - (table.side ? Theme.gap : (table.rowHeight - height) / 2)
         width: panel.width - 2 * Theme.gap
-        columns: table.side && panel.width < 480 ? 2 : 4
+        // A replay has six buttons, which fit in one row upright.
+        columns: table.side ? (panel.width < 480 ? 2 : 4) : replay ? 6 : 4
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
@@ -240,7 +257,7 @@ GameBoard {
             icon: "undo"
 
             UndoBtn { redPoint: undoBadge }
-            ShowByMode { modes: [GameMode.OnlinePvp]; show: false }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.ViewRecord]; show: false }
             RedPoint { id: undoBadge }
         }
         ToolButton {
@@ -260,7 +277,75 @@ GameBoard {
             icon: "restart"
             handler: "OnResetClick"
 
-            ShowByMode { modes: [GameMode.OnlinePvp]; show: false }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.ViewRecord]; show: false }
+        }
+        // A replay: a move back, playing by itself, a move forward, and the record's buttons.
+        ToolButton {
+            id: stepBack
+            objectName: "stepBack"
+            Layout.alignment: Qt.AlignHCenter
+            key: "GAME_BOARD_STEP_BACK"
+            icon: "back"
+
+            StepBtn { id: stepBackControl; next: false }
+            ShowByMode { modes: [GameMode.ViewRecord] }
+        }
+        ToolButton {
+            id: autoPlay
+            objectName: "autoPlay"
+            Layout.alignment: Qt.AlignHCenter
+            key: "GAME_BOARD_AUTO_PLAY"
+            icon: autoPlayControl.playing ? "pause" : "play"
+
+            AutoBtn {
+                id: autoPlayControl
+                readonly property bool playing: autoStop.visible
+                play: autoPlayLook
+                stop: autoStop
+                buttons: [stepBackControl, stepNextControl]
+            }
+            ShowByMode { modes: [GameMode.ViewRecord] }
+            Item { id: autoPlayLook }
+            Item { id: autoStop; visible: false }
+        }
+        ToolButton {
+            id: stepNext
+            objectName: "stepNext"
+            Layout.alignment: Qt.AlignHCenter
+            key: "GAME_BOARD_STEP_NEXT"
+            icon: "next"
+
+            StepBtn { id: stepNextControl }
+            ShowByMode { modes: [GameMode.ViewRecord] }
+        }
+        ToolButton {
+            id: collect
+            objectName: "collect"
+            Layout.alignment: Qt.AlignHCenter
+            visible: false
+            key: "GAME_BOARD_COLLECT"
+            icon: "star"
+            handler: "OnCollectClick"
+        }
+        ToolButton {
+            id: unCollect
+            objectName: "unCollect"
+            Layout.alignment: Qt.AlignHCenter
+            visible: false
+            key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUnCollect_Label"
+            icon: "starFilled"
+            tint: Theme.gold
+            handler: "OnUnCollectClick"
+        }
+        ToolButton {
+            id: share
+            objectName: "share"
+            Layout.alignment: Qt.AlignHCenter
+            key: "GAME_BOARD_SHARE_RECORD"
+            icon: "share"
+            handler: "OnRecordShareClick"
+
+            ShowByMode { modes: [GameMode.ViewRecord] }
         }
         ToolButton {
             id: chat
@@ -286,6 +371,8 @@ GameBoard {
             key: "INTRO_TITLE"
             icon: "book"
             handler: "OnHelpClick"
+
+            ShowByMode { modes: [GameMode.ViewRecord]; show: false }
         }
         ToolButton {
             id: settings
@@ -364,6 +451,17 @@ GameBoard {
                 anchors.centerIn: parent
                 spacing: Theme.gapSmall
 
+                SecondaryButton {
+                    objectName: "askUndo"
+                    Layout.fillWidth: true
+                    key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
+                    icon: "undo"
+                    // The box closes, and the undo button's own press asks.
+                    handler: "HideMenuBox"
+
+                    UndoBtn { redPoint: askUndoBadge }
+                    RedPoint { id: askUndoBadge; visible: false }
+                }
                 SecondaryButton {
                     objectName: "draw"
                     Layout.fillWidth: true

@@ -1,7 +1,10 @@
 #include "table/screens/UndoBtn.h"
 
 #include "client/core/ClientConfig.h"
+#include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
+#include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
 #include "social/model/BagModule.h"
@@ -79,6 +82,21 @@ void UndoBtn::onClick() {
         return;
     if (Mode() == GameMode::LocalPvp) {
         chess.UndoLastMove();
+        return;
+    }
+    // At a desk the opponent decides; the take-back, if any, comes from the server.
+    if (Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame) {
+        CommonDialog::Confirm(LocalizedUtil::t(LString::MakeSure_undoGame),
+                              {this,
+                               [this] {
+                                   Client::Ins->Network->Req(
+                                       "Game.RequestUndo", std::nullopt,
+                                       {this, [](const Tessel::RPC::RPCResp& resp) {
+                                            if (resp.Success())
+                                                CommonTip::Show(LocalizedUtil::t(LString::UNDO_BTN_ON_CLICK));
+                                        }});
+                               }},
+                              {}, true);
         return;
     }
     // Nothing is spent on a take-back that would find no move of the target's.

@@ -28,7 +28,17 @@ MainBoard {
         }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
-    readonly property GridLayout dock: GridLayout { columnSpacing: Theme.gap }
+    readonly property GridLayout dock: GridLayout {
+        columnSpacing: Theme.gap
+
+        MenuButton {
+            objectName: "book"
+            key: "MAIN_BOARD_BOOK"
+            icon: "book"
+            handler: "OnBookClick"
+            target: board
+        }
+    }
     // Up to eight MenuButtons that come and go: gifts, offers, activities.
     readonly property GridLayout offers: GridLayout {
         columnSpacing: Theme.gapSmall
