@@ -12,6 +12,7 @@ from pathlib import Path
 import avatars
 import board
 import brand
+import chapters
 import icons
 import items
 import landscape
@@ -22,7 +23,7 @@ import emblems
 import ranks
 import rules
 
-SUBJECTS = avatars, board, brand, emblems, icons, items, landscape, marks, ornaments, pieces, ranks, rules
+SUBJECTS = avatars, board, brand, chapters, emblems, icons, items, landscape, marks, ornaments, pieces, ranks, rules
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
