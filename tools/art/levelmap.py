@@ -1,22 +1,23 @@
 """The level maps of the puzzle chapters: one road that climbs a tall landscape past 90 level points.
 
 Both looks of the map share the road and its points. The plain look is drawn in ink on rice paper;
-the coloured one has a landscape of its own for each of six maps. Each map comes in three pictures
-stacked on top of each other: the top (the road's end at a summit), the middle that holds every
-level point, and the bottom (where the road sets out). A picture draws only what reaches into it,
-so the three meet without a seam.
+the coloured one has a landscape of its own for each of six maps. A map is a stack of pictures: the
+top (the road's end at a summit), the middle that holds every level point, and the bottom (where the
+road sets out). The coloured maps have one picture for the middle; the plain one has a picture for
+each group of points. A picture draws only what reaches into it, so the pictures meet seamlessly.
 
 The layout of the points is written beside the pictures as JSON, in units of the pictures and with
 y growing downwards:
 
     {"width", "height": the whole map;
-     "top", "middle", "bottom": {"y", "height"} of the three pictures;
-     "groups": [{"name", "x", "y", "width", "height", "slots": [{"x", "y"}, ...]}, ...]}
+     "top", "middle", "bottom": {"y", "height"}, with the plain map's "picture" for top and bottom;
+     "groups": [{"name", "x", "y", "width", "height", "picture", "slots": [{"x", "y"}, ...]}, ...]}
 
-Groups come in the order of the map's children, from the top down; each is a band across the map.
-A slot is the centre of the point on the road, relative to its group. The road climbs: level 1 is
-the first slot of the last group (at the bottom), and within a group each slot lies further along
-the road, and so higher up, than the one before it.
+Groups come in the order of the map's children, from the top down; each is a band across the map,
+and its "picture" is the plain map's picture of that band. A slot is the centre of the point on the
+road, relative to its group. The road climbs: level 1 is the first slot of the last group (at the
+bottom), and within a group each slot lies further along the road, and so higher up, than the one
+before it.
 """
 
 import json
@@ -31,6 +32,7 @@ from palette import (CINNABAR, CINNABAR_DEEP, CINNABAR_LIGHT, GOLD, GOLD_DARK, G
 from lettering import character
 from svg import Drawing, number, outline, point, polygon
 
+PLAIN = "EndGameMap"
 WIDTH = 720
 TOP = 480
 BAND = 400
@@ -69,13 +71,14 @@ def _slots():
 
 
 SLOTS = _slots()
+START = 360, TOP + MIDDLE + 800
 
 
 def _road_points():
     """The points the road's curve runs through: the start, every slot with the turns between
     rows, and the end."""
     below = TOP + MIDDLE
-    route = [(360, below + 860), (470, below + 720), (400, below + 560), (220, below + 430),
+    route = [START, (362, below + 700), (420, below + 580), (240, below + 440),
              (90, below + 290), (56, below + 150), (70, below + 40)]
     for row in range(ROWS):
         route += SLOTS[row * SLOTS_PER_ROW:(row + 1) * SLOTS_PER_ROW]
@@ -116,11 +119,13 @@ def layout():
         first = (GROUPS - 1 - group) * ROWS_PER_GROUP * SLOTS_PER_ROW
         slots = [{"x": round(x), "y": round(y - top)}
                  for x, y in SLOTS[first:first + ROWS_PER_GROUP * SLOTS_PER_ROW]]
-        groups.append({"name": f"Stage_{GROUPS - group}", "x": 0, "y": top, "width": WIDTH,
-                       "height": BAND, "slots": slots})
-    parts = {"top": (0, TOP), "middle": (TOP, MIDDLE), "bottom": (TOP + MIDDLE, BOTTOM)}
+        name = f"Stage_{GROUPS - group}"
+        groups.append({"name": name, "x": 0, "y": top, "width": WIDTH, "height": BAND,
+                       "picture": f"{PLAIN}/{name.lower()}", "slots": slots})
     return {"width": WIDTH, "height": HEIGHT,
-            **{name: {"y": y, "height": height} for name, (y, height) in parts.items()},
+            "top": {"y": 0, "height": TOP, "picture": f"{PLAIN}/top"},
+            "middle": {"y": TOP, "height": MIDDLE},
+            "bottom": {"y": TOP + MIDDLE, "height": BOTTOM, "picture": f"{PLAIN}/bottom"},
             "groups": groups}
 
 
@@ -130,9 +135,12 @@ class Theme:
     """The colours and motifs of one map. `zones` lists, from the foot of the map upwards, the
     height (0 at the start, 1 at the summit) up to which a zone reaches and the motifs it draws."""
 
-    def __init__(self, seed, sky, far, road, edge, zones, summit, start, far_strength=0.22):
+    def __init__(self, seed, sky, far, road, edge, zones, summit, start, far_strength=0.22,
+                 ground=None):
         self.seed, self.sky, self.far, self.road, self.edge = seed, sky, far, road, edge
+        self.ground = ground or far
         self.zones, self.summit, self.start, self.far_strength = zones, summit, start, far_strength
+        self.accent = CINNABAR
 
     def sky_at(self, y):
         place = y / HEIGHT
@@ -176,7 +184,7 @@ def _tree(colour, kind):
 
 def _blossom_tree(trunk, bloom):
     def draw(art, rng, x, foot, size):
-        wash.leafy_tree(art, rng, x, foot, size, trunk, 5)
+        wash.leafy_tree(art, rng, x, foot, size, mix(bloom, IVORY, 0.3), 4, trunk)
         for _ in range(18):
             art.circle(x + rng.uniform(-0.3, 0.3) * size, foot - size * rng.uniform(0.5, 1),
                        size * rng.uniform(0.03, 0.06), bloom, fill_opacity=rng.uniform(0.6, 0.95))
@@ -229,12 +237,15 @@ def _terraces(colour):
     return draw
 
 
-def _stream(colour):
+def _stream(colour, boat=None):
+    """A pool of still water, now and then with a boat on it."""
     def draw(art, rng, x, foot, size):
         art.ellipse(x, foot - size * 0.08, size * 0.8, size * 0.12,
                     art.radial((0, colour, 0.35), (1, colour, 0)))
         wash.ripples(art, rng, x - size * 0.6, foot - size * 0.15, size * 1.2, size * 0.12, colour, 5,
                      0.5)
+        if boat and rng.random() < 0.5:
+            _boat(boat)(art, rng, x + size * 0.1, foot - size * 0.1, min(size * 0.5, 70))
     return draw
 
 
@@ -277,7 +288,7 @@ def _beacon(colour, smoke):
 
 def _maple(trunk, leaves):
     def draw(art, rng, x, foot, size):
-        wash.leafy_tree(art, rng, x, foot, size, trunk, 3)
+        wash.leafy_tree(art, rng, x, foot, size, leaves[0], 4, trunk)
         for _ in range(10):
             art.ellipse(x + rng.uniform(-0.3, 0.3) * size, foot - size * rng.uniform(0.5, 0.95),
                         size * rng.uniform(0.1, 0.17), size * rng.uniform(0.07, 0.11),
@@ -307,13 +318,27 @@ def _boat(colour):
 
 
 def _lanterns(colour, cord):
+    """Lanterns on a cord between two posts."""
     def draw(art, rng, x, foot, size):
-        art.line(f"M{point((x - size * 0.5, foot - size * 0.6))}q{point((size * 0.5, size * 0.2))} "
-                 f"{point((size, 0))}", cord, 1.2)
-        for t in (0.2, 0.5, 0.8):
-            lx = x - size * 0.5 + size * t
-            ly = foot - size * 0.6 + size * 0.2 * 4 * t * (1 - t) * 0.5
-            art.ellipse(lx, ly + size * 0.06, size * 0.05, size * 0.065, colour)
+        size = min(size, 120)
+        top = foot - size * 0.6
+        for side in (-0.5, 0.5):
+            art.line(f"M{point((x + side * size, foot))}V{top - 4}", cord, 2.4)
+        art.line(f"M{point((x - size * 0.5, top))}q{point((size * 0.5, size * 0.2))} {point((size, 0))}",
+                 cord, 1.2)
+        for t in (0.25, 0.5, 0.75):
+            lx, ly = x - size * 0.5 + size * t, top + size * 0.4 * t * (1 - t)
+            art.line(f"M{point((lx, ly))}v{size * 0.04}", cord, 1)
+            art.ellipse(lx, ly + size * 0.1, size * 0.05, size * 0.065, colour)
+            wash.glow(art, lx, ly + size * 0.1, size * 0.12, size * 0.12, GOLD_LIGHT, 0.35)
+    return draw
+
+
+def _camp(cloth, flag):
+    def draw(art, rng, x, foot, size):
+        for dx, scale in ((-0.35, 0.5), (0.15, 0.6)):
+            wash.tent(art, x + dx * size, foot, size * scale, cloth, mix(cloth, INK, 0.4))
+        wash.banner(art, x + size * 0.5, foot, size * 0.7, flag, INK, 1)
     return draw
 
 
@@ -322,20 +347,23 @@ def _scatter(scene, theme, rng):
     for row in range(-1, ROWS):
         height = (row + 1) / ROWS
         motifs = theme.motifs_at(height)
-        count = rng.randint(3, 5) if row >= 0 else 0
+        count = rng.randint(5, 7) if row >= 0 else 9
         for _ in range(count):
             x = rng.uniform(40, WIDTH - 40)
-            lower = _road_height(row, x) if row >= 0 else TOP + MIDDLE + 120
+            lower = _road_height(row, x) if row >= 0 else TOP + MIDDLE + 560
             upper = _road_height(row + 1, x) if row + 1 < ROWS else TOP - 100
             room = lower - upper - 60
             if room < 50:
                 continue
             foot = lower - 34 - rng.uniform(0, room * 0.35)
-            size = rng.uniform(0.45, 0.85) * room
+            size = min(rng.uniform(0.55, 1.0) * room, 230 if row >= 0 else 170)
             draw = rng.choice(motifs)
             seed = rng.randrange(1 << 30)
-            scene.add(foot - size * 1.3, foot + size * 0.2,
-                      lambda art, r, d=draw, x=x, f=foot, s=size: d(art, r, x, f, s), seed)
+
+            def piece(art, r, draw=draw, x=x, foot=foot, size=size):
+                wash.glow(art, x, foot, size * 0.7, size * 0.12, theme.ground, 0.5)
+                draw(art, r, x, foot, size)
+            scene.add(foot - size * 1.3, foot + size * 0.2, piece, seed)
 
 
 def _far(scene, theme, rng):
@@ -361,21 +389,31 @@ def _stations(scene, theme):
         x, y = SLOTS[(row + 1) * SLOTS_PER_ROW - 1]
         rise = SLOTS[(row + 1) * SLOTS_PER_ROW][1] - y
         # The last row of a group ends at the left edge, where the road bends back.
-        cx, foot = x - 72, y + rise * 0.5 + 30
+        cx, foot = x - 48, y + rise * 0.5 + 26
 
         def draw(art, r, cx=cx, foot=foot):
             wash.glow(art, cx, foot, 46, 12, INK, 0.2)
-            wash.pavilion(art, cx, foot, 46, theme.edge, theme.road)
+            wash.pavilion(art, cx, foot, 50, theme.edge, theme.accent)
         scene.add(foot - 70, foot + 10, draw, group)
 
 
 def _road(art, theme):
-    route = _through(_road_points())
-    art.line(route, theme.edge, 50, stroke_opacity=0.35)
-    art.line(route, theme.road, 40)
-    art.line(route, theme.edge, 40, stroke_opacity=0.08, stroke_dasharray="3 15")
+    """A road of packed earth with ink along its edges and a stepping stone at every level."""
+    points = _road_points()
+    route = _through(points)
+    art.line(route, theme.edge, 48, stroke_opacity=0.55)
+    art.line(route, theme.road, 41)
+    art.line(route, lighter(theme.road, 0.5), 16, stroke_opacity=0.4)
+    rng = random.Random(theme.seed + 1)
+    pebbles = ""
+    for (x0, y0), (x1, y1) in zip(points, points[1:]):
+        for _ in range(3):
+            t = rng.random()
+            px, py = x0 + (x1 - x0) * t + rng.uniform(-13, 13), y0 + (y1 - y0) * t + rng.uniform(-13, 13)
+            pebbles += shapes.circle_path(px, py, rng.uniform(1.2, 2.6))
+    art.path(pebbles, theme.edge, fill_opacity=0.3)
     for x, y in SLOTS:
-        art.ellipse(x, y + 2, 34, 14, theme.edge, fill_opacity=0.28)
+        art.ellipse(x, y + 3, 36, 15, theme.edge, fill_opacity=0.22)
 
 
 def _sky(art, theme, first, last):
@@ -396,54 +434,85 @@ def _part(theme, scene, first, height):
     art = Drawing(WIDTH, height)
     _sky(art, theme, first, first + height)
     with art.placed(0, -first):
-        if first == 0:
-            theme.summit(art)
         scene.draw(art, first - 20, first + height + 20)
         _road(art, theme)
+        if first == 0:
+            # The road climbs behind the last hill to the hall on top.
+            theme.summit(art)
         if first + height == HEIGHT:
             theme.start(art)
     return art
 
 
-def _map(name, theme):
+def _coloured_map(name, theme):
     scene = _scene(theme)
     yield f"{name}_top", _part(theme, scene, 0, TOP)
     yield name, _part(theme, scene, TOP, MIDDLE)
     yield f"{name}_bottom", _part(theme, scene, TOP + MIDDLE, BOTTOM)
 
 
+def _plain_map(theme):
+    """The plain map's middle comes in one picture per group, which is lighter to draw and keep
+    than one picture of the whole climb."""
+    scene = _scene(theme)
+    yield f"{PLAIN}/top", _part(theme, scene, 0, TOP)
+    for group in range(GROUPS):
+        yield f"{PLAIN}/stage_{GROUPS - group}", _part(theme, scene, TOP + group * BAND, BAND)
+    yield f"{PLAIN}/bottom", _part(theme, scene, TOP + MIDDLE, BOTTOM)
+
+
 # The ends of the road -----------------------------------------------------------------------------
 
-def _summit(colour, accent, sun):
-    """A temple on the last peak, in clouds, with the sun over it."""
+def _summit(hill, building, roof, sun, clouds):
+    """The road's end: a hall on the last peak, in clouds, with the sun beside it."""
     def draw(art):
-        wash.glow(art, 520, 120, 150, 150, sun, 0.25)
-        art.circle(520, 120, 46, art.linear((0, sun, 0.75), (1, sun, 0.4)))
+        wash.glow(art, 530, 130, 160, 160, sun, 0.3)
+        art.circle(530, 130, 46, art.linear((0, sun, 0.85), (1, sun, 0.5)))
         rng = random.Random(7)
-        wash.peak(art, rng, 360, TOP - 150, 150, 210, colour, 0.35, PAPER, folds=True)
-        wash.pavilion(art, 360, TOP - 230, 110, mix(colour, INK, 0.55), accent)
-        for x, y, width in ((150, 300, 160), (600, 320, 180), (470, 380, 130), (240, 420, 150)):
-            wash.cloud(art, x, y, width, lighter(PAPER, 0.5), 0.95)
+        wash.peak(art, rng, 360, TOP - 150, 170, 210, hill, 0.4, clouds)
+        if building == "tower":
+            wash.tower(art, 360, TOP - 232, 130, 150, mix(hill, INK, 0.45), mix(INK, hill, 0.2), roof)
+            wash.banner(art, 300, TOP - 300, 70, CINNABAR, INK, 1)
+        elif building == "pagoda":
+            _pagoda(mix(hill, INK, 0.6), roof)(art, rng, 360, TOP - 232, 130)
+        else:
+            wash.pavilion(art, 360, TOP - 232, 120, mix(hill, INK, 0.6), roof)
+        for x, y, width in ((140, 300, 170), (610, 330, 190), (470, 400, 140), (230, 430, 160)):
+            wash.cloud(art, x, y, width, clouds, 0.95)
+        wash.birds(art, 150, 140, 16, mix(INK, hill, 0.4), 4)
     return draw
 
 
-def _gate(colour, accent, water):
-    """The gateway where the road sets out, by a river with a boat on it."""
+def _gate(frame, accent, water, land):
+    """Where the road sets out: a gateway on the bank of a river with a boat on it."""
     def draw(art):
         below = TOP + MIDDLE
         rng = random.Random(8)
-        art.rect(0, below + 760, WIDTH, 200, art.linear((0, water, 0.2), (1, water, 0.55)))
-        wash.ripples(art, rng, 0, below + 780, WIDTH, 160, mix(water, INK, 0.3), 26, 0.45)
-        _boat(mix(colour, INK, 0.3))(art, rng, 600, below + 860, 110)
-        x, foot = 360, below + 840
-        for side in (-1, 1):
-            art.rect(x + side * 70 - 7, foot - 150, 14, 150, accent)
-        art.path(f"M{x - 120} {foot - 150}Q{x} {foot - 172} {x + 120} {foot - 150}L{x + 100} {foot - 134}"
-                 f"H{x - 100}Z", colour)
-        art.rect(x - 90, foot - 126, 180, 12, colour)
-        art.rect(x - 34, foot - 116, 68, 36, accent)
-        art.path(character("弈", 28, x, foot - 98), GOLD_LIGHT)
+        art.rect(0, below + 838, WIDTH, 122, art.linear((0, water, 0.25), (1, water, 0.6)))
+        art.path(f"M0 {below + 842}Q200 {below + 820} 360 {below + 836}T720 {below + 834}V{below + 852}"
+                 f"H0Z", land, fill_opacity=0.6)
+        wash.ripples(art, rng, 0, below + 860, WIDTH, 90, mix(water, INK, 0.35), 26, 0.45)
+        _boat(mix(frame, INK, 0.3))(art, rng, 590, below + 918, 120)
+        x, foot = START
+        wash.glow(art, x, foot, 190, 22, INK, 0.2)
+        _archway(art, x, foot, frame, accent)
     return draw
+
+
+def _archway(art, x, foot, frame, accent):
+    """A memorial archway of three bays under tiled roofs, the middle one highest."""
+    tiles = mix(frame, INK, 0.35)
+    for offset in (-96, -34, 34, 96):
+        art.rect(x + offset - 7, foot - (176 if abs(offset) < 50 else 128), 14,
+                 176 if abs(offset) < 50 else 128, accent)
+        art.rect(x + offset - 12, foot - 14, 24, 14, frame)
+    for centre, span, top in ((x - 65, 42, foot - 128), (x + 65, 42, foot - 128), (x, 50, foot - 176)):
+        art.rect(centre - span, top + 6, span * 2, 20, frame)
+        art.path(f"M{centre - span - 20} {top + 4}Q{centre - span} {top - 2} {centre - span + 4} {top - 18}"
+                 f"H{centre + span - 4}Q{centre + span} {top - 2} {centre + span + 20} {top + 4}Z", tiles)
+        art.line(f"M{centre - span + 6} {top - 20}H{centre + span - 6}", tiles, 4)
+    art.rect(x - 27, foot - 150, 54, 26, accent, **outline(GOLD, 2))
+    art.path(character("弈", 22, x, foot - 137), GOLD_LIGHT)
 
 
 # The maps ---------------------------------------------------------------------------------------
@@ -451,33 +520,147 @@ def _gate(colour, accent, water):
 INK_WASH = mix(JADE, "#66707A", 0.55)
 FOLIAGE = mix(mix(JADE, INK_SOFT, 0.35), PAPER, 0.35)
 STONE = mix(INK_SOFT, PAPER, 0.3)
+BLOSSOM = mix(CINNABAR_LIGHT, IVORY, 0.45)
+SAND = mix(WOOD_LIGHT, PAPER, 0.45)
+SNOW = mix(IVORY, "#E6EEF4", 0.6)
 
 
 def _plain_theme():
+    """Ink on rice paper: from the fields by the river through woods and bamboo up to the crags."""
     leaves, ink = mix(FOLIAGE, INK, 0.15), mix(INK_SOFT, PAPER, 0.2)
     zones = (
         (0.22, (_tree(leaves, "leafy"), _tree(leaves, "willow"), _hut(PAPER_DEEP, ink),
                 _terraces(ink), _grass(leaves))),
-        (0.45, (_tree(leaves, "leafy"), _tree(leaves, "pine"), _rocks(INK_WASH, PAPER), _stream(INK_WASH))),
+        (0.45, (_tree(leaves, "leafy"), _tree(leaves, "pine"), _rocks(INK_WASH, PAPER),
+                _stream(INK_WASH, ink))),
         (0.65, (_bamboo(mix(JADE_DEEP, PAPER, 0.4)), _bamboo(mix(JADE_DEEP, PAPER, 0.55)),
                 _rocks(INK_WASH, PAPER), _stream(INK_WASH))),
         (0.88, (_crag(INK_WASH, PAPER), _tree(mix(FOLIAGE, INK, 0.35), "pine"),
                 _waterfall(IVORY, INK_WASH, PAPER), _rocks(INK_WASH, PAPER))),
-        (1.0, (_cloud(lighter(PAPER, 0.5)), _tree(mix(FOLIAGE, INK, 0.35), "pine"), _crag(INK_WASH, PAPER))),
+        (1.0, (_cloud(lighter(PAPER, 0.5)), _tree(mix(FOLIAGE, INK, 0.35), "pine"),
+               _crag(INK_WASH, PAPER))),
     )
     sky = ((0, mix(PAPER, PAPER_DEEP, 0.5)), (0.3, PAPER), (0.7, lighter(PAPER, 0.3)), (1, PAPER_DEEP))
     return Theme(1, sky, INK_WASH, mix(PAPER_DEEP, PAPER, 0.3), mix(INK, INK_SOFT, 0.5), zones,
-                 _summit(INK_WASH, CINNABAR, CINNABAR_LIGHT), _gate(mix(INK, INK_SOFT, 0.4), CINNABAR,
-                                                                  INK_WASH))
+                 _summit(INK_WASH, "pavilion", CINNABAR, CINNABAR_LIGHT, lighter(PAPER, 0.5)),
+                 _gate(mix(INK, INK_SOFT, 0.4), CINNABAR, INK_WASH, PAPER_DEEP))
+
+
+def _spring():
+    """A valley in spring: peach blossom, willows, green terraces."""
+    green = mix(JADE, JADE_LIGHT, 0.3)
+    zones = (
+        (0.3, (_blossom_tree(mix(WOOD_DARK, INK_SOFT, 0.3), BLOSSOM), _tree(green, "willow"),
+               _hut(IVORY, mix(WOOD, WOOD_DARK, 0.4)), _terraces(JADE), _stream(JADE_LIGHT))),
+        (0.7, (_blossom_tree(mix(WOOD_DARK, INK_SOFT, 0.3), BLOSSOM), _tree(green, "leafy"),
+               _stream(JADE_LIGHT), _grass(green), _rocks(JADE, PAPER))),
+        (1.0, (_tree(mix(JADE_DEEP, INK, 0.1), "pine"), _blossom_tree(WOOD_DARK, BLOSSOM),
+               _crag(mix(JADE, INDIGO, 0.3), PAPER), _cloud(IVORY))),
+    )
+    sky = ((0, mix(JADE_LIGHT, PAPER, 0.7)), (0.5, mix(PAPER, JADE_LIGHT, 0.25)),
+           (1, mix(PAPER, BLOSSOM, 0.35)))
+    return Theme(11, sky, mix(JADE, PAPER, 0.25), mix(SAND, PAPER, 0.3), mix(WOOD_DARK, JADE_DEEP, 0.3),
+                 zones, _summit(mix(JADE, INDIGO, 0.3), "pavilion", CINNABAR, CINNABAR_LIGHT, IVORY),
+                 _gate(WOOD_DARK, CINNABAR, JADE, mix(JADE_LIGHT, PAPER, 0.4)), 0.3,
+                 mix(JADE_LIGHT, PAPER, 0.2))
+
+
+def _bamboo_creek():
+    """Deep bamboo along a creek, with rocks and thatched huts."""
+    stems = mix(JADE_DEEP, JADE, 0.4)
+    zones = (
+        (0.5, (_bamboo(stems), _bamboo(mix(stems, PAPER, 0.3)), _stream(JADE_LIGHT),
+               _hut(IVORY, mix(WOOD_DARK, JADE_DEEP, 0.3)), _rocks(JADE_DEEP, PAPER))),
+        (1.0, (_bamboo(stems), _bamboo(mix(JADE_DEEP, INK, 0.2)), _rocks(JADE_DEEP, PAPER),
+               _waterfall(IVORY, mix(JADE_DEEP, INK_SOFT, 0.4), PAPER), _cloud(IVORY))),
+    )
+    sky = ((0, mix(JADE_LIGHT, PAPER, 0.55)), (0.6, mix(PAPER, JADE_LIGHT, 0.3)), (1, mix(PAPER, JADE, 0.2)))
+    return Theme(12, sky, mix(JADE_DEEP, PAPER, 0.15), mix(PAPER_DEEP, JADE_LIGHT, 0.15),
+                 mix(JADE_DEEP, INK, 0.3), zones,
+                 _summit(mix(JADE_DEEP, PAPER, 0.2), "pavilion", CINNABAR, GOLD, IVORY),
+                 _gate(JADE_DEEP, CINNABAR, JADE_LIGHT, mix(JADE_LIGHT, PAPER, 0.3)), 0.32,
+                 mix(JADE, PAPER, 0.4))
+
+
+def _crags():
+    """Sheer crags, twisted pines and waterfalls above a sea of cloud."""
+    rock, pines = mix(INDIGO, INK_SOFT, 0.45), mix(JADE_DEEP, INK, 0.35)
+    zones = (
+        (0.35, (_tree(pines, "pine"), _rocks(rock, PAPER), _crag(rock, PAPER, 0.4), _stream(INDIGO))),
+        (0.75, (_crag(rock, PAPER, 0.55), _tree(pines, "pine"), _waterfall(IVORY, rock, PAPER),
+                _cloud(IVORY))),
+        (1.0, (_crag(rock, PAPER, 0.6), _tree(pines, "pine"), _cloud(IVORY), _cloud(WHITE))),
+    )
+    sky = ((0, mix(INDIGO, PAPER, 0.8)), (0.5, mix(PAPER, INDIGO, 0.12)), (1, mix(INDIGO, PAPER, 0.7)))
+    return Theme(13, sky, mix(INDIGO, PAPER, 0.2), mix(PAPER_DEEP, IVORY, 0.3), mix(INK, INDIGO, 0.35),
+                 zones, _summit(rock, "pagoda", CINNABAR, GOLD, IVORY),
+                 _gate(mix(INK, INDIGO, 0.3), CINNABAR, INDIGO, mix(INDIGO, PAPER, 0.6)), 0.3,
+                 mix(INDIGO, PAPER, 0.5))
+
+
+def _frontier():
+    """The frontier: dry hills, the long wall, beacon towers and army camps."""
+    brick, dry = mix(WOOD_DARK, INK_SOFT, 0.35), mix(GOLD_DEEP, WOOD, 0.4)
+    zones = (
+        (0.4, (_grass(dry), _rocks(WOOD, SAND), _camp(mix(IVORY, SAND, 0.4), CINNABAR),
+               _tree(mix(WOOD_DARK, JADE_DEEP, 0.3), "leafy"))),
+        (1.0, (_wall_stretch(brick), _beacon(brick, INK_SOFT), _rocks(WOOD, SAND), _grass(dry),
+               _crag(WOOD, SAND, 0.4))),
+    )
+    sky = ((0, mix(SAND, GOLD, 0.25)), (0.5, mix(SAND, PAPER, 0.5)), (1, mix(GOLD_LIGHT, CINNABAR_LIGHT, 0.3)))
+    return Theme(14, sky, mix(WOOD, PAPER, 0.2), mix(IVORY, SAND, 0.5), mix(WOOD_DARK, INK, 0.3), zones,
+                 _summit(mix(WOOD, INK_SOFT, 0.3), "tower", mix(CINNABAR_DEEP, INK, 0.2),
+                         CINNABAR, mix(SAND, IVORY, 0.6)),
+                 _gate(WOOD_DARK, CINNABAR, mix(INDIGO, JADE, 0.4), SAND), 0.3, mix(WOOD_LIGHT, PAPER, 0.2))
+
+
+def _autumn():
+    """An autumn river: maples in flame colours, lanterns, pagodas on the heights."""
+    trunk = mix(WOOD_DARK, INK, 0.3)
+    leaves = (CINNABAR, CINNABAR_LIGHT, GOLD, mix(GOLD, CINNABAR, 0.5))
+    zones = (
+        (0.4, (_maple(trunk, leaves), _stream(INDIGO, mix(INK, WOOD_DARK, 0.3)),
+               _hut(IVORY, mix(WOOD_DARK, CINNABAR_DEEP, 0.3)), _lanterns(CINNABAR, WOOD_DARK))),
+        (0.8, (_maple(trunk, leaves), _tree(mix(JADE_DEEP, INK, 0.3), "pine"), _rocks(WOOD, PAPER),
+               _lanterns(CINNABAR, WOOD_DARK))),
+        (1.0, (_maple(trunk, leaves), _pagoda(mix(INK, WOOD_DARK, 0.4), CINNABAR_DEEP),
+               _crag(mix(WOOD, INDIGO, 0.4), PAPER), _cloud(IVORY))),
+    )
+    sky = ((0, mix(GOLD_LIGHT, PAPER, 0.5)), (0.5, mix(PAPER, GOLD_LIGHT, 0.3)),
+           (1, mix(PAPER_DEEP, GOLD_LIGHT, 0.3)))
+    return Theme(15, sky, mix(WOOD, INDIGO, 0.35), mix(PAPER_DEEP, GOLD_LIGHT, 0.25),
+                 mix(WOOD_DARK, INK, 0.35), zones,
+                 _summit(mix(WOOD, INDIGO, 0.4), "pagoda", CINNABAR_DEEP, CINNABAR, IVORY),
+                 _gate(WOOD_DARK, CINNABAR, INDIGO, mix(GOLD_LIGHT, PAPER, 0.4)), 0.28,
+                 mix(GOLD_LIGHT, PAPER, 0.3))
+
+
+def _snow():
+    """Snow on the high passes: laden pines, white peaks, a temple in the cold sun."""
+    pines, rock = mix(JADE_DEEP, INDIGO, 0.4), mix(INDIGO, INK_SOFT, 0.3)
+    zones = (
+        (0.4, (_snowy_pine(pines, SNOW), _rocks(rock, SNOW), _hut(IVORY, mix(INDIGO, INK, 0.3)),
+               _stream(INDIGO))),
+        (1.0, (_snowy_pine(pines, SNOW), _crag(rock, SNOW, 0.45), _rocks(rock, SNOW), _cloud(WHITE))),
+    )
+    sky = ((0, mix(INDIGO, SNOW, 0.75)), (0.5, SNOW), (1, mix(INDIGO, SNOW, 0.6)))
+    return Theme(16, sky, mix(INDIGO, SNOW, 0.1), mix(PAPER_DEEP, SNOW, 0.5), mix(INDIGO, INK, 0.35), zones,
+                 _summit(rock, "pavilion", CINNABAR, CINNABAR_LIGHT, WHITE),
+                 _gate(mix(INDIGO, INK, 0.4), CINNABAR, INDIGO, WHITE), 0.3, mix(INDIGO, SNOW, 0.5))
+
+
+MAPS = _spring, _bamboo_creek, _crags, _frontier, _autumn, _snow
 
 
 def pictures():
-    yield from _map("EndGameMap/map", _plain_theme())
+    yield from _plain_map(_plain_theme())
+    for index, theme in enumerate(MAPS, 1):
+        yield from _coloured_map(f"Map/map_{index}", theme())
     yield from points()
 
 
 def data():
-    yield "EndGameMap/layout.json", json.dumps(layout(), indent=4, ensure_ascii=False) + "\n"
+    yield f"{PLAIN}/layout.json", json.dumps(layout(), indent=4) + "\n"
 
 
 # The points ---------------------------------------------------------------------------------------
@@ -548,9 +731,9 @@ def _avatar_frame():
 
 
 def points():
-    yield "EndGameMap/point", _plain_point()
-    yield "EndGameMap/flag1", _current_flag()
-    yield "EndGameMap/flag2", _cleared_flag()
+    yield f"{PLAIN}/point", _plain_point()
+    yield f"{PLAIN}/flag1", _current_flag()
+    yield f"{PLAIN}/flag2", _cleared_flag()
     yield "Map/flag1", _waystone(False)
     yield "Map/flag2", _waystone(True)
     yield "Map/avatar_frame", _avatar_frame()

@@ -101,15 +101,21 @@ def willow(art, rng, x, y, size, colour):
                      fill_opacity=0.7)
 
 
-def leafy_tree(art, rng, x, y, size, colour, blots=9):
-    """A broad-leaved tree as a trunk and clustered blots of ink."""
-    art.path(tapered([(x, y), (x + size * 0.03, y - size * 0.35), (x - size * 0.02, y - size * 0.6)],
-                     size * 0.08, size * 0.025), colour)
-    for _ in range(blots):
-        cx = x + rng.uniform(-0.28, 0.28) * size
-        cy = y - size * rng.uniform(0.55, 0.95)
-        art.ellipse(cx, cy, size * rng.uniform(0.1, 0.18), size * rng.uniform(0.07, 0.12), colour,
-                    fill_opacity=rng.uniform(0.45, 0.8))
+def leafy_tree(art, rng, x, y, size, colour, blots=9, shade=None):
+    """A broad-leaved tree: a forked trunk under clusters of ink dots, darker underneath."""
+    shade = shade or mix(colour, INK, 0.35)
+    crown = []
+    for fork in (-0.22, 0.04, 0.26)[:max(2, min(3, blots // 3))]:
+        limb = [(x, y), (x + fork * size * 0.3, y - size * 0.35),
+                (x + fork * size, y - size * rng.uniform(0.6, 0.75))]
+        art.path(tapered(limb, size * 0.07, size * 0.015), shade)
+        crown.append(limb[-1])
+    for cx, cy in crown:
+        for _ in range(max(blots // len(crown), 2)):
+            dx, dy = rng.uniform(-0.16, 0.16) * size, rng.uniform(-0.12, 0.06) * size
+            rx = size * rng.uniform(0.09, 0.15)
+            art.ellipse(cx + dx, cy + dy + rx * 0.25, rx, rx * 0.62, shade, fill_opacity=0.55)
+            art.ellipse(cx + dx, cy + dy, rx, rx * 0.62, colour, fill_opacity=rng.uniform(0.6, 0.85))
 
 
 def bamboo(art, rng, x, y, height, width, colour, lean=0, joints=7, leaves=True):
