@@ -64,8 +64,10 @@ def _bamboo():
              art.linear(mix(PAPER, WASH, 0.2), mix(PAPER, WASH, 0.45)))
     for x, y, size in ((520, 176, 10), (506, 190, 13), (520, 206, 16), (500, 226, 20)):
         art.ellipse(x, y, size * 1.6, size * 0.5, mix(PAPER, INK_SOFT, 0.35))
-    wash.figure(art, 512, 168, 48, mix(INK_SOFT, INK, 0.3))
-    art.line("M520 132L548 104", mix(INK_SOFT, INK, 0.3), 2)
+    walker = mix(INK_SOFT, INK, 0.3)
+    art.line("M498 150L538 118", walker, 2.2)
+    art.line("M534 121L541 115", GOLD_DARK, 3)
+    wash.figure(art, 512, 168, 48, walker, hat="straw", wind=0.3)
     return art
 
 
@@ -177,13 +179,16 @@ def _tent():
     wash.mist(art, 520, 178, 900, 36, mix(GOLD_LIGHT, PAPER, 0.5), 0.8)
     ground = mix(INK, INDIGO, 0.3)
     art.path("M260 240Q380 190 520 196Q640 188 740 200V240Z", ground)
-    wash.tent(art, 600, 206, 110, mix(INK, WOOD_DARK, 0.3), mix(GOLD, CINNABAR, 0.4))
+    canvas = mix(INK, WOOD_DARK, 0.3)
+    for side in (-1, 1):
+        art.line(f"M{600 + side * 30} 140L{600 + side * 80} 206", canvas, 1, stroke_opacity=0.8)
+    wash.tent(art, 600, 206, 110, canvas, mix(GOLD, CINNABAR, 0.4), GOLD_LIGHT)
     wash.banner(art, 662, 206, 150, CINNABAR, INK, 1, 46)
     art.path(character("帥", 26, 684, 86), GOLD_LIGHT)
     for x in (470, 486, 502):
         art.line(f"M{x} 206L{x + 10} 120", INK, 2)
         art.path(polygon([(x + 10, 120), (x + 7, 132), (x + 14, 131)]), INK)
-    wash.figure(art, 530, 200, 54, INK, mix(INK, CINNABAR_DEEP, 0.5))
+    wash.figure(art, 530, 200, 54, INK, mix(INK, CINNABAR_DEEP, 0.5), hat="helmet", wind=0.5)
     wash.birds(art, 380, 80, 14, mix(INK, INDIGO, 0.3), 3)
     return art
 

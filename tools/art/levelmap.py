@@ -250,12 +250,18 @@ def _stream(colour, boat=None):
 
 
 def _waterfall(colour, rock_colour, ground):
+    """A cliff with a ribbon of falling water that foams into mist at its foot."""
     def draw(art, rng, x, foot, size):
-        wash.peak(art, rng, x, foot, size, size * 0.35, rock_colour, 0.55, ground)
-        art.path(f"M{point((x - 5, foot - size * 0.85))}Q{point((x - 2, foot - size * 0.4))} "
-                 f"{point((x - 10, foot))}H{x + 10}Q{point((x + 3, foot - size * 0.4))} "
-                 f"{point((x + 5, foot - size * 0.85))}Z", colour, fill_opacity=0.85)
-        wash.mist(art, x, foot, size * 0.6, size * 0.15, colour, 0.8)
+        wash.peak(art, rng, x, foot, size, size * 0.35, rock_colour, 0.6, ground)
+        top, width = foot - size * 0.7, max(size * 0.035, 3)
+        water = art.linear((0, colour, 0), (0.2, colour, 0.9), (1, colour, 0.75))
+        art.path(f"M{point((x - width, top))}Q{point((x - width * 1.2, foot - size * 0.3))} "
+                 f"{point((x - width * 2, foot))}H{x + width * 2}Q{point((x + width * 1.2, foot - size * 0.3))} "
+                 f"{point((x + width, top))}Z", water)
+        streaks = "".join(f"M{point((x + dx * width, top + size * 0.12))}V{foot - size * 0.06}"
+                          for dx in (-0.6, 0.1, 0.7))
+        art.line(streaks, rock_colour, max(width * 0.15, 0.5), stroke_opacity=0.35)
+        wash.mist(art, x, foot, size * 0.5, size * 0.12, colour, 0.9)
     return draw
 
 
@@ -347,10 +353,10 @@ def _scatter(scene, theme, rng):
     for row in range(-1, ROWS):
         height = (row + 1) / ROWS
         motifs = theme.motifs_at(height)
-        count = rng.randint(5, 7) if row >= 0 else 9
+        count = rng.randint(5, 7) if row >= 0 else 14
         for _ in range(count):
             x = rng.uniform(40, WIDTH - 40)
-            lower = _road_height(row, x) if row >= 0 else TOP + MIDDLE + 560
+            lower = _road_height(row, x) if row >= 0 else TOP + MIDDLE + 780
             upper = _road_height(row + 1, x) if row + 1 < ROWS else TOP - 100
             room = lower - upper - 60
             if room < 50:
@@ -368,7 +374,7 @@ def _scatter(scene, theme, rng):
 
 def _far(scene, theme, rng):
     """Distant mountains behind the road, in rows of their own, fading into the mist."""
-    for row in range(-1, ROWS + 2):
+    for row in range(-3, ROWS + 2):
         foot = _row_centre(row) - 40
         for _ in range(2):
             x, height = rng.uniform(0, WIDTH), rng.uniform(120, 260)
@@ -683,8 +689,8 @@ def _current_flag():
     art.path("M24 14Q44 8 68 16L56 31 69 46Q46 40 24 50Z", art.linear(CINNABAR_LIGHT, CINNABAR),
              **outline(CINNABAR_DEEP, 2.5))
     art.path("M24 14Q28 13.5 31 13V49Q28 49.3 24 50Z", GOLD)
-    art.ring(44, 31, 7, GOLD_LIGHT, 2.6)
-    art.circle(44, 31, 2.6, GOLD_LIGHT)
+    art.line("M33 18Q46 14 61 19L52 31 62 42Q46 38 33 43", GOLD_LIGHT, 1.8)
+    art.path("M45 23 51 31 45 39 39 31Z", GOLD_LIGHT)
     return art
 
 

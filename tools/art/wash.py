@@ -254,11 +254,17 @@ def banner(art, x, y, height, colour, pole, wind=1, width=None):
              f"{point((x, top + height * 0.34))}Z", colour)
 
 
-def tent(art, x, y, size, colour, flap=None):
-    """A round army tent with its flap tied open."""
+def tent(art, x, y, size, colour, flap=None, glow_colour=None):
+    """A round army tent with its flap tied open, seams down its sides; a lamp lit inside when
+    `glow_colour` is given."""
     art.path(f"M{point((x - size * 0.6, y))}Q{point((x - size * 0.45, y - size * 0.45))} "
              f"{point((x, y - size * 0.75))}Q{point((x + size * 0.45, y - size * 0.45))} "
              f"{point((x + size * 0.6, y))}Z", colour)
+    seams = "".join(f"M{point((x, y - size * 0.73))}Q{point((x + side * size * 0.2, y - size * 0.4))} "
+                    f"{point((x + side * size * 0.32, y))}" for side in (-1, 1))
+    art.line(seams, mix(colour, PAPER, 0.25), max(size * 0.012, 0.6), stroke_opacity=0.6)
+    if glow_colour:
+        glow(art, x, y - size * 0.1, size * 0.3, size * 0.3, glow_colour, 0.5)
     art.path(f"M{point((x - size * 0.08, y))}L{point((x, y - size * 0.42))}L{point((x + size * 0.1, y))}Z",
              flap or mix(colour, INK, 0.5))
     art.line(f"M{point((x, y - size * 0.75))}v{-size * 0.18}", colour, size * 0.03)
@@ -304,13 +310,25 @@ def birds(art, x, y, span, colour, count=5):
             art.path("M-22-6Q-8-12 0 0Q8-15 24-11Q9-9 1 5Q-8-7-22-6Z", colour)
 
 
-def figure(art, x, y, size, colour, cloak=None):
-    """A standing figure in a long robe, seen from afar."""
+def figure(art, x, y, size, colour, cloak=None, hat=None, wind=0):
+    """A standing figure in a long robe, seen from afar; `hat` is "straw" or "helmet", and the
+    robe's hem blows aside with `wind`."""
     cloak = cloak or colour
     art.circle(x, y - size * 0.88, size * 0.07, colour)
+    hem = x + size * (0.2 + wind * 0.25)
     art.path(f"M{point((x - size * 0.08, y - size * 0.78))}Q{point((x - size * 0.2, y - size * 0.3))} "
-             f"{point((x - size * 0.24, y))}H{x + size * 0.2}Q{point((x + size * 0.16, y - size * 0.35))} "
+             f"{point((x - size * 0.24, y))}H{hem}Q{point((x + size * 0.16, y - size * 0.35))} "
              f"{point((x + size * 0.08, y - size * 0.78))}Z", cloak)
+    if hat == "straw":
+        art.path(f"M{point((x - size * 0.22, y - size * 0.86))}L{point((x, y - size * 1.04))}"
+                 f"L{point((x + size * 0.22, y - size * 0.86))}Q{point((x, y - size * 0.9))} "
+                 f"{point((x - size * 0.22, y - size * 0.86))}Z", colour)
+    elif hat == "helmet":
+        art.path(f"M{point((x - size * 0.08, y - size * 0.88))}Q{point((x, y - size * 1.02))} "
+                 f"{point((x + size * 0.08, y - size * 0.88))}Z", colour)
+        art.path(f"M{point((x, y - size * 0.98))}Q{point((x + size * 0.04, y - size * 1.14))} "
+                 f"{point((x + size * 0.16, y - size * 1.12))}Q{point((x + size * 0.06, y - size * 1.06))} "
+                 f"{point((x + size * 0.02, y - size * 0.96))}Z", cloak)
 
 
 def lotus_leaf(art, x, y, size, colour, opacity=0.8):
