@@ -66,7 +66,7 @@ def _slots():
             t = index / (SLOTS_PER_ROW - 1)
             inner = 0 < index < SLOTS_PER_ROW - 1
             y = _row_centre(row) + ROW_RISE / 2 - ROW_RISE * t + 14 * math.sin(sway + 2.4 * t)
-            points.append((x + (rng.uniform(-14, 14) if inner else 0), y))
+            points.append((x + (rng.uniform(-8, 8) if inner else 0), y))
     return points
 
 
@@ -288,7 +288,7 @@ def _beacon(colour, smoke):
         art.path(polygon([(x - size * 0.22, foot), (x - size * 0.15, foot - size * 0.7),
                           (x + size * 0.15, foot - size * 0.7), (x + size * 0.22, foot)]), colour)
         wash.wall(art, x - size * 0.18, x + size * 0.18, foot - size * 0.7, size * 0.08, colour, 7)
-        wash.smoke(art, rng, x, foot - size * 0.85, size * 0.9, smoke, 0.35)
+        wash.smoke(art, rng, x, foot - size * 0.85, size * 0.6, smoke, 0.22)
     return draw
 
 
@@ -353,7 +353,7 @@ def _scatter(scene, theme, rng):
     for row in range(-1, ROWS):
         height = (row + 1) / ROWS
         motifs = theme.motifs_at(height)
-        count = rng.randint(5, 7) if row >= 0 else 14
+        count = rng.randint(7, 9) if row >= 0 else 14
         for _ in range(count):
             x = rng.uniform(40, WIDTH - 40)
             lower = _road_height(row, x) if row >= 0 else TOP + MIDDLE + 780
@@ -609,7 +609,7 @@ def _frontier():
     brick, dry = mix(WOOD_DARK, INK_SOFT, 0.35), mix(GOLD_DEEP, WOOD, 0.4)
     zones = (
         (0.4, (_grass(dry), _rocks(WOOD, SAND), _camp(mix(IVORY, SAND, 0.4), CINNABAR),
-               _tree(mix(WOOD_DARK, JADE_DEEP, 0.3), "leafy"))),
+               _tree(mix(JADE, WOOD, 0.5), "leafy"))),
         (1.0, (_wall_stretch(brick), _beacon(brick, INK_SOFT), _rocks(WOOD, SAND), _grass(dry),
                _crag(WOOD, SAND, 0.4))),
     )
