@@ -403,8 +403,9 @@ def _stations(scene, theme):
         scene.add(foot - 70, foot + 10, draw, group)
 
 
-def _road(art, theme):
-    """A road of packed earth with ink along its edges and a stepping stone at every level."""
+def _road(art, theme, first, last):
+    """A road of packed earth with ink along its edges and a stepping stone at every level; the
+    small things on it are drawn only where they show, between `first` and `last`."""
     points = _road_points()
     route = _through(points)
     art.line(route, theme.edge, 48, stroke_opacity=0.55)
@@ -416,10 +417,13 @@ def _road(art, theme):
         for _ in range(3):
             t = rng.random()
             px, py = x0 + (x1 - x0) * t + rng.uniform(-13, 13), y0 + (y1 - y0) * t + rng.uniform(-13, 13)
-            pebbles += shapes.circle_path(px, py, rng.uniform(1.2, 2.6))
+            size = rng.uniform(1.2, 2.6)
+            if first - 3 <= py <= last + 3:
+                pebbles += shapes.circle_path(px, py, size)
     art.path(pebbles, theme.edge, fill_opacity=0.3)
     for x, y in SLOTS:
-        art.ellipse(x, y + 3, 36, 15, theme.edge, fill_opacity=0.22)
+        if first - 20 <= y <= last + 20:
+            art.ellipse(x, y + 3, 36, 15, theme.edge, fill_opacity=0.22)
 
 
 def _sky(art, theme, first, last):
@@ -441,7 +445,7 @@ def _part(theme, scene, first, height):
     _sky(art, theme, first, first + height)
     with art.placed(0, -first):
         scene.draw(art, first - 20, first + height + 20)
-        _road(art, theme)
+        _road(art, theme, first, first + height)
         if first == 0:
             # The road climbs behind the last hill to the hall on top.
             theme.summit(art)
