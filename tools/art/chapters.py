@@ -207,12 +207,13 @@ def _padlock():
 
 
 def _going():
-    """A cinnabar pennant on a short staff: the chapter is under way."""
+    """A gilded medallion with a cinnabar arrow: the chapter is under way."""
     art = Drawing(96)
-    art.line("M28 88V10", INK, 5)
-    art.circle(28, 9, 5, GOLD, **outline(INK, 2))
-    art.path("M30 14Q56 8 84 20Q70 32 86 48Q56 40 30 50Z", CINNABAR, **outline(CINNABAR_DEEP, 2.5))
-    art.path("M44 22l12 9-12 9M56 22l12 9-12 9", "none", **outline(GOLD_LIGHT, 4.5))
+    shapes.soft_shadow(art, 48, 54, 44, 42, 0.35)
+    art.circle(48, 48, 40, shapes.gilding(art), **outline(GOLD_DARK, 3))
+    art.circle(48, 48, 31, IVORY, **outline(GOLD_DEEP, 2))
+    art.path("M31 36l13 12-13 12M48 36l13 12-13 12", "none", **outline(CINNABAR, 7),
+             stroke_linecap="round", stroke_linejoin="round")
     return art
 
 
