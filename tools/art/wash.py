@@ -237,8 +237,9 @@ def wall(art, x0, x1, y, height, colour, merlon=14, fade_in=False):
     count = max(int((x1 - x0) / (merlon * 2)), 1)
     step = (x1 - x0) / count
     for index in range(count):
+        fading = {"fill_opacity": (index + 0.5) / count} if fade_in else {}
         art.rect(x0 + index * step + step * 0.2, y - height - merlon * 0.7, step * 0.55, merlon * 0.72,
-                 colour, fill_opacity=(index + 0.5) / count if fade_in else 1)
+                 colour, **fading)
     if fade_in:
         return
     for row in range(1, 4):
