@@ -64,6 +64,8 @@ public:
     void RefreshStepAndTimer();
     /// The plate of a side.
     PlayerInfoItem* GetPlayerItemBySide(int side) const;
+    /// Asks the server for the coins that the game just ended has earned.
+    void AddRewardCoinByServer(int coin);
 
     void OnUIShow() override;
     void OnUIClose() override;
@@ -108,7 +110,9 @@ private:
     void OnEnable() override;
     void Update();
     void onGameStart();
-    void onGameEnd();
+    void onGameEnd(const QList<int>& scoreChange);
+    /// Pays what the desk's game has earned, and shows its result.
+    void OnDeskGameEnd(const QList<int>& scoreChange, int reward);
     /// Fades out, starts the game again, and fades in.
     void RestartBoard();
     void ShowModeTitle();

@@ -364,6 +364,16 @@ GameBoard {
                 anchors.centerIn: parent
                 spacing: Theme.gapSmall
 
+                // At a desk the other side is asked for a take-back, so it waits in here with the offers.
+                SecondaryButton {
+                    objectName: "undoAtDesk"
+                    Layout.fillWidth: true
+                    key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
+                    icon: "undo"
+
+                    UndoBtn { redPoint: deskUndoBadge }
+                    RedPoint { id: deskUndoBadge; visible: false }
+                }
                 SecondaryButton {
                     objectName: "draw"
                     Layout.fillWidth: true

@@ -1,10 +1,14 @@
 #include "table/screens/UndoBtn.h"
 
 #include "client/core/ClientConfig.h"
+#include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
+#include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
 #include "social/model/BagModule.h"
+#include "table/screens/GameBoard.h"
 #include "table/screens/SpendCard.h"
 
 namespace UI {
@@ -19,6 +23,10 @@ namespace {
 
 GameMode Mode() {
     return Qiyo::GameInfo ? Qiyo::GameInfo->Mode : GameMode::LocalPvp;
+}
+
+bool AtDesk() {
+    return Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame;
 }
 
 ItemInfo* UndoCards() {
@@ -60,6 +68,13 @@ void UndoBtn::refresh() {
         redPoint->setVisible(false);
         VelaGrey::SetBtnDisableGrey(Button(), Qiyo::Ins->TotalMoves() > 0);
         break;
+    case GameMode::OnlinePvp:
+    case GameMode::StallGame:
+        // The server takes back only the move of a player who has made one.
+        redPoint->setVisible(false);
+        VelaGrey::SetBtnDisableGrey(Button(),
+                                    Qiyo::Ins->State == Game::GameState::Playing && Target().Step() > 0);
+        break;
     default:
         redPoint->setVisible(false);
         break;
@@ -69,7 +84,8 @@ void UndoBtn::refresh() {
 void UndoBtn::onGameEnd() {
     const Qiyo& chess = *Qiyo::Ins;
     const bool wonPuzzle = Mode() == GameMode::LocalEndGame && chess.Winner() == &chess.MyPlayer();
-    if (chess.Result == Game::GameResult::Timeout || wonPuzzle)
+    // A desk's game that is over has nothing left to take back.
+    if (chess.Result == Game::GameResult::Timeout || wonPuzzle || AtDesk())
         VelaGrey::SetBtnDisableGrey(Button(), false);
 }
 
@@ -77,6 +93,21 @@ void UndoBtn::onClick() {
     Qiyo& chess = *Qiyo::Ins;
     if (chess.Busy)
         return;
+    if (AtDesk()) {
+        if (GameBoard::Ins)
+            GameBoard::Ins->DelayShowMenuBox(false);
+        // The other side is asked; the take-back comes from the server once they agree.
+        CommonDialog::Confirm(LocalizedUtil::t(LString::MakeSure_undoGame),
+                              {this, [] {
+                                   Client::Ins->Network->Req(
+                                       "Game.RequestUndo", std::nullopt,
+                                       {Client::Ins, [](const RPCResp& resp) {
+                                            if (resp.Success())
+                                                CommonTip::Show(LocalizedUtil::t(LString::UNDO_BTN_ON_CLICK));
+                                        }});
+                               }});
+        return;
+    }
     if (Mode() == GameMode::LocalPvp) {
         chess.UndoLastMove();
         return;
