@@ -1,15 +1,26 @@
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
 #include "client/core/DataModule.h"
+#include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
+#include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
+#include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/GameOverPlayerItem.h"
+#include "table/screens/RequestPraiseDialog.h"
+#include "toolkit/Stage.h"
+#include "toolkit/Time.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/Label.h"
 
 namespace {
 
@@ -433,6 +444,464 @@ TEST_F(OnlineDeskTest, LeavingDuringAGameAsksAndAfterwardsNoPushReachesTheClosed
     WaitUntil([] { return GameBoard::Ins == nullptr; });
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove"));
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnStart"));
+}
+
+/// A coin, rank or friend desk whose game runs, with this player on `mySide` and `stake` on both seats.
+JObject DeskOf(OnlineGameMode mode, int stake, int mySide = 0) {
+    JObject desk = Desk(GameState::Playing);
+    desk["mode"] = int(mode);
+    desk["recordID"] = 31;
+    const auto seat = [&](const QString& key, int side, int normal, int rank) {
+        JObject player = desk[key].AsObject();
+        player["side"] = side;
+        player["coin"] = stake;
+        player["nScore"] = normal;
+        player["rScore"] = rank;
+    };
+    seat("myPlayer", mySide, 1000, 600);
+    seat("oppPlayer", 1 - mySide, 1100, 700);
+    return desk;
+}
+
+/// The table at a scripted desk whose game the server ends, and the result that follows.
+class OnlineResultTest : public OnlineDeskTest {
+protected:
+    /// Sits down at the desk and has the server end its game; returns once the result shows.
+    void EndAt(const JObject& desk, GameResult result, int winner, const JArray& scoreChange) {
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(OnlineGameMode(desk["mode"].OptInt()));
+        if (GameBoard::Group)
+            UI::ModMenu::Ins->BackTo(GameBoard::Group);
+        Qiyo::GameInfo = info;
+        if (GameBoard::Ins)
+            GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
+        else
+            GameBoard::Show(info, DeskInfo(desk), std::nullopt);
+        WaitFor("GameBoard");
+        Settle();
+        JObject finish{{"result", int(result)}, {"scoreChange", scoreChange}};
+        if (winner >= 0)
+            finish["winner"] = winner;
+        Push("Game.OnFinish", finish);
+        WaitFor("OnlineGameOverDialog");
+        Advance(2);
+        Settle();
+    }
+
+    /// The score change that a player's cell shows, counted to its end.
+    static QString DeltaOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
+    }
+    static QString TotalOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)
+            ->property("totalScoreLabel")
+            .value<Toolkit::Label*>()
+            ->Text();
+    }
+    static QString Counted() { return Get<Toolkit::Label>("coins")->Text(); }
+    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
+    static void SetCoins(int amount) { Client::Ins->Player->Me.Coin->SetAmount(amount, false); }
+    static void SetAdTimes(int times) { Client::Ins->Player->today.OnlineGameOver["adTimes"] = times; }
+    /// Plays the sample video to its end.
+    void WatchVideo(const QString& button) {
+        Click(button);
+        WaitFor("SampleVideo");
+        Advance(6);
+        Settle();
+    }
+};
+
+TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesksRules) {
+    server.Answer("User.GetRewardCoinNew", 5000);
+    const struct {
+        const char* what;
+        OnlineGameMode mode;
+        int stake;
+        int mySide;
+        GameResult result;
+        int winner;
+        JArray scores;
+        bool vip;
+        int adTimes;
+        /// The result nodes that show: w(in), l(ose), d(raw).
+        const char* nodes;
+        int counted;
+        /// The coins asked of the server; 0 for no request.
+        int claimed;
+        /// The recoveries left that the offer names; -1 for no offer.
+        int offer;
+        const char* redDelta;
+        const char* blackDelta;
+    } cases[] = {
+        {"coin desk won by mate",
+         OnlineGameMode::Normal10,
+         1000,
+         0,
+         GameResult::Mate,
+         0,
+         {16, -16},
+         false,
+         0,
+         "w",
+         1000,
+         1000,
+         -1,
+         "+16",
+         "-16"},
+        {"coin desk lost on time as black",
+         OnlineGameMode::Normal10,
+         200,
+         1,
+         GameResult::Timeout,
+         0,
+         {15, -15},
+         false,
+         0,
+         "l",
+         0,
+         0,
+         3,
+         "+15",
+         "-15"},
+        {"a loss of 14 is no offer",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::GiveUp,
+         1,
+         {-14, 14},
+         false,
+         1,
+         "l",
+         0,
+         0,
+         -1,
+         "-14",
+         "+14"},
+        {"the day's last recovery",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::Leave,
+         1,
+         {-20, 20},
+         false,
+         2,
+         "l",
+         0,
+         0,
+         1,
+         "-20",
+         "+20"},
+        {"no recovery left today",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::Leave,
+         1,
+         {-20, 20},
+         false,
+         3,
+         "l",
+         0,
+         0,
+         -1,
+         "-20",
+         "+20"},
+        {"a drawn stake of no field pays half, rounded down",
+         OnlineGameMode::Normal5,
+         25,
+         0,
+         GameResult::Draw,
+         -1,
+         {0, 0},
+         false,
+         0,
+         "ld",
+         12,
+         12,
+         -1,
+         "+0",
+         "+0"},
+        {"rank desk won by a VIP",
+         OnlineGameMode::Rank,
+         0,
+         0,
+         GameResult::Mate,
+         0,
+         {12, -12},
+         true,
+         0,
+         "w",
+         250,
+         0,
+         -1,
+         "+12",
+         "-12"},
+        {"rank desk lost by a VIP",
+         OnlineGameMode::Rank,
+         0,
+         1,
+         GameResult::Mate,
+         0,
+         {12, -12},
+         true,
+         0,
+         "l",
+         0,
+         0,
+         -1,
+         "+12",
+         "-12"},
+        {"friend desk",
+         OnlineGameMode::Friend,
+         500,
+         0,
+         GameResult::GiveUp,
+         0,
+         {0, 0},
+         false,
+         0,
+         "w",
+         0,
+         0,
+         -1,
+         "+0",
+         "+0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.vip)
+            Client::Ins->VIP->InitInfo({{"vip", 3600}});
+        else
+            Client::Ins->VIP->Info.reset();
+        SetAdTimes(c.adTimes);
+        SetCoins(3000);
+        const int claims = server.Count("User.GetRewardCoinNew");
+        EndAt(DeskOf(c.mode, c.stake, c.mySide), c.result, c.winner, c.scores);
+
+        const QString nodes =
+            QString(Sees("win") ? "w" : "") + (Sees("lose") ? "l" : "") + (Sees("draw") ? "d" : "");
+        EXPECT_EQ(nodes, c.nodes);
+        EXPECT_EQ(Counted(), "+" + QString::number(c.counted));
+        EXPECT_EQ(Sees("vipLine"), c.vip && nodes == "w");
+        const bool rankWin = c.mode == OnlineGameMode::Rank && nodes == "w";
+        if (c.claimed > 0) {
+            ASSERT_EQ(server.Count("User.GetRewardCoinNew"), claims + 1);
+            EXPECT_EQ(LastSent("User.GetRewardCoinNew").ToString(),
+                      JObject({{"coin", c.claimed}}).ToString());
+            EXPECT_EQ(Coins(), 5000) << "the server's total is the player's";
+        } else {
+            EXPECT_EQ(server.Count("User.GetRewardCoinNew"), claims);
+            EXPECT_EQ(Coins(), rankWin ? 3200 : 3000);
+        }
+        EXPECT_EQ(Sees("recovery"), c.offer >= 0);
+        if (c.offer >= 0) {
+            EXPECT_EQ(Get<Toolkit::Label>("recoveriesLeft")->Text(),
+                      Text(LString::UI_ONLINEGAMEOVERDIALOG_SHOW)
+                          .replace("{0}", QString::number(c.offer))
+                          .replace("{1}", "3"));
+        }
+        EXPECT_EQ(DeltaOf("redPlayer"), c.redDelta);
+        EXPECT_EQ(DeltaOf("blackPlayer"), c.blackDelta);
+        // Each desk shows the score its games move.
+        const bool mineRed = c.mySide == 0;
+        const bool rank = c.mode == OnlineGameMode::Rank;
+        EXPECT_EQ(TotalOf("redPlayer"), rank ? (mineRed ? "600" : "700") : (mineRed ? "1000" : "1100"));
+    }
+    Client::Ins->VIP->Info.reset();
+}
+
+TEST_F(OnlineResultTest, TheResultIsPicturedUprightAndOnTv) {
+    server.Answer("User.GetRewardCoinNew", 3200);
+    const struct {
+        const char* name;
+        GameResult result;
+        int winner;
+        JArray scores;
+    } pictured[] = {{"win", GameResult::Mate, 0, {16, -16}},
+                    {"lose", GameResult::GiveUp, 1, {-16, 16}},
+                    {"draw", GameResult::Draw, -1, {0, 0}}};
+    for (const bool tv : {false, true}) {
+        if (tv) {
+            Open({.options = {.tv = true, .server = server.Url()}, .language = "zh"});
+            WaitForMainMenu();
+        }
+        for (const auto& [name, result, winner, scores] : pictured) {
+            SetAdTimes(0);
+            EndAt(DeskOf(OnlineGameMode::Normal5, 200), result, winner, scores);
+            EXPECT_TRUE(Sees(name));
+            Snapshot("online", QString("result-") + name);
+        }
+    }
+}
+
+TEST_F(OnlineResultTest, AnotherGameAtTheDeskOrAFieldThatSuitsTheCoins) {
+    server.Answer("User.GetRewardCoinNew", 3000);
+    server.Answer("Desk.ChangeDeskCoin");
+    server.Answer("Desk.ChangeDesk", Desk(GameState::Prepare));
+    JObject stale = DeskOf(OnlineGameMode::Normal5, 200);
+
+    // Coins within the field: play again readies the player at the same desk, closing stays unready.
+    SetCoins(2800);
+    EndAt(stale, GameResult::Mate, 0, {16, -16});
+    Click("restart");
+    Settle();
+    EXPECT_FALSE(Sees("OnlineGameOverDialog"));
+    EXPECT_TRUE(Sees("deskPanel"));
+    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", true}}).ToString());
+    EXPECT_TRUE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_EQ(Chess().State, GameState::Prepare);
+
+    EndAt(stale, GameResult::Mate, 1, {-16, 16});
+    Click("close");
+    Settle();
+    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", false}}).ToString());
+    EXPECT_TRUE(Sees("deskPanel"));
+    EXPECT_FALSE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_EQ(server.Count("Desk.ChangeDeskCoin"), 0);
+
+    // Coins above the field's window: the highest field they reach is offered, and taken.
+    SetCoins(25000);
+    EndAt(stale, GameResult::GiveUp, 1, {-16, 16});
+    Click("restart");
+    WaitFor("confirm");
+    EXPECT_TRUE(Sees(Text(LString::UI_ONLINEGAMEOVERDIALOG_CHECKCOININAREA)));
+    Click("confirm");
+    Settle();
+    Advance(1);
+    Settle();
+    EXPECT_EQ(LastSent("Desk.ChangeDeskCoin").ToString(), JObject({{"coin", 4000}}).ToString());
+    EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1);
+    EXPECT_EQ(UI::CoinFields::Current(), 2);
+
+    // Refusing the offer leaves the desk and the table.
+    SetCoins(25000);
+    EndAt(stale, GameResult::GiveUp, 1, {-16, 16});
+    Click("restart");
+    WaitFor("confirm");
+    Click("cancel");
+    Settle();
+    WaitUntil([] { return GameBoard::Ins == nullptr; });
+    EXPECT_GE(server.Count("Desk.Leave"), 1);
+}
+
+TEST_F(OnlineResultTest, ARankDeskPlaysAgainOnlyWithTheCostAndOtherwiseGoesBack) {
+    const int cost = Client::Ins->data->RankModeCost;
+    server.Answer("Desk.ChangeDesk", DeskOf(OnlineGameMode::Rank, 0));
+    SetCoins(cost);
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 1, {-12, 12});
+    Click("restart");
+    Settle();
+    Advance(1);
+    EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1) << "a new desk, for the cost";
+
+    SetCoins(cost - 1);
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 1, {-12, 12});
+    const int leaves = server.Count("Desk.Leave");
+    Click("restart");
+    Settle();
+    WaitUntil([] { return GameBoard::Ins == nullptr; });
+    EXPECT_EQ(server.Count("Desk.Leave"), leaves + 1);
+    EXPECT_TRUE(Sees("MainBoard"));
+}
+
+TEST_F(OnlineResultTest, VideosDoubleTheRewardAndWinBackTheScoreOnce) {
+    server.Answer("User.GetRewardCoinNew", 3200);
+    server.Answer("Desk.AddScoreByAd", JObject{{"score", 984}, {"times", 2}});
+    SetCoins(3000);
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 0, {16, -16});
+    EXPECT_EQ(Counted(), "+200");
+    WatchVideo("video");
+    EXPECT_EQ(Coins(), 3400) << "the video adds the reward again";
+    Advance(1);
+    EXPECT_EQ(Counted(), "+400");
+    EXPECT_FALSE(Get<Toolkit::Button>("video")->isEnabled()) << "once";
+
+    SetAdTimes(1);
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    ASSERT_TRUE(Sees("recovery"));
+    WatchVideo("recover");
+    EXPECT_EQ(LastSent("Desk.AddScoreByAd").ToString(), JObject({{"score", -16}}).ToString());
+    EXPECT_EQ(Client::Ins->Player->today.OnlineGameOver["adTimes"].OptInt(), 2);
+    EXPECT_FALSE(Sees("recovery"));
+
+    // A refusal keeps the offer and the day's count.
+    server.Refuse("Desk.AddScoreByAd", "Nothing to collect");
+    AllowLoggedError("Nothing to collect");
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    WatchVideo("recover");
+    EXPECT_TRUE(Sees("recovery"));
+    EXPECT_EQ(Client::Ins->Player->today.OnlineGameOver["adTimes"].OptInt(), 2);
+}
+
+TEST_F(OnlineResultTest, TheGameIsCollectedOnce) {
+    server.Answer("Record.Collect");
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    Click("collect");
+    Settle();
+    EXPECT_EQ(LastSent("Record.Collect").ToString(), JObject({{"id", 31}}).ToString());
+    EXPECT_TRUE(Sees(Text(LString::Collected)));
+    Advance(3);
+    Click("collect");
+    Settle();
+    EXPECT_TRUE(Sees(Text(LString::GameRecord_Collected)));
+    EXPECT_EQ(server.Count("Record.Collect"), 1);
+}
+
+TEST_F(OnlineResultTest, AWinnerIsAskedForARatingByTheRulesOfItsRounds) {
+    Client::Ins->Config->SupportReview = true;
+    server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 20}, {"lose", 9}, {"draw", 1}});
+    const qint64 today = UI::RequestPraiseDialog::Ticks(Toolkit::Time::LocalNow());
+    constexpr qint64 Day = 86400LL * 10'000'000;
+    const struct {
+        const char* what;
+        qint64 lastShown;
+        bool won;
+        int games;
+        bool shown;
+    } cases[] = {
+        {"never shown", 0, true, 30, true},
+        {"a round ended 14 days ago", today - 14 * Day, true, 30, false},
+        {"a round ended 15 days ago", today - 15 * Day, true, 30, true},
+        {"after a loss", 0, false, 30, false},
+        {"with 29 games", 0, true, 29, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, c.lastShown);
+        Tessel::Security::PrefstoreAES::SetInt(GameClient::Defines::ShowReviewTimes, 1);
+        server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", c.games - 1}, {"lose", 1}});
+        EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, c.won ? 0 : 1, {12, -12});
+        Click("close");
+        Settle();
+        Advance(1);
+        EXPECT_EQ(Sees("RequsetPraiseDialog"), c.shown);
+        if (c.shown) {
+            Snapshot("online", "praise");
+            Click("close");
+            Advance(1);
+            EXPECT_EQ(UI::RequestPraiseDialog::winCount, 0);
+        }
+    }
+
+    // The third showing rests the prompts; a rating pays when the player comes back after a while.
+    Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+    Tessel::Security::PrefstoreAES::SetInt(GameClient::Defines::ShowReviewTimes, 3);
+    server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 30}});
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 0, {12, -12});
+    Click("close");
+    Settle();
+    WaitFor("RequsetPraiseDialog");
+    EXPECT_EQ(Tessel::Security::PrefstoreAES::GetInt(GameClient::Defines::ShowReviewTimes, 0), 1);
+    EXPECT_GT(Tessel::Security::PrefstoreAES::GetLong(UI::RequestPraiseDialog::LastShowTime, 0), 0);
+    SetCoins(100);
+    Click(Text("REQUEST_PRAISE_RATE"));
+    Advance(6);
+    Toolkit::Stage::Ins->OnPause.FireGuarded(false);
+    Advance(1);
+    EXPECT_EQ(Coins(), 1100);
+    EXPECT_FALSE(Sees("RequsetPraiseDialog"));
+    EXPECT_TRUE(Tessel::Security::PrefstoreAES::GetBool(GameClient::Defines::hadAlreadyReview, false));
 }
 
 /// Every push and reply of the desk, with each member dropped, of another kind and out of range. None may
