@@ -911,17 +911,34 @@ struct Feed {
     JObject good;
     /// A reply rather than a push: the request that the client is made to send.
     std::function<void()> ask = {};
+    /// A reply that is a bare value rather than an object: `good` is then unused.
+    std::optional<JToken> bare = std::nullopt;
 };
 
 TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     for (const char* excused :
          {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
-          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk"})
+          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
+          "no amount", "without a count"})
         AllowLoggedError(excused);
     const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
     const auto move = [this] {
         Sit(Desk(GameState::Playing));
         Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
+    };
+    // A lost game whose score may be won back by a video, which then plays to its end.
+    const auto recoverScore = [this] {
+        Client::Ins->Player->today.OnlineGameOver["adTimes"] = 0;
+        Push("Game.OnFinish", JObject{{"result", 4}, {"winner", 1}, {"scoreChange", JArray{-16, 16}}});
+        Advance(1);
+        Click("recover");
+        Advance(6);
+    };
+    const auto askForRating = [] {
+        Client::Ins->Config->SupportReview = true;
+        UI::RequestPraiseDialog::winCount = 1;
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+        UI::RequestPraiseDialog::Show();
     };
     const std::vector<Feed> feeds{
         {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
@@ -941,6 +958,9 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         {"Game.AddMove", {{"timeUsed", 5}}, move},
         {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
         {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
+        {"User.GetRewardCoinNew", {}, [] { GameBoard::Ins->AddRewardCoinByServer(200); }, JToken(2200)},
+        {"Desk.AddScoreByAd", {{"score", 984}, {"times", 1}}, recoverScore},
+        {"User.GetUserInfo", {{"id", MyID}, {"win", 29}, {"lose", 1}}, askForRating},
     };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
@@ -982,7 +1002,13 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         }
         return list;
     };
-    const auto variants = [&](const JObject& good) {
+    const auto variants = [&](const Feed& feed) {
+        if (feed.bare) {
+            std::vector<JToken> list{*feed.bare, JToken(), JArray(), JObject()};
+            list.insert(list.end(), strangers.begin(), strangers.end());
+            return list;
+        }
+        const JObject& good = feed.good;
         std::vector<JToken> list{good, JToken(), JArray()};
         for (const JObject& change : changes(good))
             list.push_back(change);
@@ -991,7 +1017,7 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
 
     int fed = 0;
     for (const Feed& feed : feeds) {
-        for (const JToken& param : variants(feed.good)) {
+        for (const JToken& param : variants(feed)) {
             SCOPED_TRACE((feed.action + " " + param.ToString()).toStdString());
             // Each case on a fresh desk, so that a move or a start that one case made does not hide the next.
             Sit(Desk(GameState::Playing));
@@ -1016,6 +1042,9 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         }
     }
     EXPECT_GT(fed, 200);
+    // The replies were asked for by what the player does.
+    for (const char* reply : {"User.GetRewardCoinNew", "Desk.AddScoreByAd", "User.GetUserInfo"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
     // And the table still plays.
     Advance(1);
     Sit(Desk(GameState::Playing));
