@@ -1,8 +1,17 @@
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
+#include "framework/text/LString.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/GameOverPlayerItem.h"
+#include "toolkit/widgets/Label.h"
+
+#include <QWebSocket>
+
+#include <deque>
 
 namespace {
 
@@ -16,6 +25,51 @@ constexpr OnlineGameMode Mode = OnlineGameMode::Normal5;
 constexpr int Stake = 200;
 /// Enough for the game to show that both halves keep to one position; a mate is welcome earlier.
 constexpr int MaxMoves = 16;
+/// Red mates in three when black helps: the shortest game there is.
+const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
+
+/// A second player at our server, who speaks its protocol over a socket of their own.
+class Peer {
+public:
+    explicit Peer(const QString& url) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived, &_socket,
+                         [this](const QString& text) { _frames.push_back(JToken::Parse(text).AsObject()); });
+        _socket.open(QUrl(url));
+        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+        Ask("User.Online", JObject{{"udid", "second-player"}});
+    }
+
+    /// The result; an error fails the test.
+    JToken Ask(const QString& action, const JObject& params = {}) {
+        const int id = ++_lastId;
+        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", params}}.ToString());
+        const JObject reply = Take([id](const JObject& frame) { return frame["ID"].OptInt() == id; });
+        if (reply.ContainsKey("E"))
+            throw std::runtime_error((action + " was refused: " + reply["E"].OptString()).toStdString());
+        return reply["P"];
+    }
+
+    /// The first push of that action, once it has come.
+    JObject Pushed(const QString& action) {
+        return Take([&](const JObject& frame) { return frame["A"].OptString() == action; });
+    }
+
+private:
+    JObject Take(const std::function<bool(const JObject&)>& wanted) {
+        std::deque<JObject>::iterator found;
+        Testing::Test::WaitUntil([&] {
+            found = std::find_if(_frames.begin(), _frames.end(), wanted);
+            return found != _frames.end();
+        });
+        const JObject frame = *found;
+        _frames.erase(found);
+        return frame;
+    }
+
+    QWebSocket _socket;
+    std::deque<JObject> _frames;
+    int _lastId = 0;
+};
 
 class OnlineJourney : public Testing::TableJourney {
 protected:
@@ -43,6 +97,28 @@ protected:
     static std::vector<int> ClientMoves() {
         const std::vector<int>& played = Chess().Pos.mvList;
         return {played.begin() + 1, played.end()};
+    }
+
+    /// The player's normal score as the server holds it.
+    int ServerScore() {
+        return Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
+    }
+    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
+    static QString DeltaOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
+    }
+    /// Waits for the result of the game, and for its count to end.
+    static void WaitForResult() {
+        WaitFor("OnlineGameOverDialog");
+        WaitFor("restart");
+        Advance(1.5);
+    }
+    /// Asks the other side, by the table's menu, to take back this player's move.
+    static void AskForUndo() {
+        Choose("menu");
+        Choose("undoAtDesk");
+        WaitFor("confirm");
+        Choose("confirm");
     }
 };
 
@@ -103,6 +179,83 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     EXPECT_EQ(ended.moveList, std::optional(ClientMoves()));
     Advance(1);
     Snapshot("online", "ended-at-server");
+}
+
+TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheServerBooks) {
+    Begin({.language = "en"});
+    const int scoreBefore = ServerScore();
+    const int coinsBefore = Coins();
+    Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] {
+        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+    });
+    ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot) << "the second player sat down before a robot";
+    Choose("ready");
+    peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    WaitForTurn();
+    ASSERT_EQ(Chess().MyPlayer().Side, 0) << "the desk's first player is red";
+
+    const auto opponentPlays = [&](int mv) {
+        peer.Ask("Game.AddMove", JObject{{"mv", mv}, {"result", 0}, {"v", 2}});
+        WaitUntil([&] { return Chess().TotalMoves() > 0 && Chess().Pos.mvList.back() == mv; });
+        WaitForTurn();
+    };
+    PlayMove(MateLine[0]);
+    peer.Pushed("Game.OnAddMove");
+    opponentPlays(MateLine[1]);
+
+    // Refused, the take-back leaves the game as it was; agreed, red's move and black's reply go.
+    AskForUndo();
+    peer.Pushed("Game.OnRequestUndo");
+    peer.Ask("Game.ConfirmUndo", JObject{{"agree", false}});
+    WaitFor(Text(LString::QIYO_ON_REJECT_UNDO));
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    Snapshot("online", "undo-refused");
+    Advance(3);
+    AskForUndo();
+    peer.Pushed("Game.OnRequestUndo");
+    peer.Ask("Game.ConfirmUndo", JObject{{"agree", true}});
+    WaitUntil([] { return Chess().TotalMoves() == 0; });
+    WaitForTurn();
+    EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+
+    for (size_t i = 0; i < MateLine.size(); ++i) {
+        if (i % 2 == 0) {
+            PlayMove(MateLine[i]);
+            peer.Pushed("Game.OnAddMove");
+        } else {
+            opponentPlays(MateLine[i]);
+        }
+    }
+    const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
+    WaitForResult();
+    EXPECT_EQ(Chess().Result, GameResult::Mate);
+    EXPECT_TRUE(Sees("win"));
+    EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE")));
+    // The dialog shows what the server booked: the stake, and both changes of score.
+    const int gain = ServerScore() - scoreBefore;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(finish["scoreChange"][0].OptInt(), gain);
+    EXPECT_EQ(DeltaOf("redPlayer"), "+" + QString::number(gain));
+    EXPECT_EQ(DeltaOf("blackPlayer"), QString::number(finish["scoreChange"][1].OptInt()));
+    WaitUntil([&] { return Coins() == coinsBefore + Stake; });
+    EXPECT_TRUE(Sees("+" + QString::number(Stake)));
+    Snapshot("online", "won-at-server");
+
+    // Once paid, the game pays no more.
+    std::optional<RPCResp> again;
+    Client::Ins->Network->Req("User.GetRewardCoinNew", JObject{{"coin", Stake}},
+                              {this, [&](const RPCResp& resp) { again = resp; }}, {.block = false});
+    WaitUntil([&] { return again.has_value(); });
+    EXPECT_FALSE(again->Success());
+    AllowLoggedError(again->Error.value_or(""));
 }
 
 } // namespace
