@@ -12,6 +12,7 @@
 #include <QWebSocket>
 
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -99,6 +100,15 @@ protected:
         return {played.begin() + 1, played.end()};
     }
 
+    /// Notes what the server holds of the player before the game.
+    void NoteBefore() {
+        scoreBefore = ServerScore();
+        coinsBefore = Coins();
+    }
+
+    int scoreBefore = 0;
+    int coinsBefore = 0;
+
     /// The player's normal score as the server holds it.
     int ServerScore() {
         return Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
@@ -113,6 +123,47 @@ protected:
         WaitFor("restart");
         Advance(1.5);
     }
+    /// A game against the robot changes no score and pays only a win; the result shows just that.
+    void ExpectTheResultOfAGameAgainstTheRobot() {
+        const bool won = Chess().WinSide == Chess().MyPlayer().Side;
+        WaitForResult();
+        EXPECT_EQ(Sees("win"), won);
+        EXPECT_EQ(Sees("lose"), !won);
+        EXPECT_EQ(DeltaOf("redPlayer"), "+0");
+        EXPECT_EQ(DeltaOf("blackPlayer"), "+0");
+        EXPECT_EQ(ServerScore(), scoreBefore);
+        WaitUntil([&] { return Coins() == coinsBefore + (won ? Stake : 0); });
+        EXPECT_TRUE(Sees("+" + QString::number(won ? Stake : 0)));
+    }
+
+    /// A move after which the other side can mate at once; else the one that gives the most away.
+    static int HelpingMove() {
+        Game::QiyoPosition pos = Chess().Pos;
+        int worst = 0;
+        int worstValue = std::numeric_limits<int>::max();
+        for (const int mv : pos.PlayableMoves()) {
+            pos.makeMove(mv);
+            int best = std::numeric_limits<int>::max();
+            for (const int reply : pos.PlayableMoves()) {
+                pos.makeMove(reply);
+                const bool mate = pos.isMate();
+                // The position is scored for this player again, who is to move.
+                best = std::min(best, pos.evaluate());
+                pos.UndoMakeMove();
+                if (mate) {
+                    pos.UndoMakeMove();
+                    return mv;
+                }
+            }
+            pos.UndoMakeMove();
+            if (best < worstValue) {
+                worstValue = best;
+                worst = mv;
+            }
+        }
+        return worst;
+    }
+
     /// Asks the other side, by the table's menu, to take back this player's move.
     static void AskForUndo() {
         Choose("menu");
@@ -124,6 +175,7 @@ protected:
 
 TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame) {
     Begin({.language = "en"});
+    NoteBefore();
     const JObject joined = Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
     const DeskInfo desk(joined);
     ASSERT_EQ(desk.state, GameState::Prepare);
@@ -177,14 +229,37 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     EXPECT_EQ(ended.result, Chess().Result);
     EXPECT_EQ(ended.winner, Chess().WinSide);
     EXPECT_EQ(ended.moveList, std::optional(ClientMoves()));
-    Advance(1);
+    ExpectTheResultOfAGameAgainstTheRobot();
     Snapshot("online", "ended-at-server");
+}
+
+TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
+    Begin({.language = "zh"});
+    NoteBefore();
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    Choose("ready");
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    WaitForTurn();
+    for (int played = 0; Chess().State == GameState::Playing; ++played) {
+        ASSERT_LT(played, 60) << "the robot has not mated a player who gives everything away";
+        if (Chess().NowPlayer().IsMe())
+            PlayMove(HelpingMove());
+        WaitUntil([] { return Chess().State != GameState::Playing || Chess().NowPlayer().IsMe(); });
+        WaitForTurn();
+    }
+    EXPECT_EQ(Chess().Result, GameResult::Mate);
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+    ExpectTheResultOfAGameAgainstTheRobot();
+    EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE_1")));
+    Snapshot("online", "mated-by-robot");
 }
 
 TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheServerBooks) {
     Begin({.language = "en"});
-    const int scoreBefore = ServerScore();
-    const int coinsBefore = Coins();
+    NoteBefore();
     Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
     const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
     peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
