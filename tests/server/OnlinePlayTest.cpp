@@ -219,6 +219,9 @@ TEST_F(OnlinePlayTest, PaysOnlyWhatTheLastGameEarnedAndOnlyOnce) {
         SCOPED_TRACE(claim.what);
         EXPECT_EQ(claim.who->ErrorOf(claim.action, claim.params).isEmpty(), claim.paid);
     }
+    // The next login tells how many scores were won back today.
+    EXPECT_THAT(black->Ask("User.Reconnect", black->ReconnectParams())["today"]["OnlineGameOver"],
+                IsJson(R"({"adTimes":1})"));
 
     // The next game at the desk is the one that counts: a win left unclaimed is not paid after a draw, and a
     // draw pays each player half the stake.
