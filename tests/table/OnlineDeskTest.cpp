@@ -215,6 +215,12 @@ TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
     EXPECT_EQ(Chess().Result, GameResult::GiveUp);
     EXPECT_EQ(Chess().WinSide, 0);
     EXPECT_TRUE(BoardMatchesPosition());
+    // And the result shows the server's end of it.
+    WaitFor("OnlineGameOverDialog");
+    Advance(1);
+    EXPECT_TRUE(Sees("win"));
+    EXPECT_TRUE(Sees(Text(LString::GAME_OVER_ITEM_ON_ENABLE_4)
+                         .replace("{0}", Text(LString::GAME_OVER_ITEM_GET_SIDE_NAME_1))));
 }
 
 TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMovesBack) {

@@ -95,6 +95,8 @@ int OnlineGameOverDialog::FinalReward() const {
 }
 
 void OnlineGameOverDialog::ShowResult() {
+    if (!Qiyo::Ins)
+        return;
     const Qiyo& chess = *Qiyo::Ins;
     const ClientConfig& config = *Client::Ins->Config;
     counting = true;
