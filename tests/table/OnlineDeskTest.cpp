@@ -738,6 +738,13 @@ TEST_F(OnlineResultTest, TheResultIsPicturedUprightAndOnTv) {
             EXPECT_TRUE(Sees(name));
             Snapshot("online", QString("result-") + name);
         }
+        Client::Ins->Config->SupportReview = true;
+        UI::RequestPraiseDialog::winCount = 1;
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+        server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 30}});
+        UI::RequestPraiseDialog::Show();
+        WaitFor("RequsetPraiseDialog");
+        Snapshot("online", "praise");
     }
 }
 
@@ -883,7 +890,6 @@ TEST_F(OnlineResultTest, AWinnerIsAskedForARatingByTheRulesOfItsRounds) {
         Advance(1);
         EXPECT_EQ(Sees("RequsetPraiseDialog"), c.shown);
         if (c.shown) {
-            Snapshot("online", "praise");
             Click("close");
             Advance(1);
             EXPECT_EQ(UI::RequestPraiseDialog::winCount, 0);
@@ -908,6 +914,32 @@ TEST_F(OnlineResultTest, AWinnerIsAskedForARatingByTheRulesOfItsRounds) {
     EXPECT_EQ(Coins(), 1100);
     EXPECT_FALSE(Sees("RequsetPraiseDialog"));
     EXPECT_TRUE(Tessel::Security::PrefstoreAES::GetBool(GameClient::Defines::hadAlreadyReview, false));
+}
+
+TEST_F(OnlineDeskTest, TheOtherSideIsAskedToTakeBackAMoveOnceThePlayerHasMadeOne) {
+    Sit(Desk(GameState::Playing));
+    const auto undo = [] { return Get<Toolkit::Button>("undoAtDesk"); };
+    EXPECT_FALSE(Sees("undo")) << "at a desk the take-back is offered from the menu";
+    Click("menu");
+    Advance(0.1);
+    EXPECT_FALSE(undo()->isEnabled()) << "no move of the player's yet";
+    // A press beside the menu closes it.
+    Click("menuBox");
+    Advance(0.1);
+    server.Answer("Game.AddMove", JObject{{"timeUsed", 2}});
+    PlayMove(MateLine[0]);
+    server.Answer("Game.RequestUndo");
+    Click("menu");
+    Advance(0.1);
+    ASSERT_TRUE(undo()->isEnabled());
+    Click(undo());
+    WaitFor("confirm");
+    EXPECT_TRUE(Sees(Text(LString::MakeSure_undoGame)));
+    Click("confirm");
+    Settle();
+    EXPECT_EQ(server.Count("Game.RequestUndo"), 1);
+    EXPECT_TRUE(Sees(Text(LString::UNDO_BTN_ON_CLICK)));
+    EXPECT_EQ(Chess().TotalMoves(), 1) << "the server takes the move back, once the other side agrees";
 }
 
 /// Every push and reply of the desk, with each member dropped, of another kind and out of range. None may
