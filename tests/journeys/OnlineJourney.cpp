@@ -255,6 +255,17 @@ TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
     ExpectTheResultOfAGameAgainstTheRobot();
     EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE_1")));
     Snapshot("online", "mated-by-robot");
+
+    // Playing again readies the player at the same desk, where the robot is always ready.
+    const int record = GameBoard::Ins->deskInfo->recordID;
+    Choose("restart");
+    WaitUntil(
+        [&] { return Chess().State == GameState::Playing && GameBoard::Ins->deskInfo->recordID != record; });
+    WaitForTurn();
+    EXPECT_FALSE(Sees("OnlineGameOverDialog"));
+    EXPECT_EQ(DeskInfo(Ask("Desk.Resume")).id, desk.id);
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    EXPECT_TRUE(BoardMatchesPosition());
 }
 
 TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheServerBooks) {
