@@ -14,6 +14,8 @@
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "server/EmbeddedServer.h"
+#include "table/model/CoinFields.h"
+#include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/Files.h"
 #include "toolkit/Stage.h"
 #include "toolkit/Time.h"
@@ -67,6 +69,8 @@ Application::~Application() {
     GameClient::NativeModule::SetRuntime(nullptr);
     GameClient::TolvoLogin::Reset();
     ClientConfig::LaunchValues = {};
+    UI::CoinFields::SetCurrent(-1);
+    UI::RequestPraiseDialog::winCount = 0;
 }
 
 int Application::Run() {

@@ -1,8 +1,18 @@
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
+#include "framework/text/LString.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/GameOverPlayerItem.h"
+#include "toolkit/widgets/Label.h"
+
+#include <QWebSocket>
+
+#include <deque>
+#include <limits>
 
 namespace {
 
@@ -16,6 +26,51 @@ constexpr OnlineGameMode Mode = OnlineGameMode::Normal5;
 constexpr int Stake = 200;
 /// Enough for the game to show that both halves keep to one position; a mate is welcome earlier.
 constexpr int MaxMoves = 16;
+/// Red mates in three when black helps: the shortest game there is.
+const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
+
+/// A second player at our server, who speaks its protocol over a socket of their own.
+class Peer {
+public:
+    explicit Peer(const QString& url) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived, &_socket,
+                         [this](const QString& text) { _frames.push_back(JToken::Parse(text).AsObject()); });
+        _socket.open(QUrl(url));
+        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+        Ask("User.Online", JObject{{"udid", "second-player"}});
+    }
+
+    /// The result; an error fails the test.
+    JToken Ask(const QString& action, const JObject& params = {}) {
+        const int id = ++_lastId;
+        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", params}}.ToString());
+        const JObject reply = Take([id](const JObject& frame) { return frame["ID"].OptInt() == id; });
+        if (reply.ContainsKey("E"))
+            throw std::runtime_error((action + " was refused: " + reply["E"].OptString()).toStdString());
+        return reply["P"];
+    }
+
+    /// The first push of that action, once it has come.
+    JObject Pushed(const QString& action) {
+        return Take([&](const JObject& frame) { return frame["A"].OptString() == action; });
+    }
+
+private:
+    JObject Take(const std::function<bool(const JObject&)>& wanted) {
+        std::deque<JObject>::iterator found;
+        Testing::Test::WaitUntil([&] {
+            found = std::find_if(_frames.begin(), _frames.end(), wanted);
+            return found != _frames.end();
+        });
+        const JObject frame = *found;
+        _frames.erase(found);
+        return frame;
+    }
+
+    QWebSocket _socket;
+    std::deque<JObject> _frames;
+    int _lastId = 0;
+};
 
 class OnlineJourney : public Testing::TableJourney {
 protected:
@@ -44,10 +99,83 @@ protected:
         const std::vector<int>& played = Chess().Pos.mvList;
         return {played.begin() + 1, played.end()};
     }
+
+    /// Notes what the server holds of the player before the game.
+    void NoteBefore() {
+        scoreBefore = ServerScore();
+        coinsBefore = Coins();
+    }
+
+    int scoreBefore = 0;
+    int coinsBefore = 0;
+
+    /// The player's normal score as the server holds it.
+    int ServerScore() {
+        return Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
+    }
+    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
+    static QString DeltaOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
+    }
+    /// Waits for the result of the game, and for its count to end.
+    static void WaitForResult() {
+        WaitFor("OnlineGameOverDialog");
+        WaitFor("restart");
+        Advance(1.5);
+    }
+    /// A game against the robot changes no score and pays only a win; the result shows just that.
+    void ExpectTheResultOfAGameAgainstTheRobot() {
+        const bool won = Chess().WinSide == Chess().MyPlayer().Side;
+        WaitForResult();
+        EXPECT_EQ(Sees("win"), won);
+        EXPECT_EQ(Sees("lose"), !won);
+        EXPECT_EQ(DeltaOf("redPlayer"), "+0");
+        EXPECT_EQ(DeltaOf("blackPlayer"), "+0");
+        EXPECT_EQ(ServerScore(), scoreBefore);
+        WaitUntil([&] { return Coins() == coinsBefore + (won ? Stake : 0); });
+        EXPECT_TRUE(Sees("+" + QString::number(won ? Stake : 0)));
+    }
+
+    /// A move after which the other side can mate at once; else the one that gives the most away.
+    static int HelpingMove() {
+        Game::QiyoPosition pos = Chess().Pos;
+        int worst = 0;
+        int worstValue = std::numeric_limits<int>::max();
+        for (const int mv : pos.PlayableMoves()) {
+            pos.makeMove(mv);
+            int best = std::numeric_limits<int>::max();
+            for (const int reply : pos.PlayableMoves()) {
+                pos.makeMove(reply);
+                const bool mate = pos.isMate();
+                // The position is scored for this player again, who is to move.
+                best = std::min(best, pos.evaluate());
+                pos.UndoMakeMove();
+                if (mate) {
+                    pos.UndoMakeMove();
+                    return mv;
+                }
+            }
+            pos.UndoMakeMove();
+            if (best < worstValue) {
+                worstValue = best;
+                worst = mv;
+            }
+        }
+        return worst;
+    }
+
+    /// Asks the other side, by the table's menu, to take back this player's move.
+    static void AskForUndo() {
+        Choose("menu");
+        Choose("undoAtDesk");
+        WaitFor("confirm");
+        Choose("confirm");
+    }
 };
 
 TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame) {
     Begin({.language = "en"});
+    NoteBefore();
     const JObject joined = Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
     const DeskInfo desk(joined);
     ASSERT_EQ(desk.state, GameState::Prepare);
@@ -101,8 +229,119 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     EXPECT_EQ(ended.result, Chess().Result);
     EXPECT_EQ(ended.winner, Chess().WinSide);
     EXPECT_EQ(ended.moveList, std::optional(ClientMoves()));
-    Advance(1);
+    ExpectTheResultOfAGameAgainstTheRobot();
     Snapshot("online", "ended-at-server");
+}
+
+TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
+    Begin({.language = "zh"});
+    NoteBefore();
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    Choose("ready");
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    WaitForTurn();
+    for (int played = 0; Chess().State == GameState::Playing; ++played) {
+        ASSERT_LT(played, 60) << "the robot has not mated a player who gives everything away";
+        if (Chess().NowPlayer().IsMe())
+            PlayMove(HelpingMove());
+        WaitUntil([] { return Chess().State != GameState::Playing || Chess().NowPlayer().IsMe(); });
+        WaitForTurn();
+    }
+    EXPECT_EQ(Chess().Result, GameResult::Mate);
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+    ExpectTheResultOfAGameAgainstTheRobot();
+    EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE_1")));
+    Snapshot("online", "mated-by-robot");
+
+    // Playing again readies the player at the same desk, where the robot is always ready.
+    const int record = GameBoard::Ins->deskInfo->recordID;
+    Choose("restart");
+    WaitUntil(
+        [&] { return Chess().State == GameState::Playing && GameBoard::Ins->deskInfo->recordID != record; });
+    WaitForTurn();
+    EXPECT_FALSE(Sees("OnlineGameOverDialog"));
+    EXPECT_EQ(DeskInfo(Ask("Desk.Resume")).id, desk.id);
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheServerBooks) {
+    Begin({.language = "en"});
+    NoteBefore();
+    Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] {
+        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+    });
+    ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot) << "the second player sat down before a robot";
+    Choose("ready");
+    peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    WaitForTurn();
+    ASSERT_EQ(Chess().MyPlayer().Side, 0) << "the desk's first player is red";
+
+    const auto opponentPlays = [&](int mv) {
+        peer.Ask("Game.AddMove", JObject{{"mv", mv}, {"result", 0}, {"v", 2}});
+        WaitUntil([&] { return Chess().TotalMoves() > 0 && Chess().Pos.mvList.back() == mv; });
+        WaitForTurn();
+    };
+    PlayMove(MateLine[0]);
+    peer.Pushed("Game.OnAddMove");
+    opponentPlays(MateLine[1]);
+
+    // Refused, the take-back leaves the game as it was; agreed, red's move and black's reply go.
+    AskForUndo();
+    peer.Pushed("Game.OnRequestUndo");
+    peer.Ask("Game.ConfirmUndo", JObject{{"agree", false}});
+    WaitFor(Text(LString::QIYO_ON_REJECT_UNDO));
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    Snapshot("online", "undo-refused");
+    Advance(3);
+    AskForUndo();
+    peer.Pushed("Game.OnRequestUndo");
+    peer.Ask("Game.ConfirmUndo", JObject{{"agree", true}});
+    WaitUntil([] { return Chess().TotalMoves() == 0; });
+    WaitForTurn();
+    EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+
+    for (size_t i = 0; i < MateLine.size(); ++i) {
+        if (i % 2 == 0) {
+            PlayMove(MateLine[i]);
+            peer.Pushed("Game.OnAddMove");
+        } else {
+            opponentPlays(MateLine[i]);
+        }
+    }
+    const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
+    WaitForResult();
+    EXPECT_EQ(Chess().Result, GameResult::Mate);
+    EXPECT_TRUE(Sees("win"));
+    EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE")));
+    // The dialog shows what the server booked: the stake, and both changes of score.
+    const int gain = ServerScore() - scoreBefore;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(finish["scoreChange"][0].OptInt(), gain);
+    EXPECT_EQ(DeltaOf("redPlayer"), "+" + QString::number(gain));
+    EXPECT_EQ(DeltaOf("blackPlayer"), QString::number(finish["scoreChange"][1].OptInt()));
+    WaitUntil([&] { return Coins() == coinsBefore + Stake; });
+    EXPECT_TRUE(Sees("+" + QString::number(Stake)));
+    Snapshot("online", "won-at-server");
+
+    // Once paid, the game pays no more.
+    std::optional<RPCResp> again;
+    Client::Ins->Network->Req("User.GetRewardCoinNew", JObject{{"coin", Stake}},
+                              {this, [&](const RPCResp& resp) { again = resp; }}, {.block = false});
+    WaitUntil([&] { return again.has_value(); });
+    EXPECT_FALSE(again->Success());
+    AllowLoggedError(again->Error.value_or(""));
 }
 
 } // namespace

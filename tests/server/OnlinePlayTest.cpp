@@ -198,6 +198,56 @@ TEST_F(OnlinePlayTest, EndsEachOtherWay) {
     EXPECT_EQ(Sql("SELECT escapes FROM player WHERE visitor_device IS NOT NULL ORDER BY escapes DESC"), "1");
 }
 
+TEST_F(OnlinePlayTest, PaysOnlyWhatTheLastGameEarnedAndOnlyOnce) {
+    StartGame();
+    black->Ask("Game.GiveUp");
+    EXPECT_THAT(Finish(*red), IsJson(R"({"result":4,"scoreChange":[16,-16],"winner":0})"));
+    Finish(*black);
+    struct Claim {
+        const char* what;
+        GameClient* who;
+        const char* action;
+        JObject params;
+        bool paid;
+    };
+    const Claim claims[] = {
+        {"more than the stake", red.get(), "User.GetRewardCoinNew", {{"coin", 400}}, false},
+        {"less than the stake", red.get(), "User.GetRewardCoinNew", {{"coin", 100}}, false},
+        {"the loser's stake", black.get(), "User.GetRewardCoinNew", {{"coin", 200}}, false},
+        {"the winner's score back", red.get(), "Desk.AddScoreByAd", {{"score", 16}}, false},
+        {"another loss than the game's", black.get(), "Desk.AddScoreByAd", {{"score", -15}}, false},
+        {"the winner's stake", red.get(), "User.GetRewardCoinNew", {{"coin", 200}}, true},
+        {"the winner's stake again", red.get(), "User.GetRewardCoinNew", {{"coin", 200}}, false},
+        {"the loser's score", black.get(), "Desk.AddScoreByAd", {{"score", -16}}, true},
+        {"the loser's score again", black.get(), "Desk.AddScoreByAd", {{"score", -16}}, false},
+    };
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(claim.what);
+        EXPECT_EQ(claim.who->ErrorOf(claim.action, claim.params).isEmpty(), claim.paid);
+    }
+    // The next login tells how many scores were won back today.
+    EXPECT_THAT(black->Ask("User.Reconnect", black->ReconnectParams())["today"]["OnlineGameOver"],
+                IsJson(R"({"adTimes":1})"));
+
+    // The next game at the desk is the one that counts: a win left unclaimed is not paid after a draw, and a
+    // draw pays each player half the stake.
+    red->Ask("Desk.ChangeReady", {{"ready", true}});
+    black->Ask("Desk.ChangeReady", {{"ready", true}});
+    red->Pushed("Desk.OnStart");
+    black->Pushed("Desk.OnStart");
+    red->Ask("Game.RequestDraw");
+    black->Pushed("Game.OnRequestDraw");
+    black->Ask("Game.ConfirmDraw", {{"agree", true}});
+    // Red had gained on black, so the draw moves a point back.
+    EXPECT_THAT(Finish(*red), IsJson(R"({"result":2,"scoreChange":[-1,1]})"));
+    EXPECT_EQ(red->ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}), Messages::NothingEarned.En);
+    EXPECT_EQ(red->ErrorOf("Desk.AddScoreByAd", {{"score", -1}}), Messages::NothingEarned.En);
+    for (GameClient* player : {red.get(), black.get()}) {
+        EXPECT_TRUE(player->ErrorOf("User.GetRewardCoinNew", {{"coin", 100}}).isEmpty());
+        EXPECT_EQ(player->ErrorOf("User.GetRewardCoinNew", {{"coin", 100}}), Messages::NothingEarned.En);
+    }
+}
+
 TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {
     StartGame();
     Play({QuietMove, 17203});

@@ -1,18 +1,29 @@
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
 #include "client/core/DataModule.h"
+#include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
+#include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
+#include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/GameOverPlayerItem.h"
 #include "table/screens/HistoryDialog.h"
 #include "table/screens/PostInfoItem.h"
+#include "table/screens/RequestPraiseDialog.h"
+#include "toolkit/Stage.h"
+#include "toolkit/Time.h"
+#include "toolkit/widgets/Button.h"
+#include "toolkit/widgets/Label.h"
 
 namespace {
 
@@ -227,6 +238,12 @@ TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
     EXPECT_EQ(Chess().Result, GameResult::GiveUp);
     EXPECT_EQ(Chess().WinSide, 0);
     EXPECT_TRUE(BoardMatchesPosition());
+    // And the result shows the server's end of it.
+    WaitFor("OnlineGameOverDialog");
+    Advance(1);
+    EXPECT_TRUE(Sees("win"));
+    EXPECT_TRUE(Sees(Text(LString::GAME_OVER_ITEM_ON_ENABLE_4)
+                         .replace("{0}", Text(LString::GAME_OVER_ITEM_GET_SIDE_NAME_1))));
 }
 
 TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMovesBack) {
@@ -266,7 +283,7 @@ TEST_F(OnlineDeskTest, AskingToTakeBackFromTheMenuIsConfirmedFirstAndLeftToTheOp
     server.Answer("Game.RequestUndo");
     Click("menu");
     Advance(0.1);
-    Click("askUndo");
+    Click("undoAtDesk");
     WaitFor("confirm");
     EXPECT_TRUE(Sees(Text(LString::MakeSure_undoGame)));
     Click("cancel");
@@ -275,7 +292,7 @@ TEST_F(OnlineDeskTest, AskingToTakeBackFromTheMenuIsConfirmedFirstAndLeftToTheOp
 
     Click("menu");
     Advance(0.1);
-    Click("askUndo");
+    Click("undoAtDesk");
     WaitFor("confirm");
     Click("confirm");
     Settle();
@@ -512,6 +529,496 @@ TEST_F(OnlineDeskTest, LeavingDuringAGameAsksAndAfterwardsNoPushReachesTheClosed
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnStart"));
 }
 
+/// A coin, rank or friend desk whose game runs, with this player on `mySide` and `stake` on both seats.
+JObject DeskOf(OnlineGameMode mode, int stake, int mySide = 0) {
+    JObject desk = Desk(GameState::Playing);
+    desk["mode"] = int(mode);
+    desk["recordID"] = 31;
+    const auto seat = [&](const QString& key, int side, int normal, int rank) {
+        JObject player = desk[key].AsObject();
+        player["side"] = side;
+        player["coin"] = stake;
+        player["nScore"] = normal;
+        player["rScore"] = rank;
+    };
+    seat("myPlayer", mySide, 1000, 600);
+    seat("oppPlayer", 1 - mySide, 1100, 700);
+    return desk;
+}
+
+/// The table at a scripted desk whose game the server ends, and the result that follows.
+class OnlineResultTest : public OnlineDeskTest {
+protected:
+    /// Sits down at the desk and has the server end its game; returns once the result shows.
+    void EndAt(const JObject& desk, GameResult result, int winner, const JArray& scoreChange) {
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(OnlineGameMode(desk["mode"].OptInt()));
+        if (GameBoard::Group)
+            UI::ModMenu::Ins->BackTo(GameBoard::Group);
+        Qiyo::GameInfo = info;
+        if (GameBoard::Ins)
+            GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
+        else
+            GameBoard::Show(info, DeskInfo(desk), std::nullopt);
+        WaitFor("GameBoard");
+        Settle();
+        JObject finish{{"result", int(result)}, {"scoreChange", scoreChange}};
+        if (winner >= 0)
+            finish["winner"] = winner;
+        Push("Game.OnFinish", finish);
+        WaitFor("OnlineGameOverDialog");
+        Advance(2);
+        Settle();
+    }
+
+    /// The score change that a player's cell shows, counted to its end.
+    static QString DeltaOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
+    }
+    static QString TotalOf(const QString& cell) {
+        return Get<UI::GameOverPlayerItem>(cell)
+            ->property("totalScoreLabel")
+            .value<Toolkit::Label*>()
+            ->Text();
+    }
+    static QString Counted() { return Get<Toolkit::Label>("coins")->Text(); }
+    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
+    static void SetCoins(int amount) { Client::Ins->Player->Me.Coin->SetAmount(amount, false); }
+    static void SetAdTimes(int times) { Client::Ins->Player->today.OnlineGameOver["adTimes"] = times; }
+    /// Plays the sample video to its end.
+    void WatchVideo(const QString& button) {
+        Click(button);
+        WaitFor("SampleVideo");
+        Advance(6);
+        Settle();
+    }
+};
+
+TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesksRules) {
+    server.Answer("User.GetRewardCoinNew", 5000);
+    const struct {
+        const char* what;
+        OnlineGameMode mode;
+        int stake;
+        int mySide;
+        GameResult result;
+        int winner;
+        JArray scores;
+        bool vip;
+        int adTimes;
+        /// The result nodes that show: w(in), l(ose), d(raw).
+        const char* nodes;
+        int counted;
+        /// The coins asked of the server; 0 for no request.
+        int claimed;
+        /// The recoveries left that the offer names; -1 for no offer.
+        int offer;
+        const char* redDelta;
+        const char* blackDelta;
+    } cases[] = {
+        {"coin desk won by mate",
+         OnlineGameMode::Normal10,
+         1000,
+         0,
+         GameResult::Mate,
+         0,
+         {16, -16},
+         false,
+         0,
+         "w",
+         1000,
+         1000,
+         -1,
+         "+16",
+         "-16"},
+        {"coin desk lost on time as black",
+         OnlineGameMode::Normal10,
+         200,
+         1,
+         GameResult::Timeout,
+         0,
+         {15, -15},
+         false,
+         0,
+         "l",
+         0,
+         0,
+         3,
+         "+15",
+         "-15"},
+        {"a loss of 14 is no offer",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::GiveUp,
+         1,
+         {-14, 14},
+         false,
+         1,
+         "l",
+         0,
+         0,
+         -1,
+         "-14",
+         "+14"},
+        {"the day's last recovery",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::Leave,
+         1,
+         {-20, 20},
+         false,
+         2,
+         "l",
+         0,
+         0,
+         1,
+         "-20",
+         "+20"},
+        {"no recovery left today",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::Leave,
+         1,
+         {-20, 20},
+         false,
+         3,
+         "l",
+         0,
+         0,
+         -1,
+         "-20",
+         "+20"},
+        {"a drawn stake of no field pays half, rounded down",
+         OnlineGameMode::Normal5,
+         25,
+         0,
+         GameResult::Draw,
+         -1,
+         {0, 0},
+         false,
+         0,
+         "ld",
+         12,
+         12,
+         -1,
+         "+0",
+         "+0"},
+        {"rank desk won by a VIP",
+         OnlineGameMode::Rank,
+         0,
+         0,
+         GameResult::Mate,
+         0,
+         {12, -12},
+         true,
+         0,
+         "w",
+         250,
+         0,
+         -1,
+         "+12",
+         "-12"},
+        {"rank desk lost by a VIP",
+         OnlineGameMode::Rank,
+         0,
+         1,
+         GameResult::Mate,
+         0,
+         {12, -12},
+         true,
+         0,
+         "l",
+         0,
+         0,
+         -1,
+         "+12",
+         "-12"},
+        {"friend desk",
+         OnlineGameMode::Friend,
+         500,
+         0,
+         GameResult::GiveUp,
+         0,
+         {0, 0},
+         false,
+         0,
+         "w",
+         0,
+         0,
+         -1,
+         "+0",
+         "+0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.vip)
+            Client::Ins->VIP->InitInfo({{"vip", 3600}});
+        else
+            Client::Ins->VIP->Info.reset();
+        SetAdTimes(c.adTimes);
+        SetCoins(3000);
+        const int claims = server.Count("User.GetRewardCoinNew");
+        EndAt(DeskOf(c.mode, c.stake, c.mySide), c.result, c.winner, c.scores);
+
+        const QString nodes =
+            QString(Sees("win") ? "w" : "") + (Sees("lose") ? "l" : "") + (Sees("draw") ? "d" : "");
+        EXPECT_EQ(nodes, c.nodes);
+        EXPECT_EQ(Counted(), "+" + QString::number(c.counted));
+        EXPECT_EQ(Sees("vipLine"), c.vip && nodes == "w");
+        const bool rankWin = c.mode == OnlineGameMode::Rank && nodes == "w";
+        if (c.claimed > 0) {
+            ASSERT_EQ(server.Count("User.GetRewardCoinNew"), claims + 1);
+            EXPECT_EQ(LastSent("User.GetRewardCoinNew").ToString(),
+                      JObject({{"coin", c.claimed}}).ToString());
+            EXPECT_EQ(Coins(), 5000) << "the server's total is the player's";
+        } else {
+            EXPECT_EQ(server.Count("User.GetRewardCoinNew"), claims);
+            EXPECT_EQ(Coins(), rankWin ? 3200 : 3000);
+        }
+        EXPECT_EQ(Sees("recovery"), c.offer >= 0);
+        if (c.offer >= 0) {
+            EXPECT_EQ(Get<Toolkit::Label>("recoveriesLeft")->Text(),
+                      Text(LString::UI_ONLINEGAMEOVERDIALOG_SHOW)
+                          .replace("{0}", QString::number(c.offer))
+                          .replace("{1}", "3"));
+        }
+        EXPECT_EQ(DeltaOf("redPlayer"), c.redDelta);
+        EXPECT_EQ(DeltaOf("blackPlayer"), c.blackDelta);
+        // Each desk shows the score its games move.
+        const bool mineRed = c.mySide == 0;
+        const bool rank = c.mode == OnlineGameMode::Rank;
+        EXPECT_EQ(TotalOf("redPlayer"), rank ? (mineRed ? "600" : "700") : (mineRed ? "1000" : "1100"));
+    }
+    Client::Ins->VIP->Info.reset();
+}
+
+TEST_F(OnlineResultTest, TheResultIsPicturedUprightAndOnTv) {
+    server.Answer("User.GetRewardCoinNew", 3200);
+    const struct {
+        const char* name;
+        GameResult result;
+        int winner;
+        JArray scores;
+    } pictured[] = {{"win", GameResult::Mate, 0, {16, -16}},
+                    {"lose", GameResult::GiveUp, 1, {-16, 16}},
+                    {"draw", GameResult::Draw, -1, {0, 0}}};
+    for (const bool tv : {false, true}) {
+        if (tv) {
+            Open({.options = {.tv = true, .server = server.Url()}, .language = "zh"});
+            WaitForMainMenu();
+        }
+        for (const auto& [name, result, winner, scores] : pictured) {
+            SetAdTimes(0);
+            EndAt(DeskOf(OnlineGameMode::Normal5, 200), result, winner, scores);
+            EXPECT_TRUE(Sees(name));
+            Snapshot("online", QString("result-") + name);
+        }
+        Client::Ins->Config->SupportReview = true;
+        UI::RequestPraiseDialog::winCount = 1;
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+        server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 30}});
+        UI::RequestPraiseDialog::Show();
+        WaitFor("RequsetPraiseDialog");
+        Snapshot("online", "praise");
+    }
+}
+
+TEST_F(OnlineResultTest, AnotherGameAtTheDeskOrAFieldThatSuitsTheCoins) {
+    server.Answer("User.GetRewardCoinNew", 3000);
+    server.Answer("Desk.ChangeDeskCoin");
+    server.Answer("Desk.ChangeDesk", Desk(GameState::Prepare));
+    JObject stale = DeskOf(OnlineGameMode::Normal5, 200);
+
+    // Coins within the field: play again readies the player at the same desk, closing stays unready.
+    SetCoins(2800);
+    EndAt(stale, GameResult::Mate, 0, {16, -16});
+    Click("restart");
+    Settle();
+    EXPECT_FALSE(Sees("OnlineGameOverDialog"));
+    EXPECT_TRUE(Sees("deskPanel"));
+    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", true}}).ToString());
+    EXPECT_TRUE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_EQ(Chess().State, GameState::Prepare);
+
+    EndAt(stale, GameResult::Mate, 1, {-16, 16});
+    Click("close");
+    Settle();
+    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", false}}).ToString());
+    EXPECT_TRUE(Sees("deskPanel"));
+    EXPECT_FALSE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_EQ(server.Count("Desk.ChangeDeskCoin"), 0);
+
+    // Coins above the field's window: the highest field they reach is offered, and taken.
+    SetCoins(25000);
+    EndAt(stale, GameResult::GiveUp, 1, {-16, 16});
+    Click("restart");
+    WaitFor("confirm");
+    EXPECT_TRUE(Sees(Text(LString::UI_ONLINEGAMEOVERDIALOG_CHECKCOININAREA)));
+    Click("confirm");
+    Settle();
+    Advance(1);
+    Settle();
+    EXPECT_EQ(LastSent("Desk.ChangeDeskCoin").ToString(), JObject({{"coin", 4000}}).ToString());
+    EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1);
+    EXPECT_EQ(UI::CoinFields::Current(), 2);
+
+    // Refusing the offer leaves the desk and the table.
+    SetCoins(25000);
+    EndAt(stale, GameResult::GiveUp, 1, {-16, 16});
+    Click("restart");
+    WaitFor("confirm");
+    Click("cancel");
+    Settle();
+    WaitUntil([] { return GameBoard::Ins == nullptr; });
+    EXPECT_GE(server.Count("Desk.Leave"), 1);
+}
+
+TEST_F(OnlineResultTest, ARankDeskPlaysAgainOnlyWithTheCostAndOtherwiseGoesBack) {
+    const int cost = Client::Ins->data->RankModeCost;
+    server.Answer("Desk.ChangeDesk", DeskOf(OnlineGameMode::Rank, 0));
+    SetCoins(cost);
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 1, {-12, 12});
+    Click("restart");
+    Settle();
+    Advance(1);
+    EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1) << "a new desk, for the cost";
+
+    SetCoins(cost - 1);
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 1, {-12, 12});
+    const int leaves = server.Count("Desk.Leave");
+    Click("restart");
+    Settle();
+    WaitUntil([] { return GameBoard::Ins == nullptr; });
+    EXPECT_EQ(server.Count("Desk.Leave"), leaves + 1);
+    EXPECT_TRUE(Sees("MainBoard"));
+}
+
+TEST_F(OnlineResultTest, VideosDoubleTheRewardAndWinBackTheScoreOnce) {
+    server.Answer("User.GetRewardCoinNew", 3200);
+    server.Answer("Desk.AddScoreByAd", JObject{{"score", 984}, {"times", 2}});
+    SetCoins(3000);
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 0, {16, -16});
+    EXPECT_EQ(Counted(), "+200");
+    WatchVideo("video");
+    EXPECT_EQ(Coins(), 3400) << "the video adds the reward again";
+    Advance(1);
+    EXPECT_EQ(Counted(), "+400");
+    EXPECT_FALSE(Get<Toolkit::Button>("video")->isEnabled()) << "once";
+
+    SetAdTimes(1);
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    ASSERT_TRUE(Sees("recovery"));
+    WatchVideo("recover");
+    EXPECT_EQ(LastSent("Desk.AddScoreByAd").ToString(), JObject({{"score", -16}}).ToString());
+    EXPECT_EQ(Client::Ins->Player->today.OnlineGameOver["adTimes"].OptInt(), 2);
+    EXPECT_FALSE(Sees("recovery"));
+
+    // A refusal keeps the offer and the day's count.
+    server.Refuse("Desk.AddScoreByAd", "Nothing to collect");
+    AllowLoggedError("Nothing to collect");
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    WatchVideo("recover");
+    EXPECT_TRUE(Sees("recovery"));
+    EXPECT_EQ(Client::Ins->Player->today.OnlineGameOver["adTimes"].OptInt(), 2);
+}
+
+TEST_F(OnlineResultTest, TheGameIsCollectedOnce) {
+    server.Answer("Record.Collect");
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
+    Click("collect");
+    Settle();
+    EXPECT_EQ(LastSent("Record.Collect").ToString(), JObject({{"id", 31}}).ToString());
+    EXPECT_TRUE(Sees(Text(LString::Collected)));
+    Advance(3);
+    Click("collect");
+    Settle();
+    EXPECT_TRUE(Sees(Text(LString::GameRecord_Collected)));
+    EXPECT_EQ(server.Count("Record.Collect"), 1);
+}
+
+TEST_F(OnlineResultTest, AWinnerIsAskedForARatingByTheRulesOfItsRounds) {
+    Client::Ins->Config->SupportReview = true;
+    server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 20}, {"lose", 9}, {"draw", 1}});
+    const qint64 today = UI::RequestPraiseDialog::Ticks(Toolkit::Time::LocalNow());
+    constexpr qint64 Day = 86400LL * 10'000'000;
+    const struct {
+        const char* what;
+        qint64 lastShown;
+        bool won;
+        int games;
+        bool shown;
+    } cases[] = {
+        {"never shown", 0, true, 30, true},
+        {"a round ended 14 days ago", today - 14 * Day, true, 30, false},
+        {"a round ended 15 days ago", today - 15 * Day, true, 30, true},
+        {"after a loss", 0, false, 30, false},
+        {"with 29 games", 0, true, 29, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, c.lastShown);
+        Tessel::Security::PrefstoreAES::SetInt(GameClient::Defines::ShowReviewTimes, 1);
+        server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", c.games - 1}, {"lose", 1}});
+        EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, c.won ? 0 : 1, {12, -12});
+        Click("close");
+        Settle();
+        Advance(1);
+        EXPECT_EQ(Sees("RequsetPraiseDialog"), c.shown);
+        if (c.shown) {
+            Click("close");
+            Advance(1);
+            EXPECT_EQ(UI::RequestPraiseDialog::winCount, 0);
+        }
+    }
+
+    // The third showing rests the prompts; a rating pays when the player comes back after a while.
+    Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+    Tessel::Security::PrefstoreAES::SetInt(GameClient::Defines::ShowReviewTimes, 3);
+    server.Answer("User.GetUserInfo", JObject{{"id", MyID}, {"win", 30}});
+    EndAt(DeskOf(OnlineGameMode::Rank, 0), GameResult::Mate, 0, {12, -12});
+    Click("close");
+    Settle();
+    WaitFor("RequsetPraiseDialog");
+    EXPECT_EQ(Tessel::Security::PrefstoreAES::GetInt(GameClient::Defines::ShowReviewTimes, 0), 1);
+    EXPECT_GT(Tessel::Security::PrefstoreAES::GetLong(UI::RequestPraiseDialog::LastShowTime, 0), 0);
+    SetCoins(100);
+    Click(Text("REQUEST_PRAISE_RATE"));
+    Advance(6);
+    Toolkit::Stage::Ins->OnPause.FireGuarded(false);
+    Advance(1);
+    EXPECT_EQ(Coins(), 1100);
+    EXPECT_FALSE(Sees("RequsetPraiseDialog"));
+    EXPECT_TRUE(Tessel::Security::PrefstoreAES::GetBool(GameClient::Defines::hadAlreadyReview, false));
+}
+
+TEST_F(OnlineDeskTest, TheOtherSideIsAskedToTakeBackAMoveOnceThePlayerHasMadeOne) {
+    Sit(Desk(GameState::Playing));
+    const auto undo = [] { return Get<Toolkit::Button>("undoAtDesk"); };
+    EXPECT_FALSE(Sees("undo")) << "at a desk the take-back is offered from the menu";
+    Click("menu");
+    Advance(0.1);
+    EXPECT_FALSE(undo()->isEnabled()) << "no move of the player's yet";
+    // A press beside the menu closes it.
+    Click("menuBox");
+    Advance(0.1);
+    server.Answer("Game.AddMove", JObject{{"timeUsed", 2}});
+    PlayMove(MateLine[0]);
+    server.Answer("Game.RequestUndo");
+    Click("menu");
+    Advance(0.1);
+    ASSERT_TRUE(undo()->isEnabled());
+    Click(undo());
+    WaitFor("confirm");
+    EXPECT_TRUE(Sees(Text(LString::MakeSure_undoGame)));
+    Click("confirm");
+    Settle();
+    EXPECT_EQ(server.Count("Game.RequestUndo"), 1);
+    EXPECT_TRUE(Sees(Text(LString::UNDO_BTN_ON_CLICK)));
+    EXPECT_EQ(Chess().TotalMoves(), 1) << "the server takes the move back, once the other side agrees";
+}
+
 /// Every push and reply of the desk, with each member dropped, of another kind and out of range. None may
 /// bring the client down; what cannot be read is logged and left.
 struct Feed {
@@ -521,13 +1028,15 @@ struct Feed {
     std::function<void()> ask = {};
     /// The reply is a list of such objects.
     bool inList = false;
+    /// A reply that is a bare value rather than an object: `good` is then unused.
+    std::optional<JToken> bare = std::nullopt;
 };
 
 TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     for (const char* excused :
          {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
           "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
-          "The record has no", "not legal here"})
+          "The record has no", "not legal here", "no amount", "without a count"})
         AllowLoggedError(excused);
     const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
     const auto openBook = [this](int tab) {
@@ -559,6 +1068,20 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     const auto move = [this] {
         Sit(Desk(GameState::Playing));
         Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
+    };
+    // A lost game whose score may be won back by a video, which then plays to its end.
+    const auto recoverScore = [this] {
+        Client::Ins->Player->today.OnlineGameOver["adTimes"] = 0;
+        Push("Game.OnFinish", JObject{{"result", 4}, {"winner", 1}, {"scoreChange", JArray{-16, 16}}});
+        Advance(1);
+        Click("recover");
+        Advance(6);
+    };
+    const auto askForRating = [] {
+        Client::Ins->Config->SupportReview = true;
+        UI::RequestPraiseDialog::winCount = 1;
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+        UI::RequestPraiseDialog::Show();
     };
     const std::vector<Feed> feeds{
         {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
@@ -595,6 +1118,13 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
          {{"fen", ""}, {"moveList", JArray::From(MateLine)}, {"collect", true}},
          viewRecord},
         {"Record.Collect", {}, collect},
+        {"User.GetRewardCoinNew",
+         {},
+         [] { GameBoard::Ins->AddRewardCoinByServer(200); },
+         false,
+         JToken(2200)},
+        {"Desk.AddScoreByAd", {{"score", 984}, {"times", 1}}, recoverScore},
+        {"User.GetUserInfo", {{"id", MyID}, {"win", 29}, {"lose", 1}}, askForRating},
     };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
@@ -636,7 +1166,13 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         }
         return list;
     };
-    const auto variants = [&](const JObject& good) {
+    const auto variants = [&](const Feed& feed) {
+        if (feed.bare) {
+            std::vector<JToken> list{*feed.bare, JToken(), JArray(), JObject()};
+            list.insert(list.end(), strangers.begin(), strangers.end());
+            return list;
+        }
+        const JObject& good = feed.good;
         std::vector<JToken> list{good, JToken(), JArray()};
         for (const JObject& change : changes(good))
             list.push_back(change);
@@ -645,7 +1181,7 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
 
     int fed = 0;
     for (const Feed& feed : feeds) {
-        for (const JToken& param : variants(feed.good)) {
+        for (const JToken& param : variants(feed)) {
             SCOPED_TRACE((feed.action + " " + param.ToString()).toStdString());
             // Each case on a fresh desk, so that a move or a start that one case made does not hide the next.
             Sit(Desk(GameState::Playing));
@@ -672,6 +1208,9 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         }
     }
     EXPECT_GT(fed, 200);
+    // The replies were asked for by what the player does.
+    for (const char* reply : {"User.GetRewardCoinNew", "Desk.AddScoreByAd", "User.GetUserInfo"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
     // And the table still plays.
     Advance(1);
     Sit(Desk(GameState::Playing));

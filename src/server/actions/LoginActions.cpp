@@ -1,6 +1,7 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
 #include "server/model/Desk.h"
+#include "server/model/Tally.h"
 
 namespace Server {
 namespace {
@@ -44,7 +45,9 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"avatar", record.Int("avatar")},
         {"newAccount", isNew},
         {"location", record.Text("location")},
-        {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()}}},
+        {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()},
+                          {"OnlineGameOver",
+                           JObject{{"adTimes", Tally(call.State, player.Id(), "score recovery").Today()}}}}},
         {"lastSeason", season - 1},
         {"curSeason", season},
         {"vip", player.VipSecondsLeft()},

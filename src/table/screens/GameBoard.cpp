@@ -65,7 +65,8 @@ void GameBoard::OnUIShow() {
 void GameBoard::OnEnable() {
     HideWaiting();
     Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
-    Qiyo::EvtGameEnd.Register({WhileEnabled(), [this](const QList<int>&) { onGameEnd(); }});
+    Qiyo::EvtGameEnd.Register(
+        {WhileEnabled(), [this](const QList<int>& scoreChange) { onGameEnd(scoreChange); }});
     NetworkModule::EvtConnect.Register({WhileEnabled(), [this] {
                                             playerInfoItemBottom->SetOffline(false);
                                             // What happened at the desk while the line was down is the
@@ -193,19 +194,22 @@ void GameBoard::onGameStart() {
     SetActive(nextLevel, false);
 }
 
-void GameBoard::onGameEnd() {
+void GameBoard::onGameEnd(const QList<int>& scoreChange) {
     VelaGrey::SetBtnDisableGrey(hitBtn, false);
     playerInfoItemTop->SetReady(false);
     playerInfoItemBottom->SetReady(false);
     const GameMode mode = gameInfo->Mode;
-    // A desk's result and its scores are shown by the online result, which the lobby brings.
-    if (mode == GameMode::ViewRecord || mode == GameMode::OnlinePvp)
+    if (mode == GameMode::ViewRecord)
         return;
 
     const bool won = chess->WinSide == chess->MyPlayer().Side;
     int reward = 0;
     if (const auto row = Defines::BattleReward.find(mode); row != Defines::BattleReward.end())
         reward = row->second[won ? 0 : 1];
+    if (mode == GameMode::OnlinePvp) {
+        OnDeskGameEnd(scoreChange, reward);
+        return;
+    }
     if (mode == GameMode::LocalAi && reward > 0 && Client::Ins->Player->Me.Coin)
         Client::Ins->Player->Me.Coin->ChangeAmount(reward, true);
 

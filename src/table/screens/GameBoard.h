@@ -71,6 +71,8 @@ public:
     void ViewRecord(std::shared_ptr<Game::GameInfo> gameInfo);
     /// A replay shows the collect or the un-collect button, as the collection holds the record or not.
     void RefreshCollectBtn();
+    /// Asks the server for the coins that the game just ended has earned.
+    void AddRewardCoinByServer(int coin);
 
     void OnUIShow() override;
     void OnUIClose() override;
@@ -119,7 +121,9 @@ private:
     void OnEnable() override;
     void Update();
     void onGameStart();
-    void onGameEnd();
+    void onGameEnd(const QList<int>& scoreChange);
+    /// Pays what the desk's game has earned, and shows its result.
+    void OnDeskGameEnd(const QList<int>& scoreChange, int reward);
     /// Fades out, starts the game again, and fades in.
     void RestartBoard();
     void ShowModeTitle();

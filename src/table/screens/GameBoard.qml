@@ -451,16 +451,15 @@ GameBoard {
                 anchors.centerIn: parent
                 spacing: Theme.gapSmall
 
+                // At a desk the other side is asked for a take-back, so it waits in here with the offers.
                 SecondaryButton {
-                    objectName: "askUndo"
+                    objectName: "undoAtDesk"
                     Layout.fillWidth: true
                     key: "GameBoard_FullScreen_Bottom_BtnsHolder_ToolButtonsLocal_BtnMenu_MenuBox_bg_BtnUndo_Label"
                     icon: "undo"
-                    // The box closes, and the undo button's own press asks.
-                    handler: "HideMenuBox"
 
-                    UndoBtn { redPoint: askUndoBadge }
-                    RedPoint { id: askUndoBadge; visible: false }
+                    UndoBtn { redPoint: deskUndoBadge }
+                    RedPoint { id: deskUndoBadge; visible: false }
                 }
                 SecondaryButton {
                     objectName: "draw"

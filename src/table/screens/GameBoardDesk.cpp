@@ -14,8 +14,11 @@
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "social/model/PlayerModule.h"
+#include "table/model/CoinFields.h"
 #include "table/screens/ChatDialog.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/OnlineGameOverDialog.h"
+#include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Log.h"
 
@@ -271,11 +274,59 @@ void GameBoard::Reset(const RPCReq& req) {
     playerInfoItemTop->SetReadyTimer(mine->Ready && !opponent->Ready);
 }
 
+void GameBoard::OnDeskGameEnd(const QList<int>& scoreChange, int reward) {
+    const bool won = chess->WinSide == chess->MyPlayer().Side;
+    const Game::OnlineGameMode mode = deskInfo ? deskInfo->mode : Game::OnlineGameMode::Friend;
+    switch (mode) {
+    case Game::OnlineGameMode::Friend:
+    case Game::OnlineGameMode::SeasonMatch:
+        reward = 0;
+        break;
+    case Game::OnlineGameMode::Rank:
+        if (reward > 0 && Client::Ins->Player->Me.Coin)
+            Client::Ins->Player->Me.Coin->ChangeAmount(reward, true);
+        break;
+    default: {
+        // The stake goes to the winner, and half of it to each player of a draw; the server pays it.
+        const int stake = deskInfo->myPlayer ? std::max(deskInfo->myPlayer->Coin, 0) : 0;
+        CoinFields::SetCurrent(CoinFields::OfStake(stake));
+        reward = won ? stake : chess->Result == Game::GameResult::Draw ? stake / 2 : 0;
+        if (reward > 0)
+            AddRewardCoinByServer(reward);
+        break;
+    }
+    }
+    ModMenu::Ins->BackTo(Group);
+    // A mate or a time-out lets its own motion play first.
+    const bool slowEnd =
+        chess->Result == Game::GameResult::Mate || chess->Result == Game::GameResult::Timeout;
+    if (mode != Game::OnlineGameMode::SeasonMatch)
+        OnlineGameOverDialog::Show(scoreChange, reward, slowEnd ? 1.0f : 0.3f, gameInfo, deskInfo);
+}
+
+void GameBoard::AddRewardCoinByServer(int coin) {
+    Client::Ins->Network->Req("User.GetRewardCoinNew", {{"coin", coin}},
+                              {Client::Ins, [](const RPCResp& resp) {
+                                   if (!resp.Success())
+                                       return;
+                                   const std::optional<int> total = resp.Ret.GetInt();
+                                   ItemInfo* coins = Client::Ins->Player->Me.Coin;
+                                   if (!total || *total < 0) {
+                                       Toolkit::Log::Error("The coins paid for the game "
+                                                           "are no amount");
+                                       return;
+                                   }
+                                   if (coins)
+                                       coins->SetAmount(*total, false);
+                               }});
+}
+
 void GameBoard::OnBackOnline() {
     if (chess->State != GameState::Playing) {
         Client::Ins->Network->Req("Desk.Leave");
         isShowDialog = false;
         ModMenu::Ins->Back(true);
+        RequestPraiseDialog::Show();
         return;
     }
     CommonDialog::Confirm(

@@ -12,8 +12,6 @@
 #include "table/screens/GameBoard.h"
 #include "toolkit/FrameLoop.h"
 
-#include <cmath>
-
 namespace UI {
 
 using namespace GameClient;
@@ -29,13 +27,12 @@ void LocalGameOverDialog::Show(int reward, GameMode gameMode) {
 
 void LocalGameOverDialog::OnUIShowArgs(int reward, GameMode gameMode) {
     this->gameMode = gameMode;
-    this->reward = finalReward = reward;
-    startReward = 0;
-    timer = 0;
+    this->reward = reward;
+    count.Start(0, reward);
     counting = false;
     content->setVisible(false);
     Delay(0.8, {this, [this] { ShowResult(); }});
-    EveryFrame({this, [this] { CountUp(); }});
+    EveryFrame({this, [this] { Count(); }});
     Client::Ins->Ads->ShowBanner();
 }
 
@@ -80,15 +77,11 @@ void LocalGameOverDialog::ShowResult() {
     watchAddCoinLabel->setVisible(video && !config.TVMode);
 }
 
-void LocalGameOverDialog::CountUp() {
+void LocalGameOverDialog::Count() {
     if (!counting)
         return;
-    timer += FrameLoop::Delta();
-    if (timer <= 0)
-        return;
-    const int value = int(std::floor(startReward + (finalReward - startReward) * std::min(2 * timer, 1.0)));
-    if (value <= finalReward)
-        coinAddLabel->SetText("+" + QString::number(value));
+    if (const std::optional<int> value = count.Step(FrameLoop::Delta()))
+        coinAddLabel->SetText("+" + QString::number(*value));
 }
 
 void LocalGameOverDialog::OnRestart() {
@@ -123,15 +116,14 @@ void LocalGameOverDialog::OnAdClick() {
                        AudioManager::Ins->VideoPlayCancel();
                        if (!result || !(*result)["Status"].OptBool(false))
                            return;
-                       startReward = reward;
+                       const int startReward = reward;
+                       int finalReward = 2 * reward;
                        if (gameMode == GameMode::LocalEndGame) {
                            reward = Client::Ins->Config->AdRewardCoin;
                            finalReward = startReward + reward;
-                       } else {
-                           finalReward = 2 * reward;
                        }
                        Client::Ins->Player->AddCoinByAd(reward);
-                       timer = 0;
+                       count.Start(startReward, finalReward);
                        VelaGrey::SetBtnDisableGrey(adBtn, false);
                    }});
 }

@@ -2,6 +2,7 @@
 
 #include "framework/ui/stack/UIBehaviour.h"
 #include "game/model/GameMode.h"
+#include "table/screens/CountUp.h"
 #include "table/screens/GameOverItem.h"
 #include "toolkit/widgets/Button.h"
 
@@ -34,7 +35,7 @@ public:
 
 private:
     void ShowResult();
-    void CountUp();
+    void Count();
 
     QQuickItem* content = nullptr;
     GameOverItem* localWinNode = nullptr;
@@ -50,10 +51,8 @@ private:
     Toolkit::Button* adBtn = nullptr;
 
     int reward = 0;
-    int startReward = 0;
-    int finalReward = 0;
-    /// Seconds of the count; it runs only once the result shows.
-    double timer = 0;
+    /// The reward's count, which runs only once the result shows.
+    CountUp count;
     bool counting = false;
     Game::GameMode gameMode = Game::GameMode::LocalAi;
 };

@@ -19,46 +19,6 @@ LocalGameOverDialog {
     restartBtn: restart
     adBtn: video
 
-    // A result: a seal-red or ink-grey ribbon with its title, and a line that tells how the game ended.
-    component Outcome: GameOverItem {
-        id: outcome
-
-        property alias titleKey: heading.key
-        property color ribbon: Theme.cinnabar
-
-        descLabel: line
-        Layout.fillWidth: true
-        implicitHeight: column.implicitHeight
-        visible: false
-
-        ColumnLayout {
-            id: column
-            width: parent.width
-            spacing: Theme.gapSmall
-
-            Pill {
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: heading.implicitWidth + 2 * Theme.margin
-                implicitHeight: 92
-                color: outcome.ribbon
-
-                Label {
-                    id: heading
-                    anchors.centerIn: parent
-                    size: Theme.textDisplay
-                    title: true
-                    color: Theme.paperLight
-                }
-            }
-            Label {
-                id: line
-                Layout.fillWidth: true
-                align: Text.AlignHCenter
-                color: Theme.inkSoft
-            }
-        }
-    }
-
     Shade {}
 
     Dialog {
@@ -66,11 +26,11 @@ LocalGameOverDialog {
         closeHandler: "OnCloseClick"
         width: 600
 
-        Outcome { id: localWin; titleKey: "LOCAL_GAME_OVER_WIN" }
-        Outcome { id: localLose; titleKey: "LOCAL_GAME_OVER_LOSE"; ribbon: Theme.inkSoft }
-        Outcome { id: redWin; titleKey: "LOCAL_GAME_OVER_RED_WIN" }
-        Outcome { id: blackWin; titleKey: "LOCAL_GAME_OVER_BLACK_WIN"; ribbon: Theme.ink }
-        Outcome { id: draw; titleKey: "LOCAL_GAME_OVER_DRAW"; ribbon: Theme.jade }
+        GameOutcome { id: localWin; titleKey: "LOCAL_GAME_OVER_WIN" }
+        GameOutcome { id: localLose; titleKey: "LOCAL_GAME_OVER_LOSE"; ribbon: Theme.inkSoft }
+        GameOutcome { id: redWin; titleKey: "LOCAL_GAME_OVER_RED_WIN" }
+        GameOutcome { id: blackWin; titleKey: "LOCAL_GAME_OVER_BLACK_WIN"; ribbon: Theme.ink }
+        GameOutcome { id: draw; titleKey: "LOCAL_GAME_OVER_DRAW"; ribbon: Theme.jade }
 
         RowLayout {
             id: coinLine

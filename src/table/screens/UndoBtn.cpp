@@ -8,6 +8,7 @@
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
 #include "social/model/BagModule.h"
+#include "table/screens/GameBoard.h"
 #include "table/screens/SpendCard.h"
 
 namespace UI {
@@ -22,6 +23,10 @@ namespace {
 
 GameMode Mode() {
     return Qiyo::GameInfo ? Qiyo::GameInfo->Mode : GameMode::LocalPvp;
+}
+
+bool AtDesk() {
+    return Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame;
 }
 
 ItemInfo* UndoCards() {
@@ -63,6 +68,13 @@ void UndoBtn::refresh() {
         redPoint->setVisible(false);
         VelaGrey::SetBtnDisableGrey(Button(), Qiyo::Ins->TotalMoves() > 0);
         break;
+    case GameMode::OnlinePvp:
+    case GameMode::StallGame:
+        // The server takes back only the move of a player who has made one.
+        redPoint->setVisible(false);
+        VelaGrey::SetBtnDisableGrey(Button(),
+                                    Qiyo::Ins->State == Game::GameState::Playing && Target().Step() > 0);
+        break;
     default:
         redPoint->setVisible(false);
         break;
@@ -72,7 +84,8 @@ void UndoBtn::refresh() {
 void UndoBtn::onGameEnd() {
     const Qiyo& chess = *Qiyo::Ins;
     const bool wonPuzzle = Mode() == GameMode::LocalEndGame && chess.Winner() == &chess.MyPlayer();
-    if (chess.Result == Game::GameResult::Timeout || wonPuzzle)
+    // A desk's game that is over has nothing left to take back.
+    if (chess.Result == Game::GameResult::Timeout || wonPuzzle || AtDesk())
         VelaGrey::SetBtnDisableGrey(Button(), false);
 }
 
@@ -80,23 +93,23 @@ void UndoBtn::onClick() {
     Qiyo& chess = *Qiyo::Ins;
     if (chess.Busy)
         return;
-    if (Mode() == GameMode::LocalPvp) {
-        chess.UndoLastMove();
-        return;
-    }
-    // At a desk the opponent decides; the take-back, if any, comes from the server.
-    if (Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame) {
+    if (AtDesk()) {
+        if (GameBoard::Ins)
+            GameBoard::Ins->DelayShowMenuBox(false);
+        // The other side is asked; the take-back comes from the server once they agree.
         CommonDialog::Confirm(LocalizedUtil::t(LString::MakeSure_undoGame),
-                              {this,
-                               [this] {
+                              {this, [] {
                                    Client::Ins->Network->Req(
                                        "Game.RequestUndo", std::nullopt,
-                                       {this, [](const Tessel::RPC::RPCResp& resp) {
+                                       {Client::Ins, [](const RPCResp& resp) {
                                             if (resp.Success())
                                                 CommonTip::Show(LocalizedUtil::t(LString::UNDO_BTN_ON_CLICK));
                                         }});
-                               }},
-                              {}, true);
+                               }});
+        return;
+    }
+    if (Mode() == GameMode::LocalPvp) {
+        chess.UndoLastMove();
         return;
     }
     // Nothing is spent on a take-back that would find no move of the target's.
