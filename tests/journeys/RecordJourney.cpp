@@ -52,7 +52,12 @@ protected:
             Choose("confirm");
             WaitUntil([] { return Chess().State == GameState::End; });
         }
-        Advance(1);
+        // The result rises over the table; closing it leaves the player seated at the desk.
+        WaitFor("OnlineGameOverDialog");
+        WaitFor("restart");
+        Advance(1.5);
+        Choose("close");
+        WaitUntil([] { return !Sees("OnlineGameOverDialog"); });
         Choose("back");
         WaitUntil([] { return GameBoard::Ins == nullptr; });
         WaitForMainMenu();
