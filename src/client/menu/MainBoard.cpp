@@ -14,6 +14,7 @@
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/ShopModule.h"
 #include "social/model/PlayerModule.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "table/screens/LocalSelectBoard.h"
 #include "toolkit/Time.h"
 
@@ -103,6 +104,10 @@ void MainBoard::OnGuideMobileClick() {
 
 void MainBoard::OnLocalGameClick() {
     LocalSelectBoard::Show();
+}
+
+void MainBoard::OnEndGameClick() {
+    EndGameChapterBoard::Show();
 }
 
 } // namespace UI

@@ -97,6 +97,8 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     SetActive(nextLevel, false);
     Qiyo::EvtEnter.Trigger();
     ShowModeTitle();
+    if (gameInfo->Mode == GameMode::LocalEndGame)
+        ShowLevelName();
 
     if (gameInfo->Mode == GameMode::OnlinePvp && this->deskInfo) {
         ShowWatchers(QString::number(this->deskInfo->watcher));
@@ -116,8 +118,10 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
 void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
     const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
+    const bool puzzle = gameInfo->Mode == GameMode::LocalEndGame;
     modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
                                         : againstComputer ? LString::GAME_BOARD_TITLE_AI
+                                        : puzzle          ? LString::GAME_BOARD_TITLE_ENDGAME
                                                           : LString::GAME_BOARD_TITLE_PVP));
 }
 
@@ -198,7 +202,10 @@ void GameBoard::onGameEnd() {
     int reward = 0;
     if (const auto row = Defines::BattleReward.find(mode); row != Defines::BattleReward.end())
         reward = row->second[won ? 0 : 1];
-    if (mode == GameMode::LocalAi && reward > 0 && Client::Ins->Player->Me.Coin)
+    if (mode == GameMode::LocalEndGame)
+        reward = SettlePuzzle(won, reward);
+    if ((mode == GameMode::LocalAi || mode == GameMode::LocalEndGame) && reward > 0 &&
+        Client::Ins->Player->Me.Coin)
         Client::Ins->Player->Me.Coin->ChangeAmount(reward, true);
 
     ModMenu::Ins->BackTo(Group);
@@ -223,6 +230,10 @@ void GameBoard::OnBackClick() {
 }
 
 void GameBoard::OnResetClick() {
+    if (gameInfo && (gameInfo->Mode == GameMode::LocalEndGame || gameInfo->Mode == GameMode::ViewRecord)) {
+        RestartBoard();
+        return;
+    }
     CommonDialog::Confirm(LocalizedUtil::t(LString::confirm_restart), {this, [this] { RestartBoard(); }}, {},
                           true);
 }

@@ -19,6 +19,8 @@ GameBoard {
     waitTip: moveWait
     watchNumLabel: watchers
     menuBox: menuPopup
+    levelNameText: levelName
+    nextLevel: nextLevelButton
 
     readonly property bool side: Theme.landscape
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
@@ -193,6 +195,32 @@ GameBoard {
         upright: true
         bubbleBelow: true
     }
+    // A puzzle has no opponent's plate: its place holds the level's name.
+    RowLayout {
+        id: levelPlaque
+        x: topPlate.x
+        y: topPlate.y
+        width: topPlate.width
+        spacing: Theme.gap
+
+        ShowByMode { modes: [GameMode.LocalEndGame] }
+        Pill {
+            Layout.fillWidth: true
+            implicitHeight: Theme.touch
+            color: Theme.cinnabarDeep
+
+            Label {
+                id: levelName
+                objectName: "levelName"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
+                align: Text.AlignHCenter
+                color: Theme.paperLight
+                title: true
+                mayShrink: true
+            }
+        }
+    }
     PlayerInfoItem {
         id: bottomPlate
         x: panel.x + Theme.gap
@@ -229,7 +257,7 @@ GameBoard {
         x: panel.x + Theme.gap
         y: table.height - height - (table.side ? Theme.gap : (table.rowHeight - height) / 2)
         width: panel.width - 2 * Theme.gap
-        columns: table.side && panel.width < 480 ? 2 : 4
+        columns: table.side && panel.width < 480 ? 2 : table.side ? 4 : 6
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
@@ -252,6 +280,16 @@ GameBoard {
 
             ShowByMode { modes: [GameMode.LocalEndGame, GameMode.DailyEndGame] }
             RedPoint { id: hintBadge }
+        }
+        // Once a puzzle is solved, on to the chapter's next level.
+        ToolButton {
+            id: nextLevelButton
+            objectName: "nextLevelOnTable"
+            Layout.alignment: Qt.AlignHCenter
+            visible: false
+            key: "GameBoard_NextLevel"
+            icon: "next"
+            handler: "OnNextLevelClick"
         }
         ToolButton {
             id: restart

@@ -17,6 +17,7 @@ LocalGameOverDialog {
     watchAddCoinLabel: watchNote
     coinNode: coinLine
     restartBtn: restart
+    nextBtn: next
     adBtn: video
 
     // A result: a seal-red or ink-grey ribbon with its title, and a line that tells how the game ended.
@@ -110,6 +111,16 @@ LocalGameOverDialog {
                 key: "LOCAL_GAME_OVER_RESTART"
                 icon: "restart"
                 handler: "OnRestart"
+                focusItem.firstFocus: true
+            }
+            PrimaryButton {
+                id: next
+                objectName: "nextLevel"
+                Layout.preferredWidth: 240
+                visible: false
+                key: "LOCAL_GAME_OVER_NEXT"
+                icon: "play"
+                handler: "OnNextClick"
                 focusItem.firstFocus: true
             }
         }
