@@ -3,6 +3,7 @@
 #include "endgame/screens/EndGameMapBoard.h"
 #include "engine/QiyoUtil.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/TableJourney.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
@@ -255,7 +256,9 @@ TEST_P(EndGameJourney, BuysALockedChapterOnlyWithTheCoinsForIt) {
     EXPECT_EQ(Progress(3), 0);
     EXPECT_FALSE(Sees("mapView"));
 
+    // The server is told at once, behind the wait tip.
     Client::Ins->Player->Me.Coin->ChangeAmount(3000, true);
+    WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
     const int coins = Coins();
     Choose(ChapterName(3));
     Choose("confirm");
@@ -264,9 +267,13 @@ TEST_P(EndGameJourney, BuysALockedChapterOnlyWithTheCoinsForIt) {
     EXPECT_EQ(Progress(3), 1);
     EXPECT_TRUE(Playable(1));
     Snapshot("endgame", "bought");
-    Choose("back");
+    if (OnTv())
+        Back();
+    else
+        Choose("back");
     WaitFor("EndGameChapterBoard");
     EXPECT_FALSE(Sees("mapView"));
+    Snapshot("endgame", "chapter-bought");
 }
 
 TEST_F(TableJourney, TheMapIsWalkedByTheRemote) {

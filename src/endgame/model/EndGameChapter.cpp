@@ -32,7 +32,8 @@ std::shared_ptr<EndGameChapter> EndGameChapter::Create(int index, const std::opt
     for (const JToken& element : *data) {
         if (!element["FEN"].IsString())
             throw EndGameFormatError(QString("Level %1 has no position").arg(number));
-        chapter->levels.push_back(std::make_shared<EndGameLevel>(chapter, number++, element["name"].OptString(),
+        const QString name = element["name"].IsString() ? element["name"].AsString() : QString();
+        chapter->levels.push_back(std::make_shared<EndGameLevel>(chapter, number++, name,
                                                                  element["FEN"].AsString(),
                                                                  element["moveList"].GetArray()));
     }

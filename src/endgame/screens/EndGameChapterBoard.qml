@@ -185,6 +185,7 @@ EndGameChapterBoard {
     }
 
     IconButton {
+        id: back
         x: Theme.gapLarge
         y: parent.height - height - Theme.gapLarge
         key: "GAME_BOARD_BACK"

@@ -44,6 +44,7 @@ EndGameMapBoard {
     }
 
     IconButton {
+        id: back
         x: Theme.gapLarge
         y: parent.height - height - Theme.gapLarge
         key: "GAME_BOARD_BACK"

@@ -112,6 +112,7 @@ EndGameMapBoard_BVQM {
     }
 
     IconButton {
+        id: back
         x: Theme.gapLarge
         y: parent.height - height - Theme.gapLarge
         key: "GAME_BOARD_BACK"
