@@ -233,7 +233,7 @@ TEST_P(EndGameJourney, FinishesAChapterAndSeesTheNextOneOpen) {
     EXPECT_FALSE(Sees("GameBoard"));
     Advance(0.5);
     Snapshot("endgame", "chapter-cleared");
-    Choose(OnTv() ? ChapterName(2) : "小试牛刀");
+    Choose(OnTv() ? ChapterName(2) : "竹林试剑");
     WaitFor("mapView");
     OpenLevel(1);
     EXPECT_EQ(Level()->ChapterIndex, 2);

@@ -11,7 +11,7 @@ EndGameChapterBoard {
     landscapeScorll: sideways
     sprVip: vip
 
-    // One chapter: its picture under a strip that carries the name and the state.
+    // One chapter: its picture, whose left part is kept quiet for the name, and the mark of its state.
     component ChapterCell: EndGameChapterItem {
         id: cell
 
@@ -20,7 +20,7 @@ EndGameChapterBoard {
         goingObj: going
         passedObj: passed
         lockObj: locked
-        title: nameStrip
+        title: seal
 
         BaseButton {
             id: press
@@ -50,70 +50,50 @@ EndGameChapterBoard {
                     anchors.fill: parent
                     radius: frame.radius
                     color: Theme.ink
-                    opacity: press.pressed ? 0.25 : locked.visible ? 0.35 : 0
+                    opacity: press.pressed ? 0.2 : 0
                 }
-                // Dark ink under the name, so that it reads on any picture.
-                Rectangle {
-                    id: nameStrip
+                Column {
                     anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: 3
-                    height: 88
-                    color: Qt.alpha(Theme.ink, 0.62)
-                }
-                RowLayout {
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.margins: Theme.gap
-                    height: 88 - Theme.gap
-                    spacing: Theme.gap
+                    anchors.leftMargin: Theme.gapLarge
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.42
+                    spacing: Theme.gapSmall
 
-                    Icon {
-                        id: locked
-                        Layout.alignment: Qt.AlignVCenter
-                        name: "lock"
-                        tint: Theme.paperLight
-                    }
                     Label {
                         id: name
-                        Layout.fillWidth: true
+                        width: parent.width
                         size: Theme.textTitle
                         title: true
-                        color: Theme.paperLight
+                        color: locked.visible ? Theme.inkSoft : Theme.ink
                         mayShrink: true
                     }
-                    Pill {
-                        id: going
-                        implicitWidth: goingText.implicitWidth + 2 * Theme.gap
-                        implicitHeight: 48
+                    // A cinnabar stroke under the name of a chapter that is open.
+                    Rectangle {
+                        id: seal
+                        width: Math.min(parent.width, name.implicitWidth)
+                        height: 6
+                        radius: 3
                         color: Theme.cinnabar
-
-                        Label {
-                            id: goingText
-                            anchors.centerIn: parent
-                            key: "END_GAME_CHAPTER_GOING"
-                            size: Theme.textSmall
-                            color: Theme.paperLight
-                            bold: true
-                        }
                     }
-                    Pill {
-                        id: passed
-                        implicitWidth: passedText.implicitWidth + 2 * Theme.gap
-                        implicitHeight: 48
-                        color: Theme.jade
-
-                        Label {
-                            id: passedText
-                            anchors.centerIn: parent
-                            key: "END_GAME_CHAPTER_PASSED"
-                            size: Theme.textSmall
-                            color: Theme.paperLight
-                            bold: true
-                        }
-                    }
+                }
+                Picture {
+                    id: locked
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Theme.gap
+                    width: 72
+                    height: 72
+                    source: "Book/EndGame/EndGame/lock"
+                }
+                Picture {
+                    id: going
+                    anchors.fill: locked
+                    source: "Book/EndGame/EndGame/going"
+                }
+                Picture {
+                    id: passed
+                    anchors.fill: locked
+                    source: "Book/EndGame/EndGame/passed"
                 }
             }
         }
@@ -170,7 +150,7 @@ EndGameChapterBoard {
             Layout.fillHeight: true
             visible: !Theme.landscape
 
-            ChapterCell { implicitHeight: 236 }
+            ChapterCell { implicitHeight: 216 }
         }
         SimpleScroller {
             id: sideways
@@ -180,7 +160,7 @@ EndGameChapterBoard {
             visible: Theme.landscape
             horizontal: true
 
-            ChapterCell { implicitWidth: 420 }
+            ChapterCell { implicitWidth: 600 }
         }
     }
 

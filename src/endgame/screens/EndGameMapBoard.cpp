@@ -6,8 +6,11 @@
 #include "endgame/screens/MapPointFocusItem.h"
 #include "framework/store/UResources.h"
 #include "shop/model/AdsModule.h"
+#include "toolkit/Log.h"
 #include "toolkit/Template.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -23,6 +26,16 @@ static const Toolkit::QmlType<EndGameMapBoard_BVQM> qmlTypeBvqm("EndGameMapBoard
 void EndGameMapBoard::Show(std::shared_ptr<Game::EndGameChapter> chapter, const QString& titleLabel) {
     const QString name = Client::Ins->Config->TVMode ? "UI/EndGameMapBoard" : "UI/EndGameMapBoard_BVQM";
     ModMenu::Ins->Cover({name}, Lumo::Args<EndGameMapBoard>(std::move(chapter), titleLabel));
+}
+
+QVariantMap EndGameMapBoard::MapLayout() {
+    const std::optional<TextAsset> text = UResources::Load<TextAsset>("EndGameMap/layout");
+    const QJsonDocument layout = QJsonDocument::fromJson(text ? text->Bytes : QByteArray());
+    if (!layout.isObject()) {
+        Toolkit::Log::Error("The level map has no layout");
+        return {};
+    }
+    return layout.object().toVariantMap();
 }
 
 int EndGameMapBoard::GroupNumber(const QString& groupName) {

@@ -18,8 +18,13 @@ class EndGameMapBoard : public Lumo::UIBehaviour {
     Q_PROPERTY(QQuickItem* mapView MEMBER mapView REQUIRED)
     Q_PROPERTY(QQuickItem* mapContent MEMBER mapContent REQUIRED)
     Q_PROPERTY(QQmlComponent* mapPoint MEMBER mapPoint REQUIRED)
+    Q_PROPERTY(QVariantMap mapLayout READ MapLayout CONSTANT)
 
 public:
+    /// Where the map's groups and slots lie, and which pictures it is drawn with. Empty, with the error
+    /// logged, when the layout cannot be read.
+    static QVariantMap MapLayout();
+
     /// The map's scale of the standard skin, which the remote's focus reads.
     static inline double contentScale = 1;
 

@@ -1,7 +1,7 @@
 import QtQuick
 import Xiangqi
 
-// A chapter's levels along a road on rice paper, which the remote can walk from point to point.
+// A chapter's levels along an ink road on rice paper, which the remote can walk from point to point.
 EndGameMapBoard {
     id: board
 
@@ -12,8 +12,8 @@ EndGameMapBoard {
             anchors.fill: parent
             descLabel: token.name
             flagSp: token.flag
-            flag1: Assets.sprite("Icons/flag")
-            flag2: Assets.sprite("Icons/check")
+            flag1: Assets.sprite("EndGameMap/flag1")
+            flag2: Assets.sprite("EndGameMap/flag2")
             button: token
 
             LevelToken {
@@ -30,6 +30,7 @@ EndGameMapBoard {
         id: view
         objectName: "mapView"
         anchors.fill: parent
+        anchors.bottomMargin: bottomBar.height
         contentWidth: width
         contentHeight: map.height * map.scale
         boundsBehavior: Flickable.StopAtBounds
@@ -43,10 +44,20 @@ EndGameMapBoard {
         }
     }
 
+    // The way back, below the map.
+    Rectangle {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.touch + 2 * Theme.gap
+        color: Theme.paper
+        border.width: Theme.stroke
+        border.color: Theme.rule
+    }
     IconButton {
         id: back
         x: Theme.gapLarge
-        y: parent.height - height - Theme.gapLarge
+        anchors.verticalCenter: bottomBar.verticalCenter
         key: "GAME_BOARD_BACK"
         icon: "back"
 

@@ -17,23 +17,37 @@ EndGameMapBoard_BVQM {
             anchors.fill: parent
             descLabel: token.name
             flagSp: token.flag
-            flag1: Assets.sprite("Icons/flag")
-            flag2: Assets.sprite("Icons/check")
+            flag1: Assets.sprite("Map/flag1")
+            flag2: Assets.sprite("Map/flag2")
             button: token
             avater: avatar
 
             LevelToken {
                 id: token
+                milestone: true
                 handler: "Click"
                 target: parent
             }
-            ImageBase {
-                id: avatar
+            // The player's portrait in a ring on a pin, standing over the milestone.
+            Item {
                 anchors.horizontalCenter: token.horizontalCenter
-                y: -height + 12
-                width: 64
-                height: 64
-                round: true
+                y: -height + 40
+                width: 84
+                height: 102
+                visible: avatar.visible
+
+                Picture {
+                    anchors.fill: parent
+                    source: "Map/avatar_frame"
+                }
+                ImageBase {
+                    id: avatar
+                    x: 9
+                    y: 9
+                    width: 66
+                    height: 66
+                    round: true
+                }
             }
         }
     }
@@ -45,6 +59,7 @@ EndGameMapBoard_BVQM {
         objectName: "mapView"
         anchors.fill: parent
         anchors.topMargin: titleBar.height
+        anchors.bottomMargin: bottomBar.height
         contentWidth: width
         contentHeight: map.height * map.scale
         boundsBehavior: Flickable.StopAtBounds
@@ -55,29 +70,29 @@ EndGameMapBoard_BVQM {
             objectName: "mapContent"
             board: board
             remote: false
+            plainPictures: false
             transformOrigin: Item.TopLeft
 
             ImageBase {
-                id: picture
-                z: -1
-                anchors.fill: parent
-                fillMode: ImageBase.Stretch
-            }
-            ImageBase {
                 id: pictureTop
                 z: -1
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.top: parent.top
-                height: width / 2
+                y: map.layout.top ? map.layout.top.y : 0
+                width: map.width
+                height: map.layout.top ? map.layout.top.height : 0
+            }
+            ImageBase {
+                id: picture
+                z: -1
+                y: map.layout.middle ? map.layout.middle.y : 0
+                width: map.width
+                height: map.layout.middle ? map.layout.middle.height : 0
             }
             ImageBase {
                 id: pictureBottom
                 z: -1
-                anchors.left: parent.left
-                anchors.right: parent.right
-                anchors.bottom: parent.bottom
-                height: width / 2
+                y: map.layout.bottom ? map.layout.bottom.y : 0
+                width: map.width
+                height: map.layout.bottom ? map.layout.bottom.height : 0
             }
         }
     }
@@ -111,10 +126,20 @@ EndGameMapBoard_BVQM {
         }
     }
 
+    // The way back, below the map.
+    Rectangle {
+        id: bottomBar
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: Theme.touch + 2 * Theme.gap
+        color: Theme.paper
+        border.width: Theme.stroke
+        border.color: Theme.rule
+    }
     IconButton {
         id: back
         x: Theme.gapLarge
-        y: parent.height - height - Theme.gapLarge
+        anchors.verticalCenter: bottomBar.verticalCenter
         key: "GAME_BOARD_BACK"
         icon: "back"
 
