@@ -36,7 +36,9 @@ class EndGameLevelsTest : public Testing::AppTest {
 protected:
     void SetUp() override { Start({.language = "en"}); }
 
-    static void SetProgress(const QString& json) { Client::Ins->Player->UnlockedEndGame = JObject::OptParse(json); }
+    static void SetProgress(const QString& json) {
+        Client::Ins->Player->UnlockedEndGame = JObject::OptParse(json);
+    }
     static JObject StoredProgress() {
         return JObject::OptParse(
             Tessel::Security::PrefstoreAES::GetString(GameClient::Defines::SettingEndGame, "{}"));
@@ -109,8 +111,8 @@ TEST_F(EndGameLevelsTest, AMoveTextIsTwoPointsOfTheBoardOrTheWholeChapterFails) 
     EXPECT_EQ(EndGameLevel::DecodeMoveList(JArray()), std::vector<int>{});
 
     // No "-", too many, not digits, a file beyond the ninth, more than two digits.
-    for (const QString text : {"0009", "00-09-19", "", "a0-09", "00-9x", "90-00", "00-95", "-1-00", "100-00",
-                                " 0-09", "+1-09"}) {
+    for (const QString text :
+         {"0009", "00-09-19", "", "a0-09", "00-9x", "90-00", "00-95", "-1-00", "100-00", " 0-09", "+1-09"}) {
         try {
             EndGameLevel::DecodeMoveList(Line({"40-41", text}));
             ADD_FAILURE() << "decoded " << text.toStdString();

@@ -15,13 +15,15 @@ namespace {
 
 /// A map of three groups, G_1 at the top with 2 slots, G_2 with 3 and G_3 at the bottom with 4; each group
 /// is 1000 high and its slots stand 200 apart, the first lowest.
-QByteArray Fixture(const QString& root, const QString& rootExtra, const QString& point, const QString& extra) {
+QByteArray Fixture(const QString& root, const QString& rootExtra, const QString& point,
+                   const QString& extra) {
     QString groups;
     const int sizes[] = {2, 3, 4};
     for (int g = 0; g < 3; ++g) {
         QString places;
         for (int s = 0; s < sizes[g]; ++s)
-            places += QString("Item { objectName: \"slot\"; y: %1; width: 100; height: 100 }\n").arg(800 - 200 * s);
+            places +=
+                QString("Item { objectName: \"slot\"; y: %1; width: 100; height: 100 }\n").arg(800 - 200 * s);
         groups += QString("Item { objectName: \"G_%1\"; y: %2; width: 720; height: 1000\n%3}\n")
                       .arg(g + 1)
                       .arg(1000 * g)
@@ -69,17 +71,20 @@ class EndGameMapTest : public Testing::AppTest {
 protected:
     void SetUp() override { Start({.language = "en"}); }
 
-    static void SetProgress(const QString& json) { Client::Ins->Player->UnlockedEndGame = JObject::OptParse(json); }
+    static void SetProgress(const QString& json) {
+        Client::Ins->Player->UnlockedEndGame = JObject::OptParse(json);
+    }
 
     /// The fixture map of the standard skin, showing that chapter.
     template <class Board = EndGameMapBoard>
     static Board& Open(std::shared_ptr<EndGameChapter> chapter, bool secondSkin = false) {
-        const QByteArray source = secondSkin
-                                      ? Fixture("EndGameMapBoard_BVQM",
-                                                "mapBG: bg; mapBgTop: bg; mapBgBottom: bg; title: caption\n"
-                                                "ImageBase { id: bg }\nLabel { id: caption }",
-                                                "EndGameMapPoint_BVQM", "avater: avatar\nImageBase { id: avatar; objectName: \"avatar\" }")
-                                      : Fixture("EndGameMapBoard", "", "EndGameMapPoint", "");
+        const QByteArray source =
+            secondSkin ? Fixture("EndGameMapBoard_BVQM",
+                                 "mapBG: bg; mapBgTop: bg; mapBgBottom: bg; title: caption\n"
+                                 "ImageBase { id: bg }\nLabel { id: caption }",
+                                 "EndGameMapPoint_BVQM",
+                                 "avater: avatar\nImageBase { id: avatar; objectName: \"avatar\" }")
+                       : Fixture("EndGameMapBoard", "", "EndGameMapPoint", "");
         UI::ModMenu::Ins->UIStack::Cover({{QUrl("qrc:/MapFixture.qml"), source}},
                                          Lumo::Args<EndGameMapBoard>(std::move(chapter), QString("Title")));
         Step();
@@ -185,9 +190,10 @@ TEST(EndGameMapScrollTest, TheHigherSlotsOfAGroupAreBroughtDownOnAWideScreen) {
         int slot;
         double offset;
     } cases[] = {
-        {1.8, "Stage_8", 5, 2.0}, {1.8, "Stage_6", 5, 1.0}, {1.8, "Stage_8", 2, 0},   {1.8, "Stage_6", 2, 0},
-        {1.8, "Stage_8", 3, 0},   {1.8, "Stage_6", 3, 0.6}, {1.8, "Stage_8", 4, 1.6}, {1.5, "Stage_8", 5, 0.5},
-        {1.5, "Stage_8", 4, 0},   {1.0, "Stage_8", 7, 0},   {1.2, "Stage", 5, 0.5},
+        {1.8, "Stage_8", 5, 2.0}, {1.8, "Stage_6", 5, 1.0}, {1.8, "Stage_8", 2, 0},
+        {1.8, "Stage_6", 2, 0},   {1.8, "Stage_8", 3, 0},   {1.8, "Stage_6", 3, 0.6},
+        {1.8, "Stage_8", 4, 1.6}, {1.5, "Stage_8", 5, 0.5}, {1.5, "Stage_8", 4, 0},
+        {1.0, "Stage_8", 7, 0},   {1.2, "Stage", 5, 0.5},
     };
     for (const auto& [scale, group, slot, offset] : cases)
         EXPECT_NEAR(EndGameMapBoard::ScrollOffset(scale, group, slot), offset, 1e-9)

@@ -42,11 +42,15 @@ int Progress(int chapter) {
 class EndGameJourney : public TableJourney, public testing::WithParamInterface<bool> {
 protected:
     static bool OnTv() { return GetParam(); }
-    void BeginHere(const QString& language = "en") { Begin({.options = {.tv = OnTv()}, .language = language}); }
+    void BeginHere(const QString& language = "en") {
+        Begin({.options = {.tv = OnTv()}, .language = language});
+    }
 
     /// What the list calls a chapter in English.
     static QString ChapterName(int chapter) { return QString("Chapter %1").arg(chapter); }
-    static QString LevelName(int level) { return Text(LString::END_GAME_LEVEL_SUPER) + QString::number(level); }
+    static QString LevelName(int level) {
+        return Text(LString::END_GAME_LEVEL_SUPER) + QString::number(level);
+    }
 
     static void OpenChapter(int chapter) {
         Choose("endGame");

@@ -33,9 +33,8 @@ std::shared_ptr<EndGameChapter> EndGameChapter::Create(int index, const std::opt
         if (!element["FEN"].IsString())
             throw EndGameFormatError(QString("Level %1 has no position").arg(number));
         const QString name = element["name"].IsString() ? element["name"].AsString() : QString();
-        chapter->levels.push_back(std::make_shared<EndGameLevel>(chapter, number++, name,
-                                                                 element["FEN"].AsString(),
-                                                                 element["moveList"].GetArray()));
+        chapter->levels.push_back(std::make_shared<EndGameLevel>(
+            chapter, number++, name, element["FEN"].AsString(), element["moveList"].GetArray()));
     }
     for (const std::shared_ptr<EndGameLevel>& level : chapter->levels)
         level->_chapterSize = chapter->MaxIndex();

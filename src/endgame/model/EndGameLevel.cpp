@@ -41,8 +41,8 @@ bool Playable(const QiyoPosition& pos, int mv) {
 
 EndGameLevel::EndGameLevel(const std::shared_ptr<EndGameChapter>& chapter, int index, QString name,
                            QString fen, const std::optional<JArray>& moveList)
-    : QiyoRecord(std::move(fen), DecodeMoveList(moveList), GameResult::Mate, 0),
-      ChapterIndex(chapter->Index), Index(index), Name(std::move(name)), _chapter(chapter) {}
+    : QiyoRecord(std::move(fen), DecodeMoveList(moveList), GameResult::Mate, 0), ChapterIndex(chapter->Index),
+      Index(index), Name(std::move(name)), _chapter(chapter) {}
 
 std::optional<std::vector<int>> EndGameLevel::DecodeMoveList(const std::optional<JArray>& moveList) {
     if (!moveList)

@@ -7,8 +7,8 @@
 
 namespace UI {
 
-using GameClient::Client;
 using Game::EndGameChapterInfo;
+using GameClient::Client;
 
 static const Toolkit::QmlType<EndGameChapterBoard> qmlType("EndGameChapterBoard");
 
@@ -16,7 +16,7 @@ void EndGameChapterBoard::Show() {
     std::optional<Chapters> chapters = EndGameChapterInfo::Load();
     if (!chapters)
         return;
-    Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/EndGameChapterBoard"},
+    Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/BottomWithBack", "UI/EndGameChapterBoard"},
                                 Lumo::Args<EndGameChapterBoard>(std::move(*chapters)));
 }
 

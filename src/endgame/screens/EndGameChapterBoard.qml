@@ -163,14 +163,4 @@ EndGameChapterBoard {
             ChapterCell { implicitWidth: 600 }
         }
     }
-
-    IconButton {
-        id: back
-        x: Theme.gapLarge
-        y: parent.height - height - Theme.gapLarge
-        key: "GAME_BOARD_BACK"
-        icon: "back"
-
-        MenuBackBtn {}
-    }
 }

@@ -27,7 +27,8 @@ void MapPointFocusItem::OnFocused() {
     if (!board || !group)
         return;
     const int slotIndex = int(EndGameMapBoard::Slots(group).indexOf(Item()));
-    targetY = board->ViewTargetFor(group, Item(), EndGameMapBoard::FocusOffset(group->objectName(), slotIndex));
+    targetY =
+        board->ViewTargetFor(group, Item(), EndGameMapBoard::FocusOffset(group->objectName(), slotIndex));
     if (!std::exchange(isMove, true))
         Toolkit::EveryFrame({WhileFocused(), [this] { Glide(); }});
 }
