@@ -2,8 +2,10 @@
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "endgame/model/EndGameChapter.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "endgame/screens/EndGameMapBoard.h"
 #include "social/model/PlayerModule.h"
+#include "support/Items.h"
 
 using namespace Game;
 using GameClient::Client;
@@ -181,6 +183,32 @@ TEST_F(EndGameMapTest, OnTheSecondSkinOnlyTheCurrentLevelCarriesTheAvatar) {
         EXPECT_EQ(point->Button()->isEnabled(), point->level->Index <= 3);
     }
     EXPECT_EQ(Testing::WindowTest::Get<Toolkit::Label>("caption")->Text(), "Title");
+}
+
+TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSide) {
+    SetProgress(R"({"2":14,"3":91})");
+    for (const QSize size : {Testing::Upright, Testing::OnItsSide}) {
+        Resize(size);
+        const QString shape = size == Testing::Upright ? "upright" : "sideways";
+        UI::EndGameChapterBoard::Show();
+        Advance(0.5);
+        Picture("endgame-screens/chapters-" + shape);
+        for (const QString skin : {"EndGameMapBoard", "EndGameMapBoard_BVQM"}) {
+            UI::ModMenu::Ins->Cover(
+                {"UI/" + skin}, Lumo::Args<EndGameMapBoard>(EndGameChapter::Load(2), QString("竹林试剑")));
+            Advance(0.5);
+            Picture("endgame-screens/" + skin + "-" + shape);
+            auto* board = Testing::WindowTest::Get<EndGameMapBoard>("board");
+            EXPECT_EQ(board->list.size(), 90u);
+            // The current level is in view.
+            const QRectF view = Testing::SceneRect(board->MapView());
+            EXPECT_TRUE(view.contains(Testing::SceneRect(board->list[13]->Button()))) << skin.toStdString();
+            UI::ModMenu::Ins->Back(true);
+            Advance(0.5);
+        }
+        UI::ModMenu::Ins->Back(true);
+        Advance(0.5);
+    }
 }
 
 TEST(EndGameMapScrollTest, TheHigherSlotsOfAGroupAreBroughtDownOnAWideScreen) {
