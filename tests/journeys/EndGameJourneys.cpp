@@ -59,7 +59,10 @@ protected:
         WaitFor("mapView");
     }
     static void OpenLevel(int level) {
-        Choose(LevelName(level));
+        if (OnTv())
+            Choose(LevelName(level));
+        else
+            Click(PointOf(level));
         WaitFor("GameBoard");
         WaitForTurn();
     }
@@ -86,13 +89,15 @@ protected:
         Choose("confirm");
         WaitFor("mapView");
     }
-    /// Whether the level's point on the map takes a tap.
-    static bool Playable(int level) {
+    /// The button of the level's point on the map, which carries its name.
+    static QQuickItem* PointOf(int level) {
         QQuickItem* item = Get(LevelName(level));
         while (item && !dynamic_cast<Toolkit::Button*>(item))
             item = item->parentItem();
-        return item && item->isEnabled();
+        return item;
     }
+    /// Whether the level's point on the map takes a tap.
+    static bool Playable(int level) { return PointOf(level) && PointOf(level)->isEnabled(); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, EndGameJourney, testing::Bool(),
@@ -132,6 +137,14 @@ TEST_P(EndGameJourney, SolvesALevelByHandAndTheNextByHintsAndFindsThemKeptAfterA
     EXPECT_EQ(HintCards(), cards - hints);
     EXPECT_EQ(Progress(1), 3);
 
+    // The board, looked at after the result, has its own way on.
+    Choose("close");
+    EXPECT_FALSE(Sees("LocalGameOverDialog"));
+    Choose("nextLevelOnTable");
+    Advance(1);
+    EXPECT_EQ(Level()->Index, 3);
+    EXPECT_FALSE(Sees("nextLevelOnTable"));
+
     // Back on the map the third level is the one to play, and so it is after a restart.
     LeaveTable();
     EXPECT_TRUE(Playable(3));
@@ -143,6 +156,13 @@ TEST_P(EndGameJourney, SolvesALevelByHandAndTheNextByHintsAndFindsThemKeptAfterA
     EXPECT_TRUE(Playable(3));
     EXPECT_FALSE(Playable(4));
     Snapshot("endgame", "map-after-restart");
+
+    // A level solved before pays nothing the second time.
+    OpenLevel(1);
+    PlayTheLine();
+    ExpectWon(0);
+    EXPECT_EQ(Coins(), coins + 200);
+    EXPECT_EQ(Progress(1), 3);
 }
 
 TEST_P(EndGameJourney, LeavesTheLineMeetsTheComputersDefenceLosesAndTriesAgain) {
