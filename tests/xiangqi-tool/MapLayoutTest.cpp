@@ -14,6 +14,11 @@ namespace {
 constexpr int LEVELS = 90;
 /// The least distance between two points that a finger can tell apart.
 constexpr double TOUCH = 88;
+/// How much of the map an upright phone shows at once, the map being as wide as the screen.
+constexpr double PHONE_VIEW = 1280;
+/// How far a level's point lies at least from the edges of its group, so that the road before and
+/// after it shows with it.
+constexpr double ROAD_AROUND = 150;
 
 const std::string ASSETS = XQ_ROOT "/assets/";
 
@@ -53,39 +58,46 @@ std::vector<Point> LevelPoints(const JObject& layout) {
 
 } // namespace
 
-TEST(MapLayout, TheGroupsStackDownTheMiddleAndEachHoldsItsSlots) {
+TEST(MapLayout, ThePicturesStackToTheWholeMapAndEveryGroupShowsItsLevelsWithTheRoadAround) {
     const JObject layout = Layout();
-    const double width = layout["width"].AsDouble();
+    const double width = layout["width"].AsDouble(), height = layout["height"].AsDouble();
     EXPECT_EQ(layout["top"]["y"].AsDouble(), 0);
     EXPECT_EQ(layout["middle"]["y"].AsDouble(), layout["top"]["height"].AsDouble());
     EXPECT_EQ(layout["bottom"]["y"].AsDouble(),
               layout["middle"]["y"].AsDouble() + layout["middle"]["height"].AsDouble());
-    EXPECT_EQ(layout["height"].AsDouble(),
-              layout["bottom"]["y"].AsDouble() + layout["bottom"]["height"].AsDouble());
-
-    // A group's number is what its name ends in, after the last "_".
-    static const QRegularExpression named(R"(^.+_(\d+)$)");
+    EXPECT_EQ(height, layout["bottom"]["y"].AsDouble() + layout["bottom"]["height"].AsDouble());
     double below = layout["middle"]["y"].AsDouble();
+    for (const JToken& band : layout["middle"]["pictures"].AsArray()) {
+        EXPECT_EQ(band["y"].AsDouble(), below) << band["picture"].AsString().toStdString();
+        below += band["height"].AsDouble();
+    }
+    EXPECT_EQ(below, layout["bottom"]["y"].AsDouble());
+
+    // A group's number is what its name ends in, after the last "_". The screen brings a level's
+    // group to the top or the bottom edge of the view, so each group keeps its slots well inside
+    // and a view of an upright phone's height from either edge stays on the map.
+    static const QRegularExpression named(R"(^.+_(\d+)$)");
     std::set<int> numbers;
     for (const JToken& group : layout["groups"].AsArray()) {
-        const QString name = group["name"].AsString();
-        const QRegularExpressionMatch match = named.match(name);
-        ASSERT_TRUE(match.hasMatch()) << name.toStdString();
-        EXPECT_TRUE(numbers.insert(match.captured(1).toInt()).second) << name.toStdString();
-        EXPECT_EQ(group["y"].AsDouble(), below) << name.toStdString();
-        EXPECT_EQ(group["x"].AsDouble(), 0);
-        EXPECT_EQ(group["width"].AsDouble(), width);
-        below += group["height"].AsDouble();
+        const std::string name = group["name"].AsString().toStdString();
+        const QRegularExpressionMatch match = named.match(group["name"].AsString());
+        ASSERT_TRUE(match.hasMatch()) << name;
+        EXPECT_TRUE(numbers.insert(match.captured(1).toInt()).second) << name;
+        const double top = group["y"].AsDouble(), bottom = top + group["height"].AsDouble();
+        EXPECT_EQ(group["x"].AsDouble(), 0) << name;
+        EXPECT_EQ(group["width"].AsDouble(), width) << name;
+        EXPECT_GE(top, 0) << name;
+        EXPECT_LE(top + PHONE_VIEW, height) << name;
+        EXPECT_GE(bottom - PHONE_VIEW, 0) << name;
         for (const JToken& slot : group["slots"].AsArray()) {
             EXPECT_THAT(slot["x"].AsDouble(),
                         testing::AllOf(testing::Ge(TOUCH / 2), testing::Le(width - TOUCH / 2)))
-                << name.toStdString();
-            EXPECT_THAT(slot["y"].AsDouble(),
-                        testing::AllOf(testing::Ge(0), testing::Lt(group["height"].AsDouble())))
-                << name.toStdString();
+                << name;
+            EXPECT_THAT(top + slot["y"].AsDouble(),
+                        testing::AllOf(testing::Ge(top + ROAD_AROUND), testing::Le(bottom - ROAD_AROUND)))
+                << name;
         }
     }
-    EXPECT_EQ(below, layout["bottom"]["y"].AsDouble());
     EXPECT_EQ(LevelPoints(layout).size(), static_cast<std::size_t>(LEVELS));
 }
 
@@ -114,8 +126,8 @@ TEST(MapLayout, EveryPictureOfBothLooksFillsItsPlaceOnTheMap) {
         {layout["top"]["picture"].AsString(), layout["top"]["height"].AsDouble()},
         {layout["bottom"]["picture"].AsString(), layout["bottom"]["height"].AsDouble()},
     };
-    for (const JToken& group : layout["groups"].AsArray())
-        pictures.emplace_back(group["picture"].AsString(), group["height"].AsDouble());
+    for (const JToken& band : layout["middle"]["pictures"].AsArray())
+        pictures.emplace_back(band["picture"].AsString(), band["height"].AsDouble());
     // The coloured look: one map for each chapter up to the sixth, with its top and bottom.
     for (int map = 1; map <= 6; ++map) {
         const QString name = QString("Map/map_%1").arg(map);

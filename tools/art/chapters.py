@@ -103,17 +103,24 @@ def _wall():
     for x, height, half in ((300, 70, 150), (560, 90, 140)):
         wash.peak(art, rng, x, 150, height, half, mix(WASH, CINNABAR_DEEP, 0.25), 0.16)
     brick = mix(INK_SOFT, WOOD_DARK, 0.4)
-    wash.wall(art, 300, 760, 190, 60, mix(brick, PAPER, 0.15), 18)
+    stones = mix(brick, PAPER, 0.15)
+    wash.wall(art, 420, 760, 190, 60, stones, 18)
+    # The wall runs off into the haze on the left.
+    wash.wall(art, 276, 420, 190, 60, stones, 18, fade_in=True)
     wash.tower(art, 590, 136, 150, 120, mix(brick, PAPER, 0.05), mix(INK, WOOD_DARK, 0.4),
                mix(CINNABAR_DEEP, INK, 0.2))
     for x in (380, 460, 700):
         wash.banner(art, x, 118, 50, CINNABAR, INK, 1)
     art.rect(0, 190, WIDTH, 50, art.linear(mix(PAPER, WOOD, 0.3), mix(PAPER, WOOD_DARK, 0.45)))
     wash.mist(art, 500, 195, 800, 24, mix(PAPER, GOLD, 0.2), 0.7)
-    spears = "".join(f"M{x} 240L{x + 12} {196 + (x * 7) % 13}" for x in range(330, 720, 11))
-    art.line(spears, mix(INK, WOOD_DARK, 0.3), 1.4)
-    for x in range(330, 720, 22):
-        art.circle(x + 6, 232 - (x * 3) % 7, 7, mix(INK, WOOD_DARK, 0.3))
+    # The army below the wall: a dark mass of helmets with its spears and banners above it.
+    host = mix(INK, WOOD_DARK, 0.3)
+    spears = "".join(f"M{x} 236L{x + 9} {190 + (x * 7) % 15}" for x in range(322, 724, 9))
+    art.line(spears, host, 1.3)
+    helmets = "".join(f"M{x - 8} 240V{231 - (x * 3) % 5}a8 8 0 0 1 16 0V240Z" for x in range(318, 732, 13))
+    art.path(helmets, host)
+    for x in (352, 520, 640):
+        wash.banner(art, x, 236, 62, CINNABAR_DEEP, host, 1, 22)
     wash.birds(art, 280, 70, 15, mix(INK, PAPER, 0.35), 5)
     return art
 
@@ -207,12 +214,13 @@ def _padlock():
 
 
 def _going():
-    """A cinnabar pennant on a short staff: the chapter is under way."""
+    """A gilded medallion with a cinnabar arrow: the chapter is under way."""
     art = Drawing(96)
-    art.line("M28 88V10", INK, 5)
-    art.circle(28, 9, 5, GOLD, **outline(INK, 2))
-    art.path("M30 14Q56 8 84 20Q70 32 86 48Q56 40 30 50Z", CINNABAR, **outline(CINNABAR_DEEP, 2.5))
-    art.path("M44 22l12 9-12 9M56 22l12 9-12 9", "none", **outline(GOLD_LIGHT, 4.5))
+    shapes.soft_shadow(art, 48, 54, 44, 42, 0.35)
+    art.circle(48, 48, 40, shapes.gilding(art), **outline(GOLD_DARK, 3))
+    art.circle(48, 48, 31, IVORY, **outline(GOLD_DEEP, 2))
+    art.path("M31 36l13 12-13 12M48 36l13 12-13 12", "none", **outline(CINNABAR, 7),
+             stroke_linecap="round", stroke_linejoin="round")
     return art
 
 

@@ -4,20 +4,21 @@ Both looks of the map share the road and its points. The plain look is drawn in 
 the coloured one has a landscape of its own for each of six maps. A map is a stack of pictures: the
 top (the road's end at a summit), the middle that holds every level point, and the bottom (where the
 road sets out). The coloured maps have one picture for the middle; the plain one has a picture for
-each group of points. A picture draws only what reaches into it, so the pictures meet seamlessly.
+each band of ten levels. A picture draws only what reaches into it, so the pictures meet seamlessly.
 
 The layout of the points is written beside the pictures as JSON, in units of the pictures and with
 y growing downwards:
 
     {"width", "height": the whole map;
-     "top", "middle", "bottom": {"y", "height"}, with the plain map's "picture" for top and bottom;
-     "groups": [{"name", "x", "y", "width", "height", "picture", "slots": [{"x", "y"}, ...]}, ...]}
+     "top", "bottom": {"y", "height", "picture"}: the plain map's end pictures;
+     "middle": {"y", "height", "pictures": [{"picture", "y", "height"}, ...]}: where a coloured map's
+               middle goes, and the plain map's bands that fill it, from the top down;
+     "groups": [{"name", "x", "y", "width", "height", "slots": [{"x", "y"}]}, ...]}
 
-Groups come in the order of the map's children, from the top down; each is a band across the map,
-and its "picture" is the plain map's picture of that band. A slot is the centre of the point on the
-road, relative to its group. The road climbs: level 1 is the first slot of the last group (at the
-bottom), and within a group each slot lies further along the road, and so higher up, than the one
-before it.
+Groups come in the order of the map's children: the first holds the last level. Each group holds
+one slot, the centre of a level's point on the road, relative to the group; the group is a band
+across the map with the slot half way down it. The road climbs: level 1 is the slot of the last
+group (at the bottom), and each level lies further along the road than the one before.
 """
 
 import json
@@ -34,22 +35,23 @@ from svg import Drawing, number, outline, point, polygon
 
 PLAIN = "EndGameMap"
 WIDTH = 720
-TOP = 480
+TOP = 1060
 BAND = 400
-GROUPS = 9
-ROWS_PER_GROUP = 2
+BANDS = 9
+ROWS_PER_BAND = 2
 SLOTS_PER_ROW = 5
-MIDDLE = BAND * GROUPS
-BOTTOM = 960
+MIDDLE = BAND * BANDS
+BOTTOM = 1040
 HEIGHT = TOP + MIDDLE + BOTTOM
-ROWS = GROUPS * ROWS_PER_GROUP
+ROWS = BANDS * ROWS_PER_BAND
 ROW_RISE = 50
 EDGE_X = 140, 580
+GROUP_REACH = 200
 
 
 def _row_centre(row):
     """The height of a row of points on the whole map; row 0 is the lowest."""
-    return TOP + MIDDLE - BAND / 4 - row * BAND / ROWS_PER_GROUP
+    return TOP + MIDDLE - BAND / 4 - row * BAND / ROWS_PER_BAND
 
 
 def _slots():
@@ -113,18 +115,19 @@ def _road_height(row, x):
 
 def layout():
     groups = []
-    for group in range(GROUPS):
-        # The first child is the top group, which holds the last levels.
-        top = TOP + group * BAND
-        first = (GROUPS - 1 - group) * ROWS_PER_GROUP * SLOTS_PER_ROW
-        slots = [{"x": round(x), "y": round(y - top)}
-                 for x, y in SLOTS[first:first + ROWS_PER_GROUP * SLOTS_PER_ROW]]
-        name = f"Stage_{GROUPS - group}"
-        groups.append({"name": name, "x": 0, "y": top, "width": WIDTH, "height": BAND,
-                       "picture": f"{PLAIN}/{name.lower()}", "slots": slots})
+    # The first child is the group of the last level; each group holds one level, in the middle of
+    # a band across the map, so that wherever a screen puts the edge of a level's group it shows
+    # the level with the road around it.
+    for level in range(len(SLOTS), 0, -1):
+        x, y = SLOTS[level - 1]
+        top = round(y) - GROUP_REACH
+        groups.append({"name": f"Level_{level}", "x": 0, "y": top, "width": WIDTH,
+                       "height": 2 * GROUP_REACH, "slots": [{"x": round(x), "y": round(y) - top}]})
+    bands = [{"picture": f"{PLAIN}/middle_{band + 1}", "y": TOP + band * BAND, "height": BAND}
+             for band in range(BANDS)]
     return {"width": WIDTH, "height": HEIGHT,
             "top": {"y": 0, "height": TOP, "picture": f"{PLAIN}/top"},
-            "middle": {"y": TOP, "height": MIDDLE},
+            "middle": {"y": TOP, "height": MIDDLE, "pictures": bands},
             "bottom": {"y": TOP + MIDDLE, "height": BOTTOM, "picture": f"{PLAIN}/bottom"},
             "groups": groups}
 
@@ -374,7 +377,7 @@ def _scatter(scene, theme, rng):
 
 def _far(scene, theme, rng):
     """Distant mountains behind the road, in rows of their own, fading into the mist."""
-    for row in range(-3, ROWS + 2):
+    for row in range(-3, ROWS + 5):
         foot = _row_centre(row) - 40
         for _ in range(2):
             x, height = rng.uniform(0, WIDTH), rng.uniform(120, 260)
@@ -389,18 +392,18 @@ def _far(scene, theme, rng):
 
 
 def _stations(scene, theme):
-    """A wayside pavilion in the bend of the road where each group of ten levels ends."""
-    for group in range(1, GROUPS):
-        row = group * ROWS_PER_GROUP - 1
+    """A wayside pavilion in the bend of the road after every tenth level."""
+    for band in range(1, BANDS):
+        row = band * ROWS_PER_BAND - 1
         x, y = SLOTS[(row + 1) * SLOTS_PER_ROW - 1]
         rise = SLOTS[(row + 1) * SLOTS_PER_ROW][1] - y
-        # The last row of a group ends at the left edge, where the road bends back.
+        # The last row of a band ends at the left edge, where the road bends back.
         cx, foot = x - 48, y + rise * 0.5 + 26
 
         def draw(art, r, cx=cx, foot=foot):
             wash.glow(art, cx, foot, 46, 12, INK, 0.2)
             wash.pavilion(art, cx, foot, 50, theme.edge, theme.accent)
-        scene.add(foot - 70, foot + 10, draw, group)
+        scene.add(foot - 70, foot + 10, draw, band)
 
 
 def _road(art, theme, first, last):
@@ -462,12 +465,12 @@ def _coloured_map(name, theme):
 
 
 def _plain_map(theme):
-    """The plain map's middle comes in one picture per group, which is lighter to draw and keep
-    than one picture of the whole climb."""
+    """The plain map's middle comes in one picture for each band of ten levels, from the top down,
+    which is lighter to draw and keep than one picture of the whole climb."""
     scene = _scene(theme)
     yield f"{PLAIN}/top", _part(theme, scene, 0, TOP)
-    for group in range(GROUPS):
-        yield f"{PLAIN}/stage_{GROUPS - group}", _part(theme, scene, TOP + group * BAND, BAND)
+    for band in range(BANDS):
+        yield f"{PLAIN}/middle_{band + 1}", _part(theme, scene, TOP + band * BAND, BAND)
     yield f"{PLAIN}/bottom", _part(theme, scene, TOP + MIDDLE, BOTTOM)
 
 
@@ -476,8 +479,8 @@ def _plain_map(theme):
 def _summit(hill, building, roof, sun, clouds):
     """The road's end: a hall on the last peak, in clouds, with the sun beside it."""
     def draw(art):
-        wash.glow(art, 530, 130, 160, 160, sun, 0.3)
-        art.circle(530, 130, 46, art.linear((0, sun, 0.85), (1, sun, 0.5)))
+        wash.glow(art, 530, TOP - 350, 160, 160, sun, 0.3)
+        art.circle(530, TOP - 350, 46, art.linear((0, sun, 0.85), (1, sun, 0.5)))
         rng = random.Random(7)
         wash.peak(art, rng, 360, TOP - 150, 170, 210, hill, 0.4, clouds)
         if building == "tower":
@@ -487,9 +490,10 @@ def _summit(hill, building, roof, sun, clouds):
             _pagoda(mix(hill, INK, 0.6), roof)(art, rng, 360, TOP - 232, 130)
         else:
             wash.pavilion(art, 360, TOP - 232, 120, mix(hill, INK, 0.6), roof)
-        for x, y, width in ((140, 300, 170), (610, 330, 190), (470, 400, 140), (230, 430, 160)):
-            wash.cloud(art, x, y, width, clouds, 0.95)
-        wash.birds(art, 150, 140, 16, mix(INK, hill, 0.4), 4)
+        for x, y, width in ((140, -180, 170), (610, -150, 190), (470, -80, 140), (230, -50, 160),
+                            (560, -560, 150), (170, -700, 130)):
+            wash.cloud(art, x, TOP + y, width, clouds, 0.95)
+        wash.birds(art, 150, TOP - 420, 16, mix(INK, hill, 0.4), 4)
     return draw
 
 
@@ -498,10 +502,10 @@ def _gate(frame, accent, water, land):
     def draw(art):
         below = TOP + MIDDLE
         rng = random.Random(8)
-        art.rect(0, below + 838, WIDTH, 122, art.linear((0, water, 0.25), (1, water, 0.6)))
+        art.rect(0, below + 838, WIDTH, BOTTOM - 838, art.linear((0, water, 0.25), (1, water, 0.6)))
         art.path(f"M0 {below + 842}Q200 {below + 820} 360 {below + 836}T720 {below + 834}V{below + 852}"
                  f"H0Z", land, fill_opacity=0.6)
-        wash.ripples(art, rng, 0, below + 860, WIDTH, 90, mix(water, INK, 0.35), 26, 0.45)
+        wash.ripples(art, rng, 0, below + 860, WIDTH, BOTTOM - 880, mix(water, INK, 0.35), 30, 0.45)
         _boat(mix(frame, INK, 0.3))(art, rng, 590, below + 918, 120)
         x, foot = START
         wash.glow(art, x, foot, 190, 22, INK, 0.2)

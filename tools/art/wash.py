@@ -229,14 +229,19 @@ def tower(art, x, y, width, height, colour, roof=None, accent=None):
     art.rect(x - width * 0.24, y - height * 0.95, width * 0.48, height * 0.06, accent or colour)
 
 
-def wall(art, x0, x1, y, height, colour, merlon=14):
-    """A stretch of city wall with crenellations along its top."""
-    art.rect(x0, y - height, x1 - x0, height, colour)
+def wall(art, x0, x1, y, height, colour, merlon=14, fade_in=False):
+    """A stretch of city wall with crenellations along its top; one that fades in comes out of
+    the haze from nothing at its left end."""
+    body = art.linear((0, colour, 0), (1, colour, 1), start=(0, 0), end=(1, 0)) if fade_in else colour
+    art.rect(x0, y - height, x1 - x0, height, body)
     count = max(int((x1 - x0) / (merlon * 2)), 1)
     step = (x1 - x0) / count
     for index in range(count):
+        fading = {"fill_opacity": (index + 0.5) / count} if fade_in else {}
         art.rect(x0 + index * step + step * 0.2, y - height - merlon * 0.7, step * 0.55, merlon * 0.72,
-                 colour)
+                 colour, **fading)
+    if fade_in:
+        return
     for row in range(1, 4):
         art.line(f"M{x0} {y - height * row / 4}H{x1}", mix(colour, PAPER, 0.25), 0.8,
                  stroke_opacity=0.5)
