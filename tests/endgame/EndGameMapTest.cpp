@@ -198,7 +198,11 @@ TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSid
                 {"UI/" + skin}, Lumo::Args<EndGameMapBoard>(EndGameChapter::Load(2), QString("竹林试剑")));
             Advance(0.5);
             Picture("endgame-screens/" + skin + "-" + shape);
-            auto* board = Testing::WindowTest::Get<EndGameMapBoard>("board");
+            QQuickItem* found = Testing::WindowTest::Get("mapView");
+            while (found && !qobject_cast<EndGameMapBoard*>(found))
+                found = found->parentItem();
+            auto* board = qobject_cast<EndGameMapBoard*>(found);
+            ASSERT_TRUE(board);
             EXPECT_EQ(board->list.size(), 90u);
             // The current level is in view.
             const QRectF view = Testing::SceneRect(board->MapView());

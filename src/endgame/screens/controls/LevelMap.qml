@@ -3,7 +3,7 @@ import Xiangqi
 
 // The slots of a chapter's map, placed by the map's layout: its groups from the top down, each with its
 // slots, which lie along the road from level 1 at the bottom. The plain look draws the road's pictures,
-// one for the top, one for each group and one for the bottom; a coloured map puts its own underneath.
+// one for the top, the middle's bands and one for the bottom; a coloured map puts its own underneath.
 Item {
     id: map
 
@@ -23,6 +23,19 @@ Item {
         width: map.width
         height: map.layout.top ? map.layout.top.height : 0
         source: visible ? map.layout.top.picture : ""
+    }
+    // The plain map's middle, in bands.
+    Repeater {
+        model: map.plainPictures && map.layout.middle ? map.layout.middle.pictures || [] : []
+
+        Picture {
+            required property var modelData
+
+            y: modelData.y
+            width: map.width
+            height: modelData.height
+            source: modelData.picture || ""
+        }
     }
     Picture {
         visible: map.plainPictures && !!map.layout.bottom
@@ -46,11 +59,6 @@ Item {
             width: modelData.width
             height: modelData.height
 
-            Picture {
-                anchors.fill: parent
-                visible: map.plainPictures
-                source: visible ? group.modelData.picture : ""
-            }
             Repeater {
                 model: group.modelData.slots
 
