@@ -41,8 +41,8 @@ void EndGameChapterItem::OnClick() {
             EndGameMapBoard::Show(chapter, info.Name);
     };
     // Paid or not, the answer belongs to the purse, not to this cell, which may show another row by then.
-    const auto buy = [unlock] {
-        Client::Ins->Player->CostCoin(Defines::UnlockChapterCost, {Client::Ins->Player, unlock}, true);
+    const auto buy = [unlock, cost] {
+        Client::Ins->Player->CostCoin(cost, {Client::Ins->Player, unlock}, true);
     };
     CommonDialog::Confirm(LocalizedUtil::t(LString::END_GAME_CHAPTER_ITEM_ON_CLICK, cost), {this, buy});
 }

@@ -32,8 +32,8 @@ public:
     /// elsewhere the second. `titleLabel` is the chapter's name.
     static void Show(std::shared_ptr<Game::EndGameChapter> chapter, const QString& titleLabel);
 
-    /// How far below its group's place the map is moved for the slot of that index, in heights of the
-    /// view: the standard skin on a wide screen shows the higher slots of a long group further down.
+    /// How many heights of the view the map is moved down from its group's place for the slot of that
+    /// index: on a wide screen the standard skin so brings the higher slots of a long group into view.
     static double ScrollOffset(double scale, const QString& groupName, int slotIndex);
     /// The same while the remote's focus moves to that slot.
     static double FocusOffset(const QString& groupName, int slotIndex);
