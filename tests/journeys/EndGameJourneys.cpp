@@ -205,6 +205,13 @@ TEST_P(EndGameJourney, LeavesTheLineMeetsTheComputersDefenceLosesAndTriesAgain) 
     EXPECT_EQ(HintCards(), cards);
     Snapshot("endgame", "off-the-line");
 
+    // A puzzle starts again at once, without a question.
+    Choose("restart");
+    EXPECT_FALSE(Sees("confirm"));
+    Advance(1);
+    EXPECT_EQ(Chess().TotalMoves(), 0);
+    EXPECT_TRUE(Level()->CheckInMove(Chess().Pos));
+
     // Quiet moves let black's own attack through.
     for (int moves = 0; moves < 30 && Chess().State == GameState::Playing; ++moves) {
         int quiet = 0;
