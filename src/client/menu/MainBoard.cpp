@@ -8,6 +8,7 @@
 #include "client/menu/GuideMobileDialog.h"
 #include "client/menu/settings/SettingDialog.h"
 #include "client/net/NetworkModule.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
@@ -108,6 +109,10 @@ void MainBoard::OnLocalGameClick() {
 
 void MainBoard::OnBookClick() {
     BookBoard::Show();
+}
+
+void MainBoard::OnEndGameClick() {
+    EndGameChapterBoard::Show();
 }
 
 } // namespace UI

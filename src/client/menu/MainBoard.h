@@ -36,6 +36,7 @@ public:
     Q_INVOKABLE void OnGuideMobileClick();
     Q_INVOKABLE void OnLocalGameClick();
     Q_INVOKABLE void OnBookClick();
+    Q_INVOKABLE void OnEndGameClick();
 
 private:
     void ComeToFront();

@@ -46,6 +46,14 @@ std::shared_ptr<GameInfo> GameInfo::LocalPvp() {
     return info;
 }
 
+std::shared_ptr<GameInfo> GameInfo::LocalEndGame(std::shared_ptr<QiyoRecord> level, bool fromShare) {
+    std::shared_ptr<GameInfo> info(new GameInfo(GameMode::LocalEndGame));
+    info->AiDepth1 = EndGameAiDepth;
+    info->Record = std::move(level);
+    info->FromShare = fromShare;
+    return info;
+}
+
 std::shared_ptr<GameInfo> GameInfo::DailyEndGame(std::shared_ptr<QiyoRecord> level, bool fromShare) {
     std::shared_ptr<GameInfo> info(new GameInfo(GameMode::DailyEndGame));
     info->AiDepth1 = EndGameAiDepth;

@@ -19,6 +19,8 @@ public:
     static std::shared_ptr<GameInfo> LocalAi(int aiDepth, const GameClient::PlayerInfo& oppPlayer);
     /// Two people at one device, facing each other.
     static std::shared_ptr<GameInfo> LocalPvp();
+    /// A puzzle level: the level's position against the computer, which defends by the level's line.
+    static std::shared_ptr<GameInfo> LocalEndGame(std::shared_ptr<QiyoRecord> level, bool fromShare);
     /// The day's puzzle: the record's position against the computer.
     static std::shared_ptr<GameInfo> DailyEndGame(std::shared_ptr<QiyoRecord> level, bool fromShare);
     /// A desk of the online lobby, with the mode's time control. A mode without one has no clock.

@@ -98,6 +98,8 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     SetActive(nextLevel, false);
     Qiyo::EvtEnter.Trigger();
     ShowModeTitle();
+    if (gameInfo->Mode == GameMode::LocalEndGame)
+        ShowLevelName();
 
     if (gameInfo->Mode == GameMode::OnlinePvp && this->deskInfo) {
         ShowWatchers(QString::number(this->deskInfo->watcher));
@@ -120,9 +122,11 @@ void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
     const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
     const bool replay = gameInfo->Mode == GameMode::ViewRecord;
+    const bool puzzle = gameInfo->Mode == GameMode::LocalEndGame;
     modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
                                         : replay          ? LString::GAME_BOARD_TITLE_REPLAY
                                         : againstComputer ? LString::GAME_BOARD_TITLE_AI
+                                        : puzzle          ? LString::GAME_BOARD_TITLE_ENDGAME
                                                           : LString::GAME_BOARD_TITLE_PVP));
 }
 
@@ -210,7 +214,10 @@ void GameBoard::onGameEnd(const QList<int>& scoreChange) {
         OnDeskGameEnd(scoreChange, reward);
         return;
     }
-    if (mode == GameMode::LocalAi && reward > 0 && Client::Ins->Player->Me.Coin)
+    if (mode == GameMode::LocalEndGame)
+        reward = SettlePuzzle(won, reward);
+    if ((mode == GameMode::LocalAi || mode == GameMode::LocalEndGame) && reward > 0 &&
+        Client::Ins->Player->Me.Coin)
         Client::Ins->Player->Me.Coin->ChangeAmount(reward, true);
 
     ModMenu::Ins->BackTo(Group);
@@ -240,6 +247,10 @@ void GameBoard::OnBackClick() {
 }
 
 void GameBoard::OnResetClick() {
+    if (gameInfo && (gameInfo->Mode == GameMode::LocalEndGame || gameInfo->Mode == GameMode::ViewRecord)) {
+        RestartBoard();
+        return;
+    }
     CommonDialog::Confirm(LocalizedUtil::t(LString::confirm_restart), {this, [this] { RestartBoard(); }}, {},
                           true);
 }

@@ -29,6 +29,7 @@ class GameBoard : public Lumo::SingleUiBehaviour<GameBoard> {
     Q_PROPERTY(UI::PlayerInfoItem* playerInfoItemTop MEMBER playerInfoItemTop REQUIRED)
     Q_PROPERTY(UI::PlayerInfoItem* playerInfoItemBottom MEMBER playerInfoItemBottom REQUIRED)
     Q_PROPERTY(QQuickItem* nextLevel MEMBER nextLevel)
+    Q_PROPERTY(Toolkit::Label* levelNameText MEMBER levelNameText)
     Q_PROPERTY(Toolkit::Button* hitBtn MEMBER hitBtn REQUIRED)
     Q_PROPERTY(Toolkit::Button* undoBtn MEMBER undoBtn REQUIRED)
     Q_PROPERTY(UI::RedPoint* hintRedPoint MEMBER hintRedPoint REQUIRED)
@@ -91,6 +92,10 @@ public:
     Q_INVOKABLE void OnCollectClick();
     Q_INVOKABLE void OnUnCollectClick();
     Q_INVOKABLE void OnRecordShareClick();
+    /// From the puzzle just solved to the chapter's next level, or back to the chapters after its last.
+    Q_INVOKABLE void OnNextLevelClick();
+    /// Shows or hides the table's own next-level button, as the result dialog decides.
+    void ShowNextLevel(bool show) { Toolkit::SetActive(nextLevel, show); }
     /// A press beside the open menu box closes it.
     Q_INVOKABLE void HideMenuBox() { DelayShowMenuBox(false); }
     /// Opens or closes the menu box in the next frame, after the click that asked for it is done.
@@ -127,6 +132,9 @@ private:
     /// Fades out, starts the game again, and fades in.
     void RestartBoard();
     void ShowModeTitle();
+    /// The coins that a puzzle's end brings: only a first solution of the chapter's current level pays.
+    int SettlePuzzle(bool won, int reward) const;
+    void ShowLevelName();
 
     /// Shows the desk's seats, listens to its pushes, and goes on with its game when one is running.
     void SetUpDesk(const Game::DeskInfo& desk);
@@ -146,6 +154,8 @@ private:
     /// The desk routes are on the router, whatever the table shows now.
     bool _routed = false;
     QQuickItem* nextLevel = nullptr;
+    /// The puzzle level's name.
+    Toolkit::Label* levelNameText = nullptr;
     Toolkit::Button* hitBtn = nullptr;
     Toolkit::Button* undoBtn = nullptr;
     RedPoint* hintRedPoint = nullptr;

@@ -21,9 +21,10 @@ GameBoard {
     menuBox: menuPopup
     collectNode: collect
     unCollectNode: unCollect
+    levelNameText: levelName
+    nextLevel: nextLevelButton
 
     readonly property bool side: Theme.landscape
-    readonly property bool replay: stepNext.visible
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
     // board, in a strip of its own.
     readonly property real trayScale: side ? Math.min(0.8, (height - 2 * Theme.margin) / 600)
@@ -209,6 +210,32 @@ GameBoard {
         upright: true
         bubbleBelow: true
     }
+    // A puzzle has no opponent's plate: its place holds the level's name.
+    RowLayout {
+        id: levelPlaque
+        x: topPlate.x
+        y: topPlate.y
+        width: topPlate.width
+        spacing: Theme.gap
+
+        ShowByMode { modes: [GameMode.LocalEndGame] }
+        Pill {
+            Layout.fillWidth: true
+            implicitHeight: Theme.touch
+            color: Theme.cinnabarDeep
+
+            Label {
+                id: levelName
+                objectName: "levelName"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.gap
+                align: Text.AlignHCenter
+                color: Theme.paperLight
+                title: true
+                mayShrink: true
+            }
+        }
+    }
     PlayerInfoItem {
         id: bottomPlate
         x: panel.x + Theme.gap
@@ -245,8 +272,8 @@ GameBoard {
         x: panel.x + Theme.gap
         y: table.height - height - (table.side ? Theme.gap : (table.rowHeight - height) / 2)
         width: panel.width - 2 * Theme.gap
-        // A replay has six buttons, which fit in one row upright.
-        columns: table.side ? (panel.width < 480 ? 2 : 4) : replay ? 6 : 4
+        // Six buttons fit in one row upright: a replay's, or a puzzle's with its next level.
+        columns: table.side && panel.width < 480 ? 2 : table.side ? 4 : 6
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
@@ -269,6 +296,16 @@ GameBoard {
 
             ShowByMode { modes: [GameMode.LocalEndGame, GameMode.DailyEndGame] }
             RedPoint { id: hintBadge }
+        }
+        // Once a puzzle is solved, on to the chapter's next level.
+        ToolButton {
+            id: nextLevelButton
+            objectName: "nextLevelOnTable"
+            Layout.alignment: Qt.AlignHCenter
+            visible: false
+            key: "GameBoard_NextLevel"
+            icon: "next"
+            handler: "OnNextLevelClick"
         }
         ToolButton {
             id: restart

@@ -44,10 +44,14 @@ void LocalGameOverDialog::ShowResult() {
     watchAddCoinLabel->SetText(LocalizedUtil::t(mode == GameMode::LocalEndGame
                                                     ? LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW_1
                                                     : LString::LOCAL_GAME_OVER_DIALOG_ON_UI_SHOW));
-    restartBtn->setVisible(true);
-
     const bool draw = chess.Result == Game::GameResult::Draw;
     const bool won = chess.Winner() == &chess.MyPlayer();
+    // A puzzle opened from a share has no chapter to go on in.
+    const bool next = mode == GameMode::LocalEndGame && won && !Qiyo::GameInfo->FromShare;
+    nextBtn->setVisible(next);
+    restartBtn->setVisible(!next);
+    if (GameBoard::Ins)
+        GameBoard::Ins->ShowNextLevel(next);
     const bool againstSomeone =
         mode == GameMode::LocalAi || mode == GameMode::LocalEndGame || mode == GameMode::DailyEndGame;
     drawNode->setVisible(draw);
@@ -90,6 +94,11 @@ void LocalGameOverDialog::OnRestart() {
         Qiyo::Ins->Restart();
     if (GameBoard::Ins)
         GameBoard::Ins->eventState->over_restart();
+}
+
+void LocalGameOverDialog::OnNextClick() {
+    if (GameBoard::Ins)
+        GameBoard::Ins->OnNextLevelClick();
 }
 
 void LocalGameOverDialog::OnBackClick() {

@@ -21,6 +21,7 @@ class LocalGameOverDialog : public Lumo::UIBehaviour {
     Q_PROPERTY(Toolkit::Label* watchAddCoinLabel MEMBER watchAddCoinLabel REQUIRED)
     Q_PROPERTY(QQuickItem* coinNode MEMBER coinNode REQUIRED)
     Q_PROPERTY(QQuickItem* restartBtn MEMBER restartBtn REQUIRED)
+    Q_PROPERTY(QQuickItem* nextBtn MEMBER nextBtn REQUIRED)
     Q_PROPERTY(Toolkit::Button* adBtn MEMBER adBtn REQUIRED)
 
 public:
@@ -32,6 +33,7 @@ public:
     Q_INVOKABLE void OnBackClick();
     Q_INVOKABLE void OnCloseClick();
     Q_INVOKABLE void OnAdClick();
+    Q_INVOKABLE void OnNextClick();
 
 private:
     void ShowResult();
@@ -48,6 +50,8 @@ private:
     /// The reward's line, which a game without a reward leaves out.
     QQuickItem* coinNode = nullptr;
     QQuickItem* restartBtn = nullptr;
+    /// Instead of the restart, after a solved puzzle.
+    QQuickItem* nextBtn = nullptr;
     Toolkit::Button* adBtn = nullptr;
 
     int reward = 0;

@@ -17,6 +17,7 @@ LocalGameOverDialog {
     watchAddCoinLabel: watchNote
     coinNode: coinLine
     restartBtn: restart
+    nextBtn: next
     adBtn: video
 
     Shade {}
@@ -70,6 +71,16 @@ LocalGameOverDialog {
                 key: "LOCAL_GAME_OVER_RESTART"
                 icon: "restart"
                 handler: "OnRestart"
+                focusItem.firstFocus: true
+            }
+            PrimaryButton {
+                id: next
+                objectName: "nextLevel"
+                Layout.preferredWidth: 240
+                visible: false
+                key: "LOCAL_GAME_OVER_NEXT"
+                icon: "play"
+                handler: "OnNextClick"
                 focusItem.firstFocus: true
             }
         }

@@ -26,6 +26,14 @@ MainBoard {
             // On the remote a new player starts where the games are.
             focusItem.firstFocus: true
         }
+        ModeCard {
+            id: endGame
+            key: "MAIN_BOARD_ENDGAME"
+            noteKey: "MAIN_BOARD_ENDGAME_NOTE"
+            piece: "Piece301/rr"
+            handler: "OnEndGameClick"
+            target: board
+        }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
     readonly property GridLayout dock: GridLayout {

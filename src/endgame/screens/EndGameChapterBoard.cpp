@@ -1,0 +1,50 @@
+#include "endgame/screens/EndGameChapterBoard.h"
+
+#include "client/core/Client.h"
+#include "client/core/ModMenu.h"
+#include "shop/model/AdsModule.h"
+#include "shop/model/VipModule.h"
+
+namespace UI {
+
+using Game::EndGameChapterInfo;
+using GameClient::Client;
+
+static const Toolkit::QmlType<EndGameChapterBoard> qmlType("EndGameChapterBoard");
+
+void EndGameChapterBoard::Show() {
+    std::optional<Chapters> chapters = EndGameChapterInfo::Load();
+    if (!chapters)
+        return;
+    Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/BottomWithBack", "UI/EndGameChapterBoard"},
+                                Lumo::Args<EndGameChapterBoard>(std::move(*chapters)));
+}
+
+void EndGameChapterBoard::OnUIShowArgs(const Chapters& chapters) {
+    Fill(chapters);
+    Client::Ins->Ads->HideBanner();
+    sprVip->setVisible(Client::Ins->VIP->IsVip());
+}
+
+void EndGameChapterBoard::OnUIResume(bool fromCover) {
+    UIBehaviour::OnUIResume(fromCover);
+    // Back from a map or a puzzle, where chapters may have been cleared or opened.
+    if (fromCover)
+        if (const std::optional<Chapters> chapters = EndGameChapterInfo::Load())
+            Fill(*chapters);
+    Client::Ins->Ads->HideBanner();
+}
+
+void EndGameChapterBoard::OnUIClose() {
+    UIBehaviour::OnUIClose();
+    Group = nullptr;
+}
+
+void EndGameChapterBoard::Fill(const Chapters& chapters) {
+    for (SimpleScroller* list : {LandscapeScorll, PortraitScroll}) {
+        list->StopMovement();
+        list->SetDatas(chapters);
+    }
+}
+
+} // namespace UI

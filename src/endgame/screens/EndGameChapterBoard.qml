@@ -1,0 +1,166 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// The chapters, each a picture with its name and how far the player has come: one above the other
+// upright, side by side on a wide screen.
+EndGameChapterBoard {
+    id: board
+
+    portraitScroll: upright
+    landscapeScorll: sideways
+    sprVip: vip
+
+    // One chapter: its picture, whose left part is kept quiet for the name, and the mark of its state.
+    component ChapterCell: EndGameChapterItem {
+        id: cell
+
+        bg: picture
+        chapterNameLabel: name
+        goingObj: going
+        passedObj: passed
+        lockObj: locked
+        title: seal
+
+        BaseButton {
+            id: press
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall
+            caption: name.text
+            handler: "OnClick"
+            target: cell
+
+            Rectangle {
+                id: frame
+                anchors.fill: parent
+                radius: Theme.radius
+                color: Theme.paperDeep
+                border.width: 3
+                border.color: press.focusItem.focused ? Theme.focus : Theme.woodDark
+                clip: true
+
+                ImageBase {
+                    id: picture
+                    anchors.fill: parent
+                    anchors.margins: 3
+                    fillMode: ImageBase.Crop
+                    grey: locked.visible
+                }
+                Rectangle {
+                    anchors.fill: parent
+                    radius: frame.radius
+                    color: Theme.ink
+                    opacity: press.pressed ? 0.2 : 0
+                }
+                Column {
+                    anchors.left: parent.left
+                    anchors.leftMargin: Theme.gapLarge
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.42
+                    spacing: Theme.gapSmall
+
+                    Label {
+                        id: name
+                        width: parent.width
+                        size: Theme.textTitle
+                        title: true
+                        color: locked.visible ? Theme.inkSoft : Theme.ink
+                        mayShrink: true
+                    }
+                    // A cinnabar stroke under the name of a chapter that is open.
+                    Rectangle {
+                        id: seal
+                        width: Math.min(parent.width, name.implicitWidth)
+                        height: 6
+                        radius: 3
+                        color: Theme.cinnabar
+                    }
+                }
+                Picture {
+                    id: locked
+                    anchors.right: parent.right
+                    anchors.top: parent.top
+                    anchors.margins: Theme.gap
+                    width: 72
+                    height: 72
+                    source: "Book/EndGame/EndGame/lock"
+                }
+                Picture {
+                    id: going
+                    anchors.fill: locked
+                    source: "Book/EndGame/EndGame/going"
+                }
+                Picture {
+                    id: passed
+                    anchors.fill: locked
+                    source: "Book/EndGame/EndGame/passed"
+                }
+            }
+        }
+    }
+
+    // Below the top bar.
+    ColumnLayout {
+        id: page
+        anchors.fill: parent
+        anchors.topMargin: 128 + Theme.gap
+        anchors.leftMargin: Theme.margin
+        anchors.rightMargin: Theme.margin
+        anchors.bottomMargin: Theme.gapLarge + Theme.touch + Theme.gap
+        spacing: Theme.gapSmall
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
+            Label {
+                Layout.fillWidth: true
+                key: "END_GAME_CHAPTER_TITLE"
+                size: Theme.textDisplay
+                title: true
+                mayShrink: true
+            }
+            Pill {
+                id: vip
+                implicitWidth: vipText.implicitWidth + 2 * Theme.gap
+                implicitHeight: 52
+                color: Theme.gold
+                visible: false
+
+                Label {
+                    id: vipText
+                    anchors.centerIn: parent
+                    key: "END_GAME_CHAPTER_VIP"
+                    color: Theme.woodDark
+                    bold: true
+                }
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.bottomMargin: Theme.gapSmall
+            key: "END_GAME_CHAPTER_NOTE"
+            color: Theme.inkSoft
+            size: Theme.textNote
+        }
+        SimpleScroller {
+            id: upright
+            objectName: "chaptersUpright"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: !Theme.landscape
+
+            ChapterCell { implicitHeight: 216 }
+        }
+        SimpleScroller {
+            id: sideways
+            objectName: "chaptersSideways"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            visible: Theme.landscape
+            horizontal: true
+
+            ChapterCell { implicitWidth: 600 }
+        }
+    }
+}
