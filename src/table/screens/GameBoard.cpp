@@ -110,13 +110,18 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     playerInfoItemBottom->SetPlayer(gameInfo->MyPlayer);
     playerInfoItemTop->SetPlayer(gameInfo->OppPlayer);
     chess->StartGame(gameInfo, mvList);
+    SetActive(dailyEndGameUI, gameInfo->Mode == GameMode::DailyEndGame);
+    if (gameInfo->Mode == GameMode::DailyEndGame)
+        SetUpDaily();
     Client::Ins->Ads->ShowBanner();
 }
 
 void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
     const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
-    modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
+    const bool daily = gameInfo->Mode == GameMode::DailyEndGame;
+    modeTitle->SetText(LocalizedUtil::t(daily             ? LString::GAME_BOARD_TITLE_DAILY
+                                        : atDesk          ? LString::GAME_BOARD_TITLE_ONLINE
                                         : againstComputer ? LString::GAME_BOARD_TITLE_AI
                                                           : LString::GAME_BOARD_TITLE_PVP));
 }
@@ -193,6 +198,10 @@ void GameBoard::onGameEnd() {
     // A desk's result and its scores are shown by the online result, which the lobby brings.
     if (mode == GameMode::ViewRecord || mode == GameMode::OnlinePvp)
         return;
+    if (mode == GameMode::DailyEndGame) {
+        OnDailyEnd();
+        return;
+    }
 
     const bool won = chess->WinSide == chess->MyPlayer().Side;
     int reward = 0;
@@ -223,6 +232,10 @@ void GameBoard::OnBackClick() {
 }
 
 void GameBoard::OnResetClick() {
+    if (gameInfo && gameInfo->Mode == GameMode::DailyEndGame) {
+        RestartDaily(false);
+        return;
+    }
     CommonDialog::Confirm(LocalizedUtil::t(LString::confirm_restart), {this, [this] { RestartBoard(); }}, {},
                           true);
 }
