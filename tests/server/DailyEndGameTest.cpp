@@ -90,14 +90,33 @@ TEST_F(DailyEndGameTest, OnlyATryThatWasStartedAndIsStillOpenCanBeReported) {
         QString error;
     };
     const std::vector<Case> cases{
-        {"a clear without a start", [] {}, "EndGame.Success", {{"day", day}, {"time", 1}}, Messages::NoTryStarted.En},
-        {"a failure without a start", [] {}, "EndGame.Fail", {{"day", day}}, Messages::NoTryStarted.En},
-        {"a start of another day", [] {}, "EndGame.StartGame", {{"day", day + 1}}, Messages::NotTodaysPuzzle.En},
-        {"a report for another day", [&] { Start(*me); }, "EndGame.Fail", {{"day", day - 1}},
+        {"a clear without a start",
+         [] {},
+         "EndGame.Success",
+         {{"day", day}, {"time", 1}},
          Messages::NoTryStarted.En},
-        {"a second report of one try", [&] { me->Ask("EndGame.Fail", {{"day", day}}); }, "EndGame.Success",
-         {{"day", day}, {"time", 1}}, Messages::NoTryStarted.En},
-        {"a negative time", [&] { Start(*me); }, "EndGame.Success", {{"day", day}, {"time", -1}},
+        {"a failure without a start", [] {}, "EndGame.Fail", {{"day", day}}, Messages::NoTryStarted.En},
+        {"a start of another day",
+         [] {},
+         "EndGame.StartGame",
+         {{"day", day + 1}},
+         Messages::NotTodaysPuzzle.En},
+        {"a report for another day",
+         [&] { Start(*me); },
+         "EndGame.Fail",
+         {{"day", day - 1}},
+         Messages::NoTryStarted.En},
+        {"a second report of one try",
+         [&] {
+             me->Ask("EndGame.Fail", {{"day", day}});
+         },
+         "EndGame.Success",
+         {{"day", day}, {"time", 1}},
+         Messages::NoTryStarted.En},
+        {"a negative time",
+         [&] { Start(*me); },
+         "EndGame.Success",
+         {{"day", day}, {"time", -1}},
          Messages::BadRequest.En},
         {"no day", [] {}, "EndGame.StartGame", {}, Messages::BadRequest.En},
     };
@@ -159,7 +178,8 @@ TEST_F(DailyEndGameTest, PassFiguresAndTheFastestAreTheDays) {
     EXPECT_EQ(start["nickname"].AsString(), bo->Login["name"].AsString());
     EXPECT_EQ(start["fastTime"].AsLong(), 15 * TicksInSecond);
     now += 10;
-    EXPECT_EQ(cy->Ask("EndGame.Success", {{"day", Today()}, {"time", 10 * TicksInSecond}})["rank"].AsInt(), 1);
+    EXPECT_EQ(cy->Ask("EndGame.Success", {{"day", Today()}, {"time", 10 * TicksInSecond}})["rank"].AsInt(),
+              1);
     EXPECT_EQ(Clear(*me, 12)["rank"].AsInt(), 2);
 }
 
@@ -178,7 +198,8 @@ TEST_F(DailyEndGameTest, TheDayRankingOrdersByTimeAndShowsTheOwnRowRankedOrNot) 
     EXPECT_THAT(days[0]["my"], IsJson(R"({"index": 0, "time": 0, "finish": false})"));
     EXPECT_EQ(days[0]["list"].Count(), 0);
     EXPECT_EQ(days[1]["day"].AsLong(), days[0]["day"].AsLong() - Day);
-    EXPECT_THAT(days[1]["my"], IsJson(QString(R"({"index": 2, "time": %1, "finish": true})").arg(30 * TicksInSecond)));
+    EXPECT_THAT(days[1]["my"],
+                IsJson(QString(R"({"index": 2, "time": %1, "finish": true})").arg(30 * TicksInSecond)));
     const JArray yesterday = days[1]["list"].AsArray();
     ASSERT_EQ(yesterday.Count(), 2);
     EXPECT_EQ(yesterday[0]["id"], bo->Login["id"]);
@@ -214,7 +235,8 @@ TEST_F(DailyEndGameTest, TheTotalRankingCountsDaysInARowAndLikesGoBothWays) {
     EXPECT_EQ(list[1]["maxEndGameWin"].AsInt(), 2);
     EXPECT_EQ(list[1]["endGameLike"].AsInt(), 2);
     EXPECT_TRUE(list[1]["liked"].AsBool());
-    EXPECT_THAT(bo->Ask("EndGame.GetTotalRank")["me"], IsJson(R"({"index": 2, "endGameLike": 2, "maxEndGameWin": 2})"));
+    EXPECT_THAT(bo->Ask("EndGame.GetTotalRank")["me"],
+                IsJson(R"({"index": 2, "endGameLike": 2, "maxEndGameWin": 2})"));
 
     // Liking again takes the like back; nobody likes themselves or a player who is not there.
     EXPECT_EQ(cy->Ask("EndGame.Like", {{"id", bob}}).AsInt(), 1);

@@ -25,9 +25,10 @@ QString EndGameFailResultInfo::ToString() const {
 }
 
 EndGameInfo::EndGameInfo(const JObject& json)
-    : Day(json["day"].AsInt()), DailyTotal(json["dailyTotal"].AsInt()), DailyTimes(json["dailyTimes"].AsInt()),
-      JoinCount(json["joinCount"].AsInt()), PassCount(json["passCount"].AsInt()),
-      Location(json["local"].OptString()), LocalPass(json["localPass"].AsInt()) {
+    : Day(json["day"].AsInt()), DailyTotal(json["dailyTotal"].AsInt()),
+      DailyTimes(json["dailyTimes"].AsInt()), JoinCount(json["joinCount"].AsInt()),
+      PassCount(json["passCount"].AsInt()), Location(json["local"].OptString()),
+      LocalPass(json["localPass"].AsInt()) {
     const JObject board = JToken::Parse(json["chessboard"].AsString()).AsObject();
     Chessboard = board["FEN"].AsString();
     if (const std::optional<JArray> moves = board["moveList"].GetArray())
@@ -35,17 +36,19 @@ EndGameInfo::EndGameInfo(const JObject& json)
 }
 
 void EndGameInfo::StartEndGame(OnDone onDone) {
-    Client::Ins->Network->Req("EndGame.StartGame", {{"day", Day}}, {this, [this, onDone](const RPCResp& resp) {
-                                  if (resp.Success()) {
-                                      const JObject reply = resp.Ret.OptObject();
-                                      NickName = reply["nickname"].OptString();
-                                      FastTime = reply["fastTime"].OptLong(0);
-                                  }
-                                  onDone(resp.Success());
-                              }});
+    Client::Ins->Network->Req("EndGame.StartGame", {{"day", Day}},
+                              {this, [this, onDone](const RPCResp& resp) {
+                                   if (resp.Success()) {
+                                       const JObject reply = resp.Ret.OptObject();
+                                       NickName = reply["nickname"].OptString();
+                                       FastTime = reply["fastTime"].OptLong(0);
+                                   }
+                                   onDone(resp.Success());
+                               }});
 }
 
-void EndGameInfo::Success(qint64 time, Toolkit::Callback<bool, std::optional<EndGameSuccessResultInfo>> onDone) {
+void EndGameInfo::Success(qint64 time,
+                          Toolkit::Callback<bool, std::optional<EndGameSuccessResultInfo>> onDone) {
     Client::Ins->Network->Req("EndGame.Success", {{"day", Day}, {"time", time}},
                               {this, [onDone](const RPCResp& resp) {
                                    if (!resp.Success())
@@ -55,32 +58,34 @@ void EndGameInfo::Success(qint64 time, Toolkit::Callback<bool, std::optional<End
                                    // count already.
                                    ItemInfo* coins = Client::Ins->Player->Me.Coin;
                                    if (!result.FirstToday && coins)
-                                       coins->ChangeAmount(Defines::BattleReward.at(Game::GameMode::DailyEndGame)[0],
-                                                           false);
+                                       coins->ChangeAmount(
+                                           Defines::BattleReward.at(Game::GameMode::DailyEndGame)[0], false);
                                    onDone(true, result);
                                }});
 }
 
 void EndGameInfo::Fail(const QString&, Toolkit::Callback<bool, std::optional<EndGameFailResultInfo>> onDone) {
-    Client::Ins->Network->Req("EndGame.Fail", {{"day", Day}}, {this, [onDone](const RPCResp& resp) {
-                                  if (!resp.Success())
-                                      return onDone(false, std::nullopt);
-                                  onDone(true, EndGameFailResultInfo(resp.Ret.AsObject()));
-                              }});
+    Client::Ins->Network->Req("EndGame.Fail", {{"day", Day}},
+                              {this, [onDone](const RPCResp& resp) {
+                                   if (!resp.Success())
+                                       return onDone(false, std::nullopt);
+                                   onDone(true, EndGameFailResultInfo(resp.Ret.AsObject()));
+                               }});
 }
 
 void EndGameInfo::BuyTimes(OnDone onDone) {
-    Client::Ins->Network->Req("EndGame.BuyTicket", std::nullopt, {this, [this, onDone](const RPCResp& resp) {
-                                  if (resp.Success()) {
-                                      const JObject reply = resp.Ret.AsObject();
-                                      const int total = reply["dailyTotal"].AsInt();
-                                      const int coin = reply["coin"].AsInt();
-                                      DailyTotal = total;
-                                      if (ItemInfo* coins = Client::Ins->Player->Me.Coin; coins && coin != 0)
-                                          coins->ChangeAmount(coin, false);
-                                  }
-                                  onDone(resp.Success());
-                              }});
+    Client::Ins->Network->Req("EndGame.BuyTicket", std::nullopt,
+                              {this, [this, onDone](const RPCResp& resp) {
+                                   if (resp.Success()) {
+                                       const JObject reply = resp.Ret.AsObject();
+                                       const int total = reply["dailyTotal"].AsInt();
+                                       const int coin = reply["coin"].AsInt();
+                                       DailyTotal = total;
+                                       if (ItemInfo* coins = Client::Ins->Player->Me.Coin; coins && coin != 0)
+                                           coins->ChangeAmount(coin, false);
+                                   }
+                                   onDone(resp.Success());
+                               }});
 }
 
 } // namespace GameClient

@@ -36,7 +36,8 @@ void EndGameModule::Save() const {
 }
 
 bool EndGameModule::Check() const {
-    return DateTimeExt::ToDateTime(timestamp).date() < DateTimeExt::ToDateTime(Toolkit::Time::UnixSeconds()).date();
+    return DateTimeExt::ToDateTime(timestamp).date() <
+           DateTimeExt::ToDateTime(Toolkit::Time::UnixSeconds()).date();
 }
 
 int EndGameModule::ShowAdTimes() {
@@ -58,35 +59,39 @@ void EndGameModule::SetShowAdTimes(int value) {
 }
 
 void EndGameModule::QueryEndGame(Toolkit::Callback<bool> onDone) {
-    Client::Ins->Network->Req("EndGame.Query", std::nullopt, {this, [this, onDone](const RPCResp& resp) {
-                                  if (resp.Success() && resp.Ret.IsObject())
-                                      endGameInfo = std::make_shared<EndGameInfo>(resp.Ret.AsObject());
-                                  onDone(resp.Success());
-                              }});
+    Client::Ins->Network->Req("EndGame.Query", std::nullopt,
+                              {this, [this, onDone](const RPCResp& resp) {
+                                   if (resp.Success() && resp.Ret.IsObject())
+                                       endGameInfo = std::make_shared<EndGameInfo>(resp.Ret.AsObject());
+                                   onDone(resp.Success());
+                               }});
 }
 
 void EndGameModule::GetTotalRank(OnTotalRank onDone) {
-    Client::Ins->Network->Req("EndGame.GetTotalRank", std::nullopt, {this, [onDone](const RPCResp& resp) {
-                                  if (!resp.Success())
-                                      return onDone(false, std::nullopt, {});
-                                  const JObject reply = resp.Ret.AsObject();
-                                  const TotalRankPlayerInfo me = TotalRankPlayerInfo::Mine(reply["me"].AsObject());
-                                  std::vector<TotalRankPlayerInfo> list;
-                                  for (const JToken row : reply["list"].AsArray())
-                                      list.push_back(TotalRankPlayerInfo::Other(row.AsObject()));
-                                  onDone(true, me, list);
-                              }});
+    Client::Ins->Network->Req("EndGame.GetTotalRank", std::nullopt,
+                              {this, [onDone](const RPCResp& resp) {
+                                   if (!resp.Success())
+                                       return onDone(false, std::nullopt, {});
+                                   const JObject reply = resp.Ret.AsObject();
+                                   const TotalRankPlayerInfo me =
+                                       TotalRankPlayerInfo::Mine(reply["me"].AsObject());
+                                   std::vector<TotalRankPlayerInfo> list;
+                                   for (const JToken row : reply["list"].AsArray())
+                                       list.push_back(TotalRankPlayerInfo::Other(row.AsObject()));
+                                   onDone(true, me, list);
+                               }});
 }
 
 void EndGameModule::GetTimeRank(OnTimeRank onDone) {
-    Client::Ins->Network->Req("EndGame.GetDayRank", std::nullopt, {this, [onDone](const RPCResp& resp) {
-                                  if (!resp.Success())
-                                      return onDone(false, {});
-                                  std::vector<TimeRankInfo> days;
-                                  for (const JToken day : resp.Ret.AsArray())
-                                      days.emplace_back(day.AsObject());
-                                  onDone(true, days);
-                              }});
+    Client::Ins->Network->Req("EndGame.GetDayRank", std::nullopt,
+                              {this, [onDone](const RPCResp& resp) {
+                                   if (!resp.Success())
+                                       return onDone(false, {});
+                                   std::vector<TimeRankInfo> days;
+                                   for (const JToken day : resp.Ret.AsArray())
+                                       days.emplace_back(day.AsObject());
+                                   onDone(true, days);
+                               }});
 }
 
 } // namespace GameClient

@@ -12,7 +12,8 @@ namespace GameClient {
 /// which the table spaces out its adverts.
 class EndGameModule : public BaseModule {
 public:
-    using OnTotalRank = Toolkit::Callback<bool, std::optional<TotalRankPlayerInfo>, std::vector<TotalRankPlayerInfo>>;
+    using OnTotalRank =
+        Toolkit::Callback<bool, std::optional<TotalRankPlayerInfo>, std::vector<TotalRankPlayerInfo>>;
     using OnTimeRank = Toolkit::Callback<bool, std::vector<TimeRankInfo>>;
 
     void Init(const JObject& db, Toolkit::Callback<> cb) override;

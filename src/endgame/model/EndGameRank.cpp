@@ -31,11 +31,12 @@ TotalRankPlayerInfo TotalRankPlayerInfo::Other(const JObject& json) {
 }
 
 void TotalRankPlayerInfo::Like(Toolkit::Owner owner, Toolkit::Callback<bool> onDone) {
-    Client::Ins->Network->Req("EndGame.Like", {{"id", Player.ID}}, {owner, [this, onDone](const RPCResp& resp) {
-                                  if (resp.Success())
-                                      Likes = resp.Ret.AsInt();
-                                  onDone(resp.Success());
-                              }});
+    Client::Ins->Network->Req("EndGame.Like", {{"id", Player.ID}},
+                              {owner, [this, onDone](const RPCResp& resp) {
+                                   if (resp.Success())
+                                       Likes = resp.Ret.AsInt();
+                                   onDone(resp.Success());
+                               }});
 }
 
 TimeRankPlayerInfo TimeRankPlayerInfo::Mine(const JObject& json) {

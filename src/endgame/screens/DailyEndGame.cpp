@@ -54,8 +54,9 @@ void DailyEndGame::RefreshText() {
         return;
     const QString battleTimes = LocalizedUtil::t(LString::BattleTimes);
     challengeTimes->SetText(IsVip() ? battleTimes + LocalizedUtil::t(LString::UI_DAILYENDGAME_REFRESH)
-                                    : "(" + Toolkit::Format(battleTimes + ":{0}/{1}", endGameInfo->TriesLeft(),
-                                                            endGameInfo->DailyTotal) +
+                                    : "(" +
+                                          Toolkit::Format(battleTimes + ":{0}/{1}", endGameInfo->TriesLeft(),
+                                                          endGameInfo->DailyTotal) +
                                           ")");
     const QDate today = Toolkit::Time::LocalNow().date();
     date->SetText(Toolkit::Format("{0}/{1}/{2}", today.year(), today.month(), today.day()));
@@ -75,34 +76,34 @@ void DailyEndGame::EnterGame() {
         return;
     }
     const std::shared_ptr<EndGameInfo> info = endGameInfo;
-    info->StartEndGame({this, [this, info](bool started) {
-                            RefreshText();
-                            if (!started)
-                                return;
-                            ++info->DailyTimes;
-                            auto record = std::make_shared<Game::QiyoRecord>(fen, info->MoveList,
-                                                                             Game::GameResult::Mate, 0);
-                            UI::GameBoard::Show(Game::GameInfo::DailyEndGame(record, false), std::nullopt,
-                                                std::nullopt);
-                        }});
+    info->StartEndGame(
+        {this, [this, info](bool started) {
+             RefreshText();
+             if (!started)
+                 return;
+             ++info->DailyTimes;
+             auto record = std::make_shared<Game::QiyoRecord>(fen, info->MoveList, Game::GameResult::Mate, 0);
+             UI::GameBoard::Show(Game::GameInfo::DailyEndGame(record, false), std::nullopt, std::nullopt);
+         }});
 }
 
 // Buying starts no game: the player presses again.
 void DailyEndGame::OfferTries() {
     CommonTip::Show(LocalizedUtil::t(LString::DailyEndGame_BattleTime_NotEnough));
-    CommonDialog::Show(LocalizedUtil::t(LString::Times_NotEnough),
-                       LocalizedUtil::t(LString::EndGame_Buy_BattleTimes, TicketCost, Defines::EndGameBuyTimes),
-                       LocalizedUtil::t(LString::COMMON_DIALOG), LocalizedUtil::t(LString::MOD_NETWORK_START_2),
-                       {this,
-                        [this] {
-                            const ItemInfo* coins = Client::Ins->Player->Me.Coin;
-                            if (!coins || coins->Amount < TicketCost) {
-                                CommonTip::Show(LocalizedUtil::t(LString::UI_SHOPPROPITEM_ONBUYCLICK));
-                                return;
-                            }
-                            endGameInfo->BuyTimes({this, [this](bool) { RefreshText(); }});
-                        }},
-                       {}, true);
+    CommonDialog::Show(
+        LocalizedUtil::t(LString::Times_NotEnough),
+        LocalizedUtil::t(LString::EndGame_Buy_BattleTimes, TicketCost, Defines::EndGameBuyTimes),
+        LocalizedUtil::t(LString::COMMON_DIALOG), LocalizedUtil::t(LString::MOD_NETWORK_START_2),
+        {this,
+         [this] {
+             const ItemInfo* coins = Client::Ins->Player->Me.Coin;
+             if (!coins || coins->Amount < TicketCost) {
+                 CommonTip::Show(LocalizedUtil::t(LString::UI_SHOPPROPITEM_ONBUYCLICK));
+                 return;
+             }
+             endGameInfo->BuyTimes({this, [this](bool) { RefreshText(); }});
+         }},
+        {}, true);
 }
 
 } // namespace GameClient

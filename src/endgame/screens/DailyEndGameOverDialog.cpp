@@ -24,8 +24,9 @@ static const Toolkit::QmlType<DailyEndGameOverDialog> qmlType("DailyEndGameOverD
 void DailyEndGameOverDialog::Show(int reward, Game::GameMode gameMode, int winSide, double passTimeStamp,
                                   ResultInfo resultInfo) {
     GameBoard::isGaming = false;
-    ModMenu::Ins->Overlay({"UI/DailyEndGameOverDialog"},
-                          Lumo::Args<DailyEndGameOverDialog>(reward, gameMode, winSide, passTimeStamp, resultInfo));
+    ModMenu::Ins->Overlay(
+        {"UI/DailyEndGameOverDialog"},
+        Lumo::Args<DailyEndGameOverDialog>(reward, gameMode, winSide, passTimeStamp, resultInfo));
 }
 
 void DailyEndGameOverDialog::OnUIShowArgs(int, Game::GameMode gameMode, int winSide, double passTimeStamp,
@@ -40,7 +41,6 @@ void DailyEndGameOverDialog::OnUIShowArgs(int, Game::GameMode gameMode, int winS
     this->gameMode = gameMode;
     this->winSide = winSide;
     this->passTimeStamp = passTimeStamp;
-    setEnabled(false);
     SetInfo(winSide);
     content->setVisible(false);
     Toolkit::Delay(0.8, {this, [this] { show(); }});
@@ -79,16 +79,17 @@ void DailyEndGameOverDialog::SetInfo(int winSide) {
     rewardInfo->setVisible(rewarded);
     timeLabel->SetText(LocalizedUtil::t(LString::Text_Time, qint64(std::nearbyint(passTimeStamp / 1000))));
     if (successResultInfo) {
+        // Without a location of its own the player module names the whole country, in Chinese.
         const QString local = Client::Ins->Player->Local();
         winLabel->SetText(LocalizedUtil::t(LString::DailyEndGame_Rank,
-                                           local.isEmpty() ? LocalizedUtil::t(LString::DAILYENDGAMEOVERDIALOG_SETINFO_1)
-                                                           : local,
+                                           local.isEmpty() || local == "全国"
+                                               ? LocalizedUtil::t(LString::DAILYENDGAMEOVERDIALOG_SETINFO_1)
+                                               : local,
                                            successResultInfo->Rank, successResultInfo->Pct));
     }
 }
 
 void DailyEndGameOverDialog::show() {
-    setEnabled(true);
     backBtn->setVisible(true);
     const bool won = winSide == 0;
     localWinNode->setVisible(won);

@@ -25,15 +25,15 @@ class DailyEndGameOverDialog : public Lumo::UIBehaviour {
     Q_PROPERTY(Toolkit::Label* timeLabel MEMBER timeLabel REQUIRED)
     Q_PROPERTY(Toolkit::Label* rewardLabel MEMBER rewardLabel REQUIRED)
     Q_PROPERTY(Toolkit::Label* winLabel MEMBER winLabel REQUIRED)
-    Q_PROPERTY(Toolkit::Label* LoseLabel1 MEMBER LoseLabel1 REQUIRED)
-    Q_PROPERTY(Toolkit::Label* LoseLabel2 MEMBER LoseLabel2 REQUIRED)
+    Q_PROPERTY(Toolkit::Label* loseLabel1 MEMBER LoseLabel1 REQUIRED)
+    Q_PROPERTY(Toolkit::Label* loseLabel2 MEMBER LoseLabel2 REQUIRED)
     Q_PROPERTY(Toolkit::Label* times MEMBER times REQUIRED)
     Q_PROPERTY(Toolkit::Label* unsentLabel MEMBER unsentLabel REQUIRED)
     Q_PROPERTY(GameClient::EndGamePreviewChess* finalBoard MEMBER finalBoard REQUIRED)
 
 public:
-    using ResultInfo = std::variant<std::monostate, GameClient::EndGameSuccessResultInfo,
-                                    GameClient::EndGameFailResultInfo>;
+    using ResultInfo =
+        std::variant<std::monostate, GameClient::EndGameSuccessResultInfo, GameClient::EndGameFailResultInfo>;
 
     /// `passTimeStamp` in milliseconds; `resultInfo` is empty when the report failed.
     static void Show(int reward, Game::GameMode gameMode, int winSide, double passTimeStamp,

@@ -18,8 +18,8 @@ DailyEndGameOverDialog {
     timeLabel: seconds
     rewardLabel: coins
     winLabel: placeLine
-    LoseLabel1: passLine
-    LoseLabel2: friendLine
+    loseLabel1: passLine
+    loseLabel2: friendLine
     times: triesLeft
     unsentLabel: unsent
     finalBoard: boardCopy

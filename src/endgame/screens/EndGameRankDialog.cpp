@@ -20,8 +20,10 @@ void EndGameRankDialog::Show() {
 
 void EndGameRankDialog::OnUIShow() {
     UIBehaviour::OnUIShow();
-    totalTab->onActiveChange.Add({this, [this](bool isOn, const QString& index) { ToggleClickedCallback(isOn, index); }});
-    timeTab->onActiveChange.Add({this, [this](bool isOn, const QString& index) { ToggleClickedCallback(isOn, index); }});
+    totalTab->onActiveChange.Add(
+        {this, [this](bool isOn, const QString& index) { ToggleClickedCallback(isOn, index); }});
+    timeTab->onActiveChange.Add(
+        {this, [this](bool isOn, const QString& index) { ToggleClickedCallback(isOn, index); }});
     // A tab that is on already says nothing when it is switched on again.
     if (totalTab->isActived)
         ToggleClickedCallback(true, totalTab->customArg);
@@ -50,12 +52,15 @@ void EndGameRankDialog::Switch(int type) {
     myRankListItem->setVisible(total);
     bg->setVisible(total);
     bg2->setVisible(!total);
-    titleLabel->SetText(LocalizedUtil::t(total ? LString::Title_LianXvGuoGuan : LString::Title_GuoGuanShiJian));
+    titleLabel->SetText(
+        LocalizedUtil::t(total ? LString::Title_LianXvGuoGuan : LString::Title_GuoGuanShiJian));
 }
 
 void EndGameRankDialog::RefreshList() {
     EndGameModule& module = *Client::Ins->EndGame;
-    const auto failed = [this] { loading->SetText(LocalizedUtil::t(LString::RANK_DIALOG_REFRESH_1), LoadingItem::Failed); };
+    const auto failed = [this] {
+        loading->SetText(LocalizedUtil::t(LString::RANK_DIALOG_REFRESH_1), LoadingItem::Failed);
+    };
     if (Type == TotalRank) {
         module.GetTotalRank({this, [this, failed](bool ok, std::optional<TotalRankPlayerInfo> me,
                                                   std::vector<TotalRankPlayerInfo> list) {

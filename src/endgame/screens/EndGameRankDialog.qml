@@ -144,6 +144,7 @@ EndGameRankDialog {
         SecondaryButton {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 320
+            objectName: "rankMore"
             key: "EndGameRankDialog_More"
             handler: "GetMore"
         }

@@ -73,7 +73,8 @@ void TimeRankItem::Show(const TimeRankPlayerInfo& info, bool cleared) {
     if (!cleared)
         record->SetText(LocalizedUtil::t(LString::TimeRankItem_NotPass));
     else if (info.Rank == 1)
-        record->SetText(LocalizedUtil::t(LString::TimeRankItem_Champion_Tip, info.Player.Name, Seconds(info.SpendTime)));
+        record->SetText(
+            LocalizedUtil::t(LString::TimeRankItem_Champion_Tip, info.Player.Name, Seconds(info.SpendTime)));
     else
         record->SetText(LocalizedUtil::t(LString::TimeRankItem_Sec, Seconds(info.SpendTime)));
     AvatarManager::SetAvatarForImage(avatar, info.Player.Avatar, false);

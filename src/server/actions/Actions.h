@@ -15,7 +15,7 @@ std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),  BusinessActions(),
+    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
             DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
 }
 

@@ -41,7 +41,9 @@ public:
 
     static DailyTries Today(Call& call) { return {call, DayOf(call.State.Now())}; }
 
-    int Used() const { return int(_db.Number("SELECT count(*) FROM daily_try WHERE player = ? AND day = ?", {_me, _day})); }
+    int Used() const {
+        return int(_db.Number("SELECT count(*) FROM daily_try WHERE player = ? AND day = ?", {_me, _day}));
+    }
     int Total() const {
         return Rules::DailyFreeTries +
                int(_db.Number("SELECT tries FROM daily_ticket WHERE player = ? AND day = ?", {_me, _day}));
@@ -50,7 +52,9 @@ public:
         return _db.Number("SELECT count(*) FROM daily_try WHERE player = ? AND day = ? AND result = ?",
                           {_me, _day, Cleared}) > 0;
     }
-    int Joined() const { return int(_db.Number("SELECT count(DISTINCT player) FROM daily_try WHERE day = ?", {_day})); }
+    int Joined() const {
+        return int(_db.Number("SELECT count(DISTINCT player) FROM daily_try WHERE day = ?", {_day}));
+    }
     int Passed() const {
         return int(_db.Number("SELECT count(DISTINCT player) FROM daily_try WHERE day = ? AND result = ?",
                               {_day, Cleared}));
@@ -91,9 +95,9 @@ std::vector<Row> Fastest(Database& db, int day, int limit) {
 
 /// The place of a player among those who cleared that day, or 0.
 int PlaceOf(Database& db, int day, int player) {
-    const std::optional<Row> mine =
-        db.First("SELECT min(time) AS best FROM daily_try WHERE day = ? AND result = ? AND player = ? HAVING count(*) > 0",
-                 {day, Cleared, player});
+    const std::optional<Row> mine = db.First("SELECT min(time) AS best FROM daily_try WHERE day = ? AND "
+                                             "result = ? AND player = ? HAVING count(*) > 0",
+                                             {day, Cleared, player});
     if (!mine)
         return 0;
     return 1 + int(db.Number("SELECT count(*) FROM (SELECT player, min(time) AS best FROM daily_try "
@@ -106,19 +110,16 @@ JToken Query(Call& call) {
     const DailyTries today = DailyTries::Today(call);
     const QString location = call.Me().Record().Text("location");
     const qint64 localPass =
-        location.isEmpty() ? 0
-                           : call.State.Db.Number("SELECT count(DISTINCT t.player) FROM daily_try t JOIN player p "
-                                                  "ON p.id = t.player WHERE t.day = ? AND t.result = ? AND p.location = ?",
-                                                  {today.Day(), Cleared, location});
+        location.isEmpty()
+            ? 0
+            : call.State.Db.Number("SELECT count(DISTINCT t.player) FROM daily_try t JOIN player p "
+                                   "ON p.id = t.player WHERE t.day = ? AND t.result = ? AND p.location = ?",
+                                   {today.Day(), Cleared, location});
     return JObject{
-        {"day", today.Day()},
-        {"chessboard", Puzzles().at(today.Day() % Puzzles().size())},
-        {"dailyTotal", today.Total()},
-        {"dailyTimes", today.Used()},
-        {"joinCount", today.Joined()},
-        {"passCount", today.Passed()},
-        {"local", location},
-        {"localPass", localPass},
+        {"day", today.Day()},          {"chessboard", Puzzles().at(today.Day() % Puzzles().size())},
+        {"dailyTotal", today.Total()}, {"dailyTimes", today.Used()},
+        {"joinCount", today.Joined()}, {"passCount", today.Passed()},
+        {"local", location},           {"localPass", localPass},
     };
 }
 
@@ -128,7 +129,8 @@ JToken StartGame(Call& call) {
     Require(call.Args.Int("day") == today.Day(), Messages::NotTodaysPuzzle);
     Require(today.Used() < today.Total() || call.Me().VipSecondsLeft() > 0, Messages::NoTriesLeft);
     const int me = call.Me().Id();
-    call.State.Db.Run("UPDATE daily_try SET result = ? WHERE player = ? AND result = ?", {Abandoned, me, Playing});
+    call.State.Db.Run("UPDATE daily_try SET result = ? WHERE player = ? AND result = ?",
+                      {Abandoned, me, Playing});
     call.State.Db.Insert("INSERT INTO daily_try (player, day, started) VALUES (?, ?, ?)",
                          {me, today.Day(), call.State.NowMs()});
 
@@ -148,8 +150,8 @@ JToken Success(Call& call) {
     Require(running.has_value(), Messages::NoTryStarted);
     // The client measures from the start's answer to the mate, so its time is a little below ours.
     const qint64 measured = (call.State.NowMs() - running->Long("started")) * TicksInMs;
-    const qint64 time =
-        std::clamp(claimed, std::max<qint64>(measured - Rules::DailyTimeGraceSeconds * 1000 * TicksInMs, 0), measured);
+    const qint64 time = std::clamp(
+        claimed, std::max<qint64>(measured - Rules::DailyTimeGraceSeconds * 1000 * TicksInMs, 0), measured);
     const bool clearedBefore = tries.HasCleared();
     tries.End(Cleared, time);
     if (!clearedBefore)
@@ -177,9 +179,10 @@ JToken BuyTicket(Call& call) {
 
 JObject DayRow(Database& db, int day, int player) {
     const int place = PlaceOf(db, day, player);
-    const qint64 best = place > 0 ? db.Number("SELECT min(time) FROM daily_try WHERE day = ? AND result = ? AND player = ?",
-                                              {day, Cleared, player})
-                                  : 0;
+    const qint64 best =
+        place > 0 ? db.Number("SELECT min(time) FROM daily_try WHERE day = ? AND result = ? AND player = ?",
+                              {day, Cleared, player})
+                  : 0;
     return {{"index", place}, {"time", best}, {"finish", place > 0}};
 }
 
@@ -212,8 +215,8 @@ std::map<int, int> LongestRuns(Database& db) {
     int player = 0;
     int lastDay = 0;
     int run = 0;
-    for (const Row& row : db.All("SELECT DISTINCT player, day FROM daily_try WHERE result = ? ORDER BY player, day",
-                                 {Cleared})) {
+    for (const Row& row : db.All(
+             "SELECT DISTINCT player, day FROM daily_try WHERE result = ? ORDER BY player, day", {Cleared})) {
         const bool goesOn = row.Int("player") == player && row.Int("day") == lastDay + 1;
         run = goesOn ? run + 1 : 1;
         player = row.Int("player");
@@ -253,7 +256,8 @@ JToken GetTotalRank(Call& call) {
         row["index"] = ++place;
         row["endGameLike"] = entry.Likes;
         row["maxEndGameWin"] = entry.Run;
-        row["liked"] = db.Number("SELECT count(*) FROM endgame_like WHERE player = ? AND liked = ?", {me, entry.Player}) > 0;
+        row["liked"] = db.Number("SELECT count(*) FROM endgame_like WHERE player = ? AND liked = ?",
+                                 {me, entry.Player}) > 0;
         if (entry.Player == me)
             myPlace = place;
         list.Add(row);

@@ -253,7 +253,7 @@ GameBoard {
         x: panel.x + Theme.gap
         y: table.height - height - (table.side ? Theme.gap : (table.rowHeight - height) / 2)
         width: panel.width - 2 * Theme.gap
-        columns: table.side && panel.width < 480 ? 2 : 4
+        columns: table.side && panel.width < 480 ? 2 : 5
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 

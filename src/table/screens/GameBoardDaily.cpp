@@ -65,7 +65,8 @@ void GameBoard::OnDailyEnd() {
         module.SetShowAdTimes(before + 1);
         if (before % 3 == 1)
             Services::Ad->ShowInter("OnlineGameOver");
-        DailyEndGameOverDialog::Show(reward, GameMode::DailyEndGame, winSide, double(solved) / 10'000, result);
+        DailyEndGameOverDialog::Show(reward, GameMode::DailyEndGame, winSide, double(solved) / 10'000,
+                                     result);
     };
     if (!endGameInfo) {
         open({});
@@ -123,19 +124,20 @@ void GameBoard::TryDaily(Toolkit::Callback<> onStart) {
         return;
     }
     CommonTip::Show(LocalizedUtil::t(LString::DailyEndGame_BattleTime_NotEnough));
-    CommonDialog::Show(LocalizedUtil::t(LString::Times_NotEnough),
-                       LocalizedUtil::t(LString::EndGame_Buy_BattleTimes, TicketCost, Defines::EndGameBuyTimes),
-                       LocalizedUtil::t(LString::COMMON_DIALOG), LocalizedUtil::t(LString::MOD_NETWORK_START_2),
-                       {this,
-                        [this, onStart] {
-                            const ItemInfo* coins = Client::Ins->Player->Me.Coin;
-                            if (!coins || coins->Amount < TicketCost) {
-                                CommonTip::Show(LocalizedUtil::t(LString::UI_SHOPPROPITEM_ONBUYCLICK));
-                                return;
-                            }
-                            endGameInfo->BuyTimes({this, [this, onStart](bool) { StartDaily(onStart); }});
-                        }},
-                       {}, true);
+    CommonDialog::Show(
+        LocalizedUtil::t(LString::Times_NotEnough),
+        LocalizedUtil::t(LString::EndGame_Buy_BattleTimes, TicketCost, Defines::EndGameBuyTimes),
+        LocalizedUtil::t(LString::COMMON_DIALOG), LocalizedUtil::t(LString::MOD_NETWORK_START_2),
+        {this,
+         [this, onStart] {
+             const ItemInfo* coins = Client::Ins->Player->Me.Coin;
+             if (!coins || coins->Amount < TicketCost) {
+                 CommonTip::Show(LocalizedUtil::t(LString::UI_SHOPPROPITEM_ONBUYCLICK));
+                 return;
+             }
+             endGameInfo->BuyTimes({this, [this, onStart](bool) { StartDaily(onStart); }});
+         }},
+        {}, true);
 }
 
 void GameBoard::StartDaily(Toolkit::Callback<> onStart) {
