@@ -22,7 +22,7 @@ int PointToSquare(QStringView text) {
 std::vector<int> DecodeEndGameMoves(const JArray& moves) {
     std::vector<int> codes;
     for (const JToken entry : moves) {
-        const QString text = entry["v"].OptString();
+        const QString text = entry.OptObject()["v"].OptString();
         const int from = text.size() == 5 && text[2] == '-' ? PointToSquare(QStringView(text).left(2)) : -1;
         const int to = from >= 0 ? PointToSquare(QStringView(text).right(2)) : -1;
         if (to < 0 || to == from)

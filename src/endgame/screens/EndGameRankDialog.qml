@@ -111,7 +111,7 @@ EndGameRankDialog {
 
         Item {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.landscape ? 330 : 640
+            Layout.preferredHeight: Theme.landscape ? 220 : 640
 
             ColumnLayout {
                 id: totalPane
