@@ -53,7 +53,7 @@ protected:
         for (int played = 0; Chess().State == GameState::Playing; ++played) {
             ASSERT_LT(played, 12) << "The puzzle is not solved";
             const std::optional<int> next = Qiyo::GameInfo->Record->NextMove(Chess().Pos);
-            PlayMove(next.value_or(BestMove(7)));
+            PlayMoveHere(next.value_or(BestMove(7)));
             WaitForTurn();
         }
     }
@@ -70,7 +70,7 @@ protected:
                     break;
                 }
             }
-            PlayMove(quiet ? quiet : Chess().Pos.PlayableMoves()[0]);
+            PlayMoveHere(quiet ? quiet : Chess().Pos.PlayableMoves()[0]);
             WaitForTurn();
         }
     }
@@ -150,8 +150,15 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     Advance(0.5);
     EXPECT_TRUE(Sees("dayRecord"));
     Snapshot("daily", "ranking-days");
-    // The remote does not leave the scrolling days for the button below them yet.
-    Click("rankMore");
+    if (OnTv()) {
+        // The remote's back key closes the rankings, and the table after the question.
+        Back();
+        WaitFor("GameBoard");
+        Back();
+        ConfirmDialog();
+    } else {
+        Choose("rankMore");
+    }
     WaitFor("DailyHost");
 
     // After midnight of UTC+8 the next puzzle comes, with its tries afresh.
