@@ -28,8 +28,10 @@ EndGameRankDialog {
         notCrownNode: numberBox
         rankNumLabel: number
         noRank: unranked
-        implicitWidth: 150
+        implicitWidth: 130
         implicitHeight: 64
+        Layout.preferredWidth: 130
+        Layout.minimumWidth: 130
 
         Icon {
             id: crownIcon
@@ -45,6 +47,7 @@ EndGameRankDialog {
             Label { id: number; anchors.centerIn: parent; size: Theme.textTitle; title: true; color: Theme.woodDark }
             Label {
                 id: unranked
+                objectName: "unranked"
                 anchors.fill: parent
                 key: "EndGameRankDialog_Unranked"
                 size: Theme.textSmall
@@ -77,10 +80,12 @@ EndGameRankDialog {
                 rankName: null
             }
             ColumnLayout {
+                Layout.preferredWidth: 100
+                Layout.minimumWidth: 100
                 spacing: 0
 
                 Label { key: "EndGameRankDialog_Record"; size: Theme.textSmall; color: Theme.inkSoft; align: Text.AlignHCenter; Layout.fillWidth: true }
-                Label { id: best; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep; align: Text.AlignHCenter; Layout.fillWidth: true }
+                Label { id: best; objectName: "best"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep; align: Text.AlignHCenter; Layout.fillWidth: true }
             }
             IconButton {
                 objectName: "like"
@@ -89,7 +94,7 @@ EndGameRankDialog {
                 icon: "heart"
                 key: "EndGameRankDialog_Like"
                 handler: "Like"
-                tint: row.liked ? Theme.cinnabar : Theme.grey
+                tint: row.liked ? Theme.cinnabar : Theme.paperLight
             }
             Label { id: likes; objectName: "likes"; Layout.preferredWidth: 56; bold: true; color: Theme.ink }
         }

@@ -61,11 +61,12 @@ void TimeRankItem::SetData(const TimeRankPlayerInfo& info) {
     Show(info, info.Rank > 0);
 }
 
-// An own row marked cleared but without a place is shown as not placed.
+// The own row goes by whether the player cleared it. One that is marked cleared but has no place shows
+// its time without a place.
 void TimeRankItem::SetMyData(const TimeRankPlayerInfo& info) {
     mine = true;
     emit mineChanged();
-    Show(info, info.Finish && info.Rank > 0);
+    Show(info, info.Finish);
 }
 
 void TimeRankItem::Show(const TimeRankPlayerInfo& info, bool cleared) {
