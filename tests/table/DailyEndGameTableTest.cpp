@@ -3,9 +3,11 @@
 #include "client/core/ModMenu.h"
 #include "client/net/NetworkModule.h"
 #include "endgame/model/EndGameModule.h"
+#include "endgame/screens/DailyEndGame.h"
 #include "endgame/screens/EndGameRankDialog.h"
 #include "framework/store/PrefstoreAES.h"
 #include "journeys/TableJourney.h"
+#include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "support/VirtualClock.h"
@@ -29,10 +31,10 @@ const QString DrawFen = "3k5/9/9/9/9/9/9/9/4p4/3AK4 w";
 constexpr int DrawMove = 198 + 256 * 183;
 
 JObject Daily(const QString& fen, int times = 0, int total = 3) {
-    return {{"day", Day},         {"chessboard", JObject{{"FEN", fen}}.ToJsonString()},
+    return {{"day", Day},          {"chessboard", JObject{{"FEN", fen}}.ToJsonString()},
             {"dailyTotal", total}, {"dailyTimes", times},
-            {"joinCount", 4},     {"passCount", 1},
-            {"local", ""},        {"localPass", 0}};
+            {"joinCount", 4},      {"passCount", 1},
+            {"local", ""},         {"localPass", 0}};
 }
 
 JObject Profile(int id, const QString& name) {
@@ -43,7 +45,8 @@ JObject Profile(int id, const QString& name) {
 class DailyEndGameTableTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
-        const JObject bag{{"1", JObject{{"id", 1}, {"amount", 1000}}}, {"4", JObject{{"id", 4}, {"amount", 5}}}};
+        const JObject bag{{"1", JObject{{"id", 1}, {"amount", 1000}}},
+                          {"4", JObject{{"id", 4}, {"amount", 5}}}};
         for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
             server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}, {"bag", bag}});
         server.Answer("User.MergeLocalItem");
@@ -64,10 +67,10 @@ protected:
     void Sit() {
         GameClient::EndGameInfo& today = *Client::Ins->EndGame->endGameInfo;
         ++today.DailyTimes;
-        GameBoard::Show(GameInfo::DailyEndGame(std::make_shared<QiyoRecord>(today.Chessboard, today.MoveList,
-                                                                            GameResult::Mate, 0),
-                                               false),
-                        std::nullopt, std::nullopt);
+        GameBoard::Show(
+            GameInfo::DailyEndGame(
+                std::make_shared<QiyoRecord>(today.Chessboard, today.MoveList, GameResult::Mate, 0), false),
+            std::nullopt, std::nullopt);
         WaitFor("GameBoard");
         WaitForTurn();
     }
@@ -106,6 +109,54 @@ protected:
     Testing::ScriptedServer server;
 };
 
+TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAVip) {
+    UI::ModMenu::Ins->UIStack::Cover(
+        {{QUrl("qrc:/DailyHost.qml"),
+          "import QtQuick; import Xiangqi\nUIBehaviour { anchors.fill: parent }"}});
+    WaitFor("DailyHost");
+    auto* panel = qobject_cast<GameClient::DailyEndGame*>(UI::ModMenu::Ins->Spawn("UI/DailyEndGame"));
+    panel->setParentItem(Get("DailyHost"));
+    const auto pieces = [panel] { return int(Drawn<Game::QiyoPiece>(panel).size()); };
+
+    // Before any daily endgame: the template's position, and only a tip.
+    panel->SetData();
+    Advance(0.5);
+    EXPECT_EQ(pieces(), 4);
+    Click("dailyEnter");
+    Advance(0.5);
+    EXPECT_EQ(server.Count("EndGame.StartGame"), 0);
+
+    // Shown twice, with another position in between: one set of pieces, the last one's.
+    Query(Daily(MateFen, 1, 3));
+    panel->SetData();
+    Query(Daily(DrawFen, 3, 3));
+    panel->SetData();
+    Advance(0.5);
+    EXPECT_EQ(pieces(), 4);
+    // The advisor stands where the second position has it; the first has no piece there.
+    EXPECT_TRUE(Sees("preview198"));
+    EXPECT_EQ(Text("tries"), "(Tries:0/3)");
+    EXPECT_EQ(Text("passLine"), "4 players tried, 25% solved it");
+
+    // No tries left and 449 coins: the offer, and after it only a tip.
+    Client::Ins->Player->Me.Coin->SetAmount(449, false);
+    Click("dailyEnter");
+    WaitFor("confirm");
+    Click("confirm");
+    Advance(1);
+    EXPECT_EQ(server.Count("EndGame.BuyTicket") + server.Count("EndGame.StartGame"), 0);
+
+    // A VIP plays on without tries.
+    Client::Ins->VIP->InitInfo(JObject{{"vip", 86400}});
+    panel->RefreshText();
+    EXPECT_EQ(Text("tries"), "Tries (unlimited for VIP)");
+    Click("dailyEnter");
+    WaitFor("GameBoard");
+    EXPECT_EQ(server.Count("EndGame.StartGame"), 1);
+    EXPECT_EQ(Client::Ins->EndGame->endGameInfo->DailyTimes, 4);
+    EXPECT_EQ(Qiyo::GameInfo->Mode, GameMode::DailyEndGame);
+}
+
 TEST_F(DailyEndGameTableTest, OnlyRedsWinClearsThePuzzleAndADrawIsReportedAndShownAsAFailure) {
     server.Answer("EndGame.Success", JObject{{"rank", 2}, {"passRate", 40}, {"firstToday", true}});
     server.Answer("EndGame.Fail", JObject{{"passRate", 25}, {"friendPass", 0}});
@@ -122,7 +173,8 @@ TEST_F(DailyEndGameTableTest, OnlyRedsWinClearsThePuzzleAndADrawIsReportedAndSho
         Sit();
         Advance(3);
         End(test.mv);
-        EXPECT_EQ(server.Count("EndGame.Success") + server.Count("EndGame.Fail"), test.mv == MateMove ? 1 : 2);
+        EXPECT_EQ(server.Count("EndGame.Success") + server.Count("EndGame.Fail"),
+                  test.mv == MateMove ? 1 : 2);
         EXPECT_TRUE(Sees(test.ribbon));
         EXPECT_FALSE(Sees(test.ribbon == "dailyWin" ? "dailyLose" : "dailyWin"));
         UI::ModMenu::Ins->BackTo(GameBoard::Group);
@@ -145,7 +197,8 @@ TEST_F(DailyEndGameTableTest, TheRewardOfTheDaysFirstClearIsAddedOnceAndNotUploa
     };
     for (const Case test : {Case{false, 1200, true}, Case{true, 1200, false}}) {
         SCOPED_TRACE(test.firstToday);
-        server.Answer("EndGame.Success", JObject{{"rank", 1}, {"passRate", 50}, {"firstToday", test.firstToday}});
+        server.Answer("EndGame.Success",
+                      JObject{{"rank", 1}, {"passRate", 50}, {"firstToday", test.firstToday}});
         Query(Daily(MateFen));
         Sit();
         End(MateMove);
@@ -223,7 +276,8 @@ TEST_F(DailyEndGameTableTest, TheRankingsShowTheOwnRowRankedUnrankedOrClearedWit
     bo["endGameLike"] = 3;
     bo["maxEndGameWin"] = 4;
     server.Answer("EndGame.GetTotalRank",
-                  JObject{{"me", JObject{{"index", 0}, {"endGameLike", 2}, {"maxEndGameWin", -1}}}, {"list", JArray{bo}}});
+                  JObject{{"me", JObject{{"index", 0}, {"endGameLike", 2}, {"maxEndGameWin", -1}}},
+                          {"list", JArray{bo}}});
     Click("rank");
     WaitFor("myRow");
     Advance(0.5);
@@ -285,7 +339,8 @@ TEST_F(DailyEndGameTableTest, TheRankingsShowTheOwnRowRankedUnrankedOrClearedWit
         int place;
         QString record;
     };
-    const std::vector<Row> expected{{0, "30.00 s"}, {1, "Champion Bo: 12.35 s"}, {4, "20.00 s"}, {0, "Not solved"}};
+    const std::vector<Row> expected{
+        {0, "30.00 s"}, {1, "Champion Bo: 12.35 s"}, {4, "20.00 s"}, {0, "Not solved"}};
     const std::vector<UI::TimeRankItem*> shown = rows();
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -304,7 +359,8 @@ TEST_F(DailyEndGameTableTest, TheRankingsShowTheOwnRowRankedUnrankedOrClearedWit
 TEST_F(DailyEndGameTableTest, TheCountOfResultsStartsAgainOnEachDayOfUtcPlus8AndSpacesTheAdverts) {
     using Tessel::Security::PrefstoreAES;
     GameClient::EndGameModule& module = *Client::Ins->EndGame;
-    const qint64 newYear = QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 8 * 3600).toSecsSinceEpoch();
+    const qint64 newYear =
+        QDateTime(QDate(2027, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 8 * 3600).toSecsSinceEpoch();
     struct Case {
         qint64 stamped;
         qint64 now;
@@ -312,7 +368,8 @@ TEST_F(DailyEndGameTableTest, TheCountOfResultsStartsAgainOnEachDayOfUtcPlus8And
         int read;
     };
     // In time order, as the clock runs only forward.
-    for (const Case test : {Case{newYear - 23 * 3600, newYear - 60, 2, 2}, Case{newYear - 3600, newYear + 1800, 2, 0}}) {
+    for (const Case test :
+         {Case{newYear - 23 * 3600, newYear - 60, 2, 2}, Case{newYear - 3600, newYear + 1800, 2, 0}}) {
         Testing::VirtualClock::Get().SetUnixSeconds(test.now);
         PrefstoreAES::SetInt("ShowAdTimes", test.stored);
         PrefstoreAES::SetLong("timeStamp", test.stamped);
