@@ -28,10 +28,10 @@ EndGameRankDialog {
         notCrownNode: numberBox
         rankNumLabel: number
         noRank: unranked
-        implicitWidth: 130
-        implicitHeight: 64
-        Layout.preferredWidth: 130
-        Layout.minimumWidth: 130
+        implicitWidth: 100
+        implicitHeight: 72
+        Layout.preferredWidth: 100
+        Layout.minimumWidth: 100
 
         Icon {
             id: crownIcon
@@ -53,7 +53,6 @@ EndGameRankDialog {
                 size: Theme.textSmall
                 color: Theme.inkSoft
                 align: Text.AlignHCenter
-                mayShrink: true
             }
         }
     }
@@ -71,21 +70,22 @@ EndGameRankDialog {
 
         Card {
             highlighted: row.own
+            spacing: Theme.gapSmall
 
             Place { id: rowPlace }
             PlayerIconItem {
                 id: rowPlayer
                 Layout.fillWidth: true
-                avatarSize: 80
+                avatarSize: 72
                 rankName: null
             }
             ColumnLayout {
-                Layout.preferredWidth: 100
-                Layout.minimumWidth: 100
+                Layout.preferredWidth: 70
+                Layout.minimumWidth: 70
                 spacing: 0
 
-                Label { key: "EndGameRankDialog_Record"; size: Theme.textSmall; color: Theme.inkSoft; align: Text.AlignHCenter; Layout.fillWidth: true }
-                Label { id: best; objectName: "best"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep; align: Text.AlignHCenter; Layout.fillWidth: true }
+                Label { key: "EndGameRankDialog_Record"; size: Theme.textSmall; color: Theme.inkSoft; Layout.alignment: Qt.AlignHCenter }
+                Label { id: best; objectName: "best"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep; Layout.alignment: Qt.AlignHCenter }
             }
             IconButton {
                 objectName: "like"
@@ -96,7 +96,7 @@ EndGameRankDialog {
                 handler: "Like"
                 tint: row.liked ? Theme.cinnabar : Theme.paperLight
             }
-            Label { id: likes; objectName: "likes"; Layout.preferredWidth: 56; bold: true; color: Theme.ink }
+            Label { id: likes; objectName: "likes"; Layout.preferredWidth: 40; Layout.minimumWidth: 40; bold: true; color: Theme.ink; mayShrink: true }
         }
     }
 
@@ -104,7 +104,7 @@ EndGameRankDialog {
         id: panel
         titleKey: "EndGameRankDialog_Title"
         closeHandler: "OnCloseClick"
-        width: Theme.landscape ? 1000 : 660
+        width: Theme.landscape ? 1000 : 700
 
         TabRow {
             Layout.fillWidth: true
