@@ -137,6 +137,7 @@ TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAV
     EXPECT_TRUE(Sees("preview198"));
     EXPECT_EQ(Text("tries"), "(Tries:0/3)");
     EXPECT_EQ(Text("passLine"), "4 players tried, 25% solved it");
+    EXPECT_EQ(Text("localLine"), "Solved in all regions: 0");
 
     // No tries left and 449 coins: the offer, and after it only a tip.
     Client::Ins->Player->Me.Coin->SetAmount(449, false);
@@ -224,7 +225,8 @@ TEST_F(DailyEndGameTableTest, WithoutTheServersAnswerTheResultShowsTheOutcomeAlo
     End(MateMove);
     EXPECT_TRUE(Sees("dailyWin"));
     EXPECT_TRUE(Sees("dailyTime"));
-    EXPECT_TRUE(Sees("dailyUnsent"));
+    EXPECT_EQ(Text("dailyUnsent"),
+              "Your result did not reach the server, so there is no place or pass rate to show.");
     EXPECT_FALSE(Sees("dailyPlace"));
     EXPECT_FALSE(Sees("dailyReward"));
     EXPECT_EQ(Coins(), 1000);

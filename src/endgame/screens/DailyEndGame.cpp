@@ -62,8 +62,11 @@ void DailyEndGame::RefreshText() {
     date->SetText(Toolkit::Format("{0}/{1}/{2}", today.year(), today.month(), today.day()));
     detail1->SetText(LocalizedUtil::t(LString::DailyEndGame_Pass, endGameInfo->JoinCount,
                                       PassPercent(endGameInfo->PassCount, endGameInfo->JoinCount)));
-    detail2->SetText(
-        LocalizedUtil::t(LString::DailyEndGame_Pass_Location, endGameInfo->Location, endGameInfo->LocalPass));
+    // A player without a location counts in the whole country.
+    const QString location = endGameInfo->Location.isEmpty()
+                                 ? LocalizedUtil::t(LString::DAILYENDGAMEOVERDIALOG_SETINFO_1)
+                                 : endGameInfo->Location;
+    detail2->SetText(LocalizedUtil::t(LString::DailyEndGame_Pass_Location, location, endGameInfo->LocalPass));
 }
 
 void DailyEndGame::EnterGame() {

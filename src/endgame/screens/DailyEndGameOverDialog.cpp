@@ -52,6 +52,7 @@ void DailyEndGameOverDialog::SetInfo(int winSide) {
     const bool cleared = winSide == 0;
     const bool answered = cleared ? successResultInfo.has_value() : failResultInfo.has_value();
     unsentLabel->setVisible(!answered);
+    unsentLabel->SetText(LocalizedUtil::t(LString::DailyEndGame_ResultNotSent));
     winLabel->setVisible(cleared && answered);
     timeTop->setVisible(cleared);
     LoseLabel1->setVisible(!cleared && answered);
