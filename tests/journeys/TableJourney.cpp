@@ -46,7 +46,7 @@ void TableJourney::PlayMoveHere(int mv) {
     PlayMoveByRemote(mv);
     // The last move hands the focus to the result, which shows a moment later.
     if (Chess().State == Game::GameState::End) {
-        WaitFor("LocalGameOverDialog");
+        WaitUntil([] { return Sees("LocalGameOverDialog") || Sees("DailyEndGameOverDialog"); });
         Advance(1);
     }
     if (!Remote::Focused())

@@ -5,6 +5,7 @@
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
+#include "endgame/model/EndGameModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
@@ -1034,9 +1035,9 @@ struct Feed {
 
 TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     for (const char* excused :
-         {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
-          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
-          "The record has no", "not legal here", "no amount", "without a count"})
+         {"RPC处理发生异常", "RPC回调发生异常", "参数只能是整数或url", "is not legal here", "cannot be read",
+          "scoreChange", "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume",
+          "Not a desk", "The record has no", "not legal here", "no amount", "without a count"})
         AllowLoggedError(excused);
     const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
     const auto openBook = [this](int tab) {
@@ -1065,6 +1066,19 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         GameBoard::Ins->ViewRecord(MateReplay());
         GameBoard::Ins->OnCollectClick();
     };
+    // The daily endgame's replies, each asked of the day's record that a good answer brought.
+    GameClient::EndGameModule& endGame = *Client::Ins->EndGame;
+    const JObject daily{
+        {"day", 20517},    {"chessboard", R"({"FEN": "4k4/9/9/9/9/9/9/9/9/3K5 w", "moveList": []})"},
+        {"dailyTotal", 3}, {"dailyTimes", 1},
+        {"joinCount", 4},  {"passCount", 1},
+        {"local", ""},     {"localPass", 0}};
+    server.Answer("EndGame.Query", daily);
+    endGame.QueryEndGame({});
+    Settle();
+    ASSERT_TRUE(endGame.endGameInfo);
+    const std::shared_ptr<GameClient::EndGameInfo> today = endGame.endGameInfo;
+    const JObject rankRow{{"id", OppID}, {"name", "Bo"}, {"avatar", 1}, {"index", 1}, {"maxEndGameWin", 2}};
     const auto move = [this] {
         Sit(Desk(GameState::Playing));
         Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
@@ -1125,6 +1139,16 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
          JToken(2200)},
         {"Desk.AddScoreByAd", {{"score", 984}, {"times", 1}}, recoverScore},
         {"User.GetUserInfo", {{"id", MyID}, {"win", 29}, {"lose", 1}}, askForRating},
+        {"EndGame.Query", daily, [&] { endGame.QueryEndGame({}); }},
+        {"EndGame.StartGame", {{"nickname", "Bo"}, {"fastTime", 5}}, [&] { today->StartEndGame({}); }},
+        {"EndGame.Success",
+         {{"rank", 1}, {"passRate", 50}, {"firstToday", true}},
+         [&] { today->Success(9, {}); }},
+        {"EndGame.Fail", {{"passRate", 50}, {"friendPass", 0}}, [&] { today->Fail({}, {}); }},
+        {"EndGame.BuyTicket", {{"dailyTotal", 6}, {"coin", -450}}, [&] { today->BuyTimes({}); }},
+        {"EndGame.GetTotalRank",
+         {{"me", JObject{{"index", 0}, {"maxEndGameWin", 0}}}, {"list", JArray{rankRow}}},
+         [&] { endGame.GetTotalRank({}); }},
     };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};

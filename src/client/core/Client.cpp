@@ -8,6 +8,7 @@
 #include "client/core/NotifyMark.h"
 #include "client/core/TimerModule.h"
 #include "client/net/NetworkModule.h"
+#include "endgame/model/EndGameModule.h"
 #include "framework/store/AsyncExt.h"
 #include "framework/store/Utils.h"
 #include "framework/text/Localization.h"
@@ -78,6 +79,7 @@ void Client::AddModules() {
     AddModule(Shop);
     AddModule(Skin);
     AddModule(VIP);
+    AddModule(EndGame);
 }
 
 void Client::Init(Callback<> cb) {

@@ -15,6 +15,7 @@ class AnalytcsModule;
 class BagModule;
 class BaseModule;
 class ClientConfig;
+class EndGameModule;
 class EventModule;
 class IconModule;
 class ItemModule;
@@ -70,6 +71,7 @@ public:
     ShopModule* Shop = nullptr;
     SkinModule* Skin = nullptr;
     VipModule* VIP = nullptr;
+    EndGameModule* EndGame = nullptr;
 
 private:
     Client();

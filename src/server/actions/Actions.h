@@ -12,10 +12,11 @@ std::vector<Action> BusinessActions();
 std::vector<Action> DeskActions();
 std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
+std::vector<Action> EndGameActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),  BusinessActions(),
-            DeskActions(),  GameActions(), RecordActions()};
+    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
+            DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
 }
 
 } // namespace Server

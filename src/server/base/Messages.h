@@ -101,6 +101,16 @@ inline constexpr Message NothingEarned{"没有可领取的奖励", "沒有可領
 inline constexpr Message NoSuchRecord{"找不到该棋谱", "找不到該棋譜",
     "There is no such record.", "Không tìm thấy ván cờ này."};
 
+// The daily endgame
+inline constexpr Message NotTodaysPuzzle{"这不是今天的残局", "這不是今天的殘局",
+    "That is not today's puzzle.", "Đây không phải thế cờ của hôm nay."};
+inline constexpr Message NoTriesLeft{"今日挑战次数已用完", "今日挑戰次數已用完",
+    "You have no tries left today.", "Hôm nay bạn đã hết lượt thử."};
+inline constexpr Message NoTryStarted{"请先开始挑战", "請先開始挑戰",
+    "Start a try first.", "Hãy bắt đầu một lượt thử trước."};
+inline constexpr Message LikeSelf{"不能给自己点赞", "不能給自己按讚",
+    "You cannot like yourself.", "Bạn không thể tự thích mình."};
+
 // clang-format on
 
 } // namespace Server::Messages

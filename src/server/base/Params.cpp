@@ -13,6 +13,12 @@ int Params::Int(const QString& name, int min, int max) const {
     return static_cast<int>(*number);
 }
 
+qint64 Params::Long(const QString& name, qint64 min, qint64 max) const {
+    const std::optional<double> number = _object[name].GetDouble();
+    Require(number && *number >= double(min) && *number <= double(max) && *number == std::trunc(*number));
+    return static_cast<qint64>(*number);
+}
+
 QString Params::Text(const QString& name, int minLength, int maxLength, const Message& otherwise) const {
     const std::optional<QString> text = _object[name].GetString();
     Require(text && text->size() >= minLength && text->size() <= maxLength && text->isValidUtf16(),

@@ -14,6 +14,8 @@ public:
     explicit Params(const JToken& object = {}) : _object(object.OptObject()) {}
 
     int Int(const QString& name, int min = 0, int max = std::numeric_limits<int>::max()) const;
+    /// A whole number beyond the range of an int, such as a time in 100-ns ticks.
+    qint64 Long(const QString& name, qint64 min, qint64 max) const;
     QString Text(const QString& name, int minLength, int maxLength,
                  const Message& otherwise = Messages::BadRequest) const;
     /// Empty when it is missing or not a text; cut when it is too long.

@@ -41,6 +41,18 @@ constexpr int ChatPresetCount = 14;
 constexpr int MaxWatchChatLength = 100;
 constexpr int ListLength = 50;
 
+// The daily endgame. The price and the tries of a purchase are the game's own.
+constexpr int DailyFreeTries = 3;
+constexpr int DailyTicketPrice = 450;
+constexpr int DailyTicketTries = 3;
+/// For the first clear of a day.
+constexpr int DailyClearReward = 200;
+/// A clearing time is believed when it is at most this much below the server's own measure.
+constexpr int DailyTimeGraceSeconds = 5;
+/// Days of the clearing-time ranking, today's included, and rows of each day.
+constexpr int DailyRankDays = 7;
+constexpr int DailyRankLength = 10;
+
 // Sizes
 constexpr int MaxNicknameLength = 16;
 constexpr int MaxLocationLength = 64;

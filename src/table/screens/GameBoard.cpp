@@ -115,6 +115,9 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     playerInfoItemTop->SetPlayer(gameInfo->OppPlayer);
     chess->StartGame(gameInfo, mvList);
     RefreshCollectBtn();
+    SetActive(dailyEndGameUI, gameInfo->Mode == GameMode::DailyEndGame);
+    if (gameInfo->Mode == GameMode::DailyEndGame)
+        SetUpDaily();
     Client::Ins->Ads->ShowBanner();
 }
 
@@ -123,7 +126,9 @@ void GameBoard::ShowModeTitle() {
     const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
     const bool replay = gameInfo->Mode == GameMode::ViewRecord;
     const bool puzzle = gameInfo->Mode == GameMode::LocalEndGame;
-    modeTitle->SetText(LocalizedUtil::t(atDesk            ? LString::GAME_BOARD_TITLE_ONLINE
+    const bool daily = gameInfo->Mode == GameMode::DailyEndGame;
+    modeTitle->SetText(LocalizedUtil::t(daily             ? LString::GAME_BOARD_TITLE_DAILY
+                                        : atDesk          ? LString::GAME_BOARD_TITLE_ONLINE
                                         : replay          ? LString::GAME_BOARD_TITLE_REPLAY
                                         : againstComputer ? LString::GAME_BOARD_TITLE_AI
                                         : puzzle          ? LString::GAME_BOARD_TITLE_ENDGAME
@@ -205,6 +210,10 @@ void GameBoard::onGameEnd(const QList<int>& scoreChange) {
     const GameMode mode = gameInfo->Mode;
     if (mode == GameMode::ViewRecord)
         return;
+    if (mode == GameMode::DailyEndGame) {
+        OnDailyEnd();
+        return;
+    }
 
     const bool won = chess->WinSide == chess->MyPlayer().Side;
     int reward = 0;
@@ -247,6 +256,10 @@ void GameBoard::OnBackClick() {
 }
 
 void GameBoard::OnResetClick() {
+    if (gameInfo && gameInfo->Mode == GameMode::DailyEndGame) {
+        RestartDaily(false);
+        return;
+    }
     if (gameInfo && (gameInfo->Mode == GameMode::LocalEndGame || gameInfo->Mode == GameMode::ViewRecord)) {
         RestartBoard();
         return;

@@ -15,6 +15,10 @@
 
 #include <QPointer>
 
+namespace GameClient {
+class EndGameInfo;
+}
+
 namespace Game {
 class Qiyo;
 }
@@ -42,6 +46,9 @@ class GameBoard : public Lumo::SingleUiBehaviour<GameBoard> {
     Q_PROPERTY(QQuickItem* menuBox MEMBER menuBox REQUIRED)
     Q_PROPERTY(QQuickItem* collectNode MEMBER collectNode REQUIRED)
     Q_PROPERTY(QQuickItem* unCollectNode MEMBER unCollectNode REQUIRED)
+    Q_PROPERTY(QQuickItem* dailyEndGameUI MEMBER dailyEndGameUI)
+    Q_PROPERTY(Toolkit::Label* info1 MEMBER info1)
+    Q_PROPERTY(Toolkit::Label* info2 MEMBER info2)
 
 public:
     using MoveList = std::optional<std::vector<int>>;
@@ -96,6 +103,10 @@ public:
     Q_INVOKABLE void OnNextLevelClick();
     /// Shows or hides the table's own next-level button, as the result dialog decides.
     void ShowNextLevel(bool show) { Toolkit::SetActive(nextLevel, show); }
+    /// The daily endgame's result dialog asks for another try.
+    void OnRestartClick();
+    Q_INVOKABLE void OnRankBtnClick();
+    void RefreshDailyInfo();
     /// A press beside the open menu box closes it.
     Q_INVOKABLE void HideMenuBox() { DelayShowMenuBox(false); }
     /// Opens or closes the menu box in the next frame, after the click that asked for it is done.
@@ -116,6 +127,8 @@ public:
     std::shared_ptr<Game::GameInfo> gameInfo;
     std::optional<Game::DeskInfo> deskInfo;
     std::unique_ptr<GameEventState> eventState = std::make_unique<GameEventState>();
+    /// The daily endgame being played; null in other modes.
+    std::shared_ptr<GameClient::EndGameInfo> endGameInfo;
     bool isShowDialog = false;
     PlayerInfoItem* playerInfoItemTop = nullptr;
     PlayerInfoItem* playerInfoItemBottom = nullptr;
@@ -146,6 +159,16 @@ private:
     void ShowWatchers(const QString& count);
     void ClearReadiness();
 
+    // The daily endgame (GameBoardDaily.cpp).
+    void SetUpDaily();
+    void OnDailyEnd();
+    /// Asks the player before another try; `fromResult` goes back over the result dialog first.
+    void RestartDaily(bool fromResult);
+    /// Uses a try, or offers to buy more; on a granted try runs `onStart`.
+    void TryDaily(Toolkit::Callback<> onStart);
+    void StartDaily(Toolkit::Callback<> onStart);
+    void RestartDailyBoard();
+
     Game::Qiyo* chess = nullptr;
     Toolkit::Label* watchNumLabel = nullptr;
     QQuickItem* menuBox = nullptr;
@@ -162,6 +185,9 @@ private:
     Toolkit::Label* step = nullptr;
     Toolkit::Label* time = nullptr;
     Toolkit::Label* modeTitle = nullptr;
+    QQuickItem* dailyEndGameUI = nullptr;
+    Toolkit::Label* info1 = nullptr;
+    Toolkit::Label* info2 = nullptr;
     /// The elapsed time, in 100-ns ticks.
     qint64 start = 0;
     qint64 pass = 0;

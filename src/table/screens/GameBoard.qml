@@ -14,6 +14,7 @@ GameBoard {
     undoBtn: undo
     hintRedPoint: hintBadge
     step: stepCount
+    time: elapsed
     modeTitle: title
     onlinePanel: deskPanel
     waitTip: moveWait
@@ -23,6 +24,9 @@ GameBoard {
     unCollectNode: unCollect
     levelNameText: levelName
     nextLevel: nextLevelButton
+    dailyEndGameUI: dailyInfo
+    info1: dailyPass
+    info2: dailyFastest
 
     readonly property bool side: Theme.landscape
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
@@ -200,6 +204,26 @@ GameBoard {
         }
     }
 
+
+    // The daily endgame: the time taken so far and how others fared, where the player's plate would be.
+    ColumnLayout {
+        id: dailyInfo
+        objectName: "dailyInfo"
+        visible: false
+        x: panel.x + Theme.gap
+        y: table.side ? topPlate.y + topPlate.height + Theme.gapLarge : table.height - 2 * table.rowHeight + Theme.gapSmall
+        width: table.side ? panel.width - 2 * Theme.gap : 360
+        spacing: 0
+
+        Row {
+            spacing: Theme.gapSmall
+
+            Label { key: "GameBoard_Text_PassTime"; size: Theme.textNote; color: Theme.inkSoft }
+            Label { id: elapsed; objectName: "dailyElapsed"; size: Theme.textNote; color: Theme.ink; bold: true }
+        }
+        Label { id: dailyPass; Layout.fillWidth: true; size: Theme.textSmall; color: Theme.inkSoft }
+        Label { id: dailyFastest; Layout.fillWidth: true; size: Theme.textSmall; color: Theme.inkSoft; mayElide: true }
+    }
 
     PlayerInfoItem {
         id: topPlate
@@ -401,6 +425,15 @@ GameBoard {
             handler: "OnMenuClick"
 
             ShowByMode { modes: [GameMode.OnlinePvp] }
+        }
+        ToolButton {
+            id: rank
+            Layout.alignment: Qt.AlignHCenter
+            key: "GameBoard_BtnRank_Label"
+            icon: "trophy"
+            handler: "OnRankBtnClick"
+
+            ShowByMode { modes: [GameMode.DailyEndGame] }
         }
         ToolButton {
             id: help

@@ -1,0 +1,104 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// Today's puzzle on a small board, with the tries left and how others fared. Upright the board stands above
+// the figures; on its side beside them.
+DailyEndGame {
+    id: panel
+
+    // Shown until the server has told today's puzzle.
+    fen: "3ak4/4a4/9/9/9/9/9/9/9/4K4 w"
+    challengeTimes: tries
+    date: day
+    detail1: passLine
+    detail2: localLine
+    preview: previewBoard
+
+    implicitWidth: Theme.landscape ? 960 : 620
+    implicitHeight: layout.implicitHeight + 2 * Theme.margin
+
+    Panel { anchors.fill: parent }
+
+    GridLayout {
+        id: layout
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        columns: Theme.landscape ? 2 : 1
+        columnSpacing: Theme.margin
+        rowSpacing: Theme.gap
+
+        Item {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 760 * previewBoard.scale
+            Layout.preferredHeight: 840 * previewBoard.scale
+
+            EndGamePreviewChess {
+                id: previewBoard
+                width: 760
+                height: 840
+                scale: Theme.landscape ? 0.5 : 0.48
+                transformOrigin: Item.TopLeft
+                enabled: false
+                pieceRoot: pieces
+                board: geometry
+                res: QiyoRes { pieceAtlas: "Piece" }
+                piecePrefab: Component {
+                    QiyoPiece {
+                        width: 78
+                        height: 78
+                        image: face
+
+                        ImageBase { id: face; anchors.fill: parent }
+                    }
+                }
+
+                QiyoBoard {
+                    id: geometry
+                    anchors.fill: parent
+                    leftBottom: leftBottomPoint
+                    rightTop: rightTopPoint
+
+                    Item { id: boardSkin; anchors.fill: parent }
+                    SkinListener { type: SkinType.Chessboard; skinObj: boardSkin }
+                    Item { id: leftBottomPoint; x: 60; y: 780 }
+                    Item { id: rightTopPoint; x: 700; y: 60 }
+                }
+                Item { id: pieces; anchors.fill: parent }
+            }
+        }
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+            spacing: Theme.gapSmall
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                Label {
+                    Layout.fillWidth: true
+                    key: "DailyEndGame_Title"
+                    size: Theme.textTitle
+                    title: true
+                    color: Theme.cinnabarDeep
+                }
+                Label { id: day; color: Theme.inkSoft; size: Theme.textNote }
+            }
+            Label { id: tries; Layout.fillWidth: true; color: Theme.ink }
+            Label { id: passLine; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote }
+            Label { id: localLine; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote }
+            PrimaryButton {
+                objectName: "dailyEnter"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: Theme.gap
+                Layout.preferredWidth: 320
+                key: "DailyEndGame_Enter"
+                icon: "play"
+                handler: "EnterGame"
+                focusItem.firstFocus: true
+            }
+        }
+    }
+}

@@ -1,0 +1,174 @@
+#include "client/core/Client.h"
+#include "client/core/DateTimeExt.h"
+#include "client/core/ModMenu.h"
+#include "endgame/model/EndGameModule.h"
+#include "endgame/screens/DailyEndGame.h"
+#include "endgame/screens/EndGameRankDialog.h"
+#include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
+#include "support/VirtualClock.h"
+#include "table/screens/GameBoard.h"
+
+namespace {
+
+using namespace Game;
+using GameClient::Client;
+using GameClient::DailyEndGame;
+using UI::GameBoard;
+
+int Coins() {
+    return Client::Ins->Player->Me.Coin->Amount;
+}
+
+GameClient::EndGameInfo& Today() {
+    return *Client::Ins->EndGame->endGameInfo;
+}
+
+/// Each runs twice: upright by touch, and in the TV edition by the remote's keys alone.
+class DailyEndGameJourney : public Testing::TableJourney, public testing::WithParamInterface<bool> {
+protected:
+    ~DailyEndGameJourney() override { Quit(); }
+    static bool OnTv() { return GetParam(); }
+
+    /// The panel as the chapter list shows it: asked for today's puzzle, then set up, on a page of its own.
+    static DailyEndGame* OpenPanel() {
+        bool answered = false;
+        Client::Ins->EndGame->QueryEndGame({Toolkit::Process(), [&](bool) { answered = true; }});
+        WaitUntil([&] { return answered; });
+        UI::ModMenu::Ins->UIStack::Cover(
+            {{QUrl("qrc:/DailyHost.qml"),
+              "import QtQuick; import Xiangqi\nUIBehaviour { anchors.fill: parent }"}});
+        WaitFor("DailyHost");
+        auto* panel = qobject_cast<DailyEndGame*>(UI::ModMenu::Ins->Spawn("UI/DailyEndGame"));
+        panel->setParentItem(Get("DailyHost"));
+        panel->setX((panel->parentItem()->width() - panel->width()) / 2);
+        panel->setY((panel->parentItem()->height() - panel->height()) / 2);
+        panel->SetData();
+        Advance(0.5);
+        return panel;
+    }
+
+    /// The player's line: the puzzle's own moves while the computer keeps to them, else our engine's.
+    static void Solve() {
+        for (int played = 0; Chess().State == GameState::Playing; ++played) {
+            ASSERT_LT(played, 12) << "The puzzle is not solved";
+            const std::optional<int> next = Qiyo::GameInfo->Record->NextMove(Chess().Pos);
+            PlayMoveHere(next.value_or(BestMove(7)));
+            WaitForTurn();
+        }
+    }
+
+    /// Quiet moves, which give black the time for its own mate.
+    static void Lose() {
+        for (int played = 0; Chess().State == GameState::Playing; ++played) {
+            ASSERT_LT(played, 20) << "Black does not mate";
+            int quiet = 0;
+            for (const int mv : Chess().Pos.PlayableMoves()) {
+                QiyoPosition copy = Chess().Pos;
+                if (copy.makeMove(mv) && !copy.inCheck()) {
+                    quiet = mv;
+                    break;
+                }
+            }
+            PlayMoveHere(quiet ? quiet : Chess().Pos.PlayableMoves()[0]);
+            WaitForTurn();
+        }
+    }
+
+    static void ConfirmDialog() {
+        WaitFor("confirm");
+        Choose("confirm");
+        Advance(1);
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, DailyEndGameJourney, testing::Bool(),
+                         [](const auto& test) { return test.param ? "ByRemote" : "ByTouch"; });
+
+TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRankingsAndMeetsTomorrows) {
+    Begin({.options = {.tv = OnTv()}, .language = "en"});
+    DailyEndGame* panel = OpenPanel();
+    const int firstDay = Today().Day;
+    EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:3/3)");
+    Snapshot("daily", "panel");
+
+    // A clear brings the server's place and pass rate, and the day's reward, which the coins show.
+    const int coins = Coins();
+    Choose("dailyEnter");
+    WaitFor("GameBoard");
+    WaitForTurn();
+    EXPECT_EQ(Today().DailyTimes, 1);
+    Solve();
+    WaitFor("dailyWin");
+    Advance(1);
+    EXPECT_EQ(Get<Toolkit::Label>("dailyPlace")->Text(),
+              "Today's place in all regions: 1. Solved by 100% of players.");
+    EXPECT_EQ(Get<Toolkit::Label>("dailyReward")->Text(), "+200");
+    EXPECT_EQ(Coins(), coins + 200);
+    Snapshot("daily", "won");
+    Choose("dailyBack");
+    WaitFor("DailyHost");
+    panel->RefreshText();
+    EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:2/3)");
+
+    // A try lost by quiet moves shows the figures and the tries left.
+    Choose("dailyEnter");
+    WaitFor("GameBoard");
+    WaitForTurn();
+    Lose();
+    WaitFor("dailyLose");
+    Advance(1);
+    // The second result of a day brings an advert.
+    ASSERT_TRUE(Sees("leave"));
+    Choose("leave");
+    Advance(0.5);
+    EXPECT_EQ(Get<Toolkit::Label>("dailyTries")->Text(), "Tries left: 1/3");
+    EXPECT_EQ(Get<Toolkit::Label>("dailyPass")->Text(), "100% of players solved it today");
+    Snapshot("daily", "lost");
+
+    // Another try from the result, the last; then the offer of three more, which the server sells.
+    Choose("dailyRestart");
+    ConfirmDialog();
+    WaitForTurn();
+    EXPECT_EQ(Today().DailyTimes, 3);
+    const int beforePurchase = Coins();
+    Choose("restart");
+    ConfirmDialog();
+    ConfirmDialog();
+    WaitForTurn();
+    EXPECT_EQ(Coins(), beforePurchase - 450);
+    EXPECT_EQ(Today().DailyTotal, 6);
+    EXPECT_EQ(Today().DailyTimes, 4);
+
+    // The rankings: the player holds the first place of both.
+    Choose("rank");
+    WaitFor("myRow");
+    Advance(0.5);
+    Snapshot("daily", "ranking-total");
+    Choose("timeTab");
+    WaitFor("dayDate");
+    Advance(0.5);
+    EXPECT_TRUE(Sees("dayRecord"));
+    Snapshot("daily", "ranking-days");
+    if (OnTv()) {
+        // The remote's back key closes the rankings, and the table after the question.
+        Back();
+        WaitFor("GameBoard");
+        Back();
+        ConfirmDialog();
+    } else {
+        Choose("rankMore");
+    }
+    WaitFor("DailyHost");
+
+    // After midnight of UTC+8 the next puzzle comes, with its tries afresh.
+    const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());
+    Testing::VirtualClock::Get().SetUnixSeconds(today + 24 * 3600 + 60);
+    Advance(1.5);
+    panel = OpenPanel();
+    EXPECT_EQ(Today().Day, firstDay + 1);
+    EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:3/3)");
+    EXPECT_EQ(panel->fen, Today().Chessboard);
+}
+
+} // namespace
