@@ -28,7 +28,17 @@ MainBoard {
         }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
-    readonly property GridLayout dock: GridLayout { columnSpacing: Theme.gap }
+    readonly property GridLayout dock: GridLayout {
+        columnSpacing: Theme.gap
+
+        MenuButton {
+            id: rankButton
+            key: "MAIN_BOARD_RANK"
+            icon: "trophy"
+            handler: "OnRankListClick"
+            target: board
+        }
+    }
     // Up to eight MenuButtons that come and go: gifts, offers, activities.
     readonly property GridLayout offers: GridLayout {
         columnSpacing: Theme.gapSmall
