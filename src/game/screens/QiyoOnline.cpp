@@ -2,6 +2,8 @@
 // board, end the game, take moves back and ask the engine for a robot's move.
 
 #include "client/core/Client.h"
+#include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -185,16 +187,24 @@ void Qiyo::ResumeDesk() {
              }
              _resumeFailures = 0;
              _deskComing = true;
-             UI::Black::FadeOutIn(0.6, {_resume, [this, desk = *desk] {
-                                            _deskComing = false;
-                                            if (GameBoard* table = GameBoard::Ins) {
-                                                if (desk.state == GameState::Playing)
-                                                    table->RefreshOnline(desk);
-                                                else
-                                                    table->RefreshDialog(table->gameInfo, desk, std::nullopt);
-                                            }
-                                            RunHeld();
-                                        }});
+             UI::Black::FadeOutIn(
+                 0.6, {_resume, [this, desk = *desk] {
+                           _deskComing = false;
+                           GameBoard* table = GameBoard::Ins;
+                           if (table && desk.state == GameState::Playing) {
+                               table->RefreshOnline(desk);
+                           } else if (table && desk.state == GameState::End && State == GameState::Playing) {
+                               // Its end never reached this table, which has nothing
+                               // left to show.
+                               UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
+                               if (UI::MainBoard::Group)
+                                   UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                               return;
+                           } else if (table) {
+                               table->RefreshDialog(table->gameInfo, desk, std::nullopt);
+                           }
+                           RunHeld();
+                       }});
          }});
 }
 

@@ -66,13 +66,8 @@ void GameBoard::OnEnable() {
     HideWaiting();
     Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
     Qiyo::EvtGameEnd.Register({WhileEnabled(), [this](const QList<int>&) { onGameEnd(); }});
-    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] {
-                                            playerInfoItemBottom->SetOffline(false);
-                                            // What happened at the desk while the line was down is the
-                                            // server's to tell.
-                                            if (_routed && chess->State == Game::GameState::Playing)
-                                                chess->ResumeDesk();
-                                        }});
+    // What happened at the desk while the line was down is the server's to tell: the login asks for it.
+    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
     NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
                                                if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
                                                    playerInfoItemBottom->SetOffline(true);
