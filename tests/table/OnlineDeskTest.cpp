@@ -359,6 +359,46 @@ TEST_F(OnlineDeskTest, AGameStartedAgainOpensTheTableAtTheDeskOfTheFirstLogin) {
     EXPECT_EQ(server.Count("Game.AddMove"), 1);
 }
 
+TEST_F(OnlineDeskTest, AResumeThatFailsIsAskedAgainAndAlwaysRefusedGivesTheTableUp) {
+    AllowLoggedError("Desk.Resume");
+    AllowLoggedError("Game.AddMove");
+    Sit(Desk(GameState::Playing));
+    server.Refuse("Game.AddMove", "Not your turn");
+    server.Refuse("Desk.Resume", "Busy");
+    ClickSquare(QiyoUtil::SRC(MateLine[0]));
+    Advance(0.1);
+    ClickSquare(QiyoUtil::DST(MateLine[0]));
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    EXPECT_TRUE(Chess().Busy);
+
+    // The next time the server answers, and the board gives way to its position.
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    Step(2500);
+    WaitUntil([this] { return server.Count("Desk.Resume") == 2; });
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_FALSE(Chess().Busy);
+
+    // An answer that never comes on an open line is asked for again too.
+    server.Ignore("Desk.Resume");
+    Chess().ResumeDesk();
+    WaitUntil([this] { return server.Count("Desk.Resume") == 3; });
+    for (int seconds = 0; seconds < 25; seconds += 5) {
+        const int pongs = server.Count("Pong");
+        server.Send(JObject{{"T", "Ping"}, {"P", 1}});
+        WaitUntil([&] { return server.Count("Pong") > pongs; });
+        Step(5000);
+    }
+    WaitUntil([this] { return server.Count("Desk.Resume") == 4; });
+
+    // A server that keeps refusing has no desk for this player, and the table goes.
+    server.Refuse("Desk.Resume", "No desk");
+    for (int tries = 0; tries < 6 && GameBoard::Group; ++tries)
+        Step(2500);
+    WaitUntil([] { return !GameBoard::Group; });
+    WaitForMainMenu();
+}
+
 TEST_F(OnlineDeskTest, AMoveWhoseAnswerNeverComesOnAnOpenLineAsksForTheDesk) {
     Sit(Desk(GameState::Playing));
     server.Ignore("Game.AddMove");

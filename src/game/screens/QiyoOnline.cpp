@@ -209,11 +209,19 @@ void Qiyo::ResumeDesk() {
 }
 
 void Qiyo::OnResumeFailed(const RPCResp& resp) {
-    // A lost line resumes when it is back; a refusal is asked again a few times, so that the board is
-    // never left holding a move that it does not show.
-    if (resp.IsNetErr || ++_resumeFailures >= ResumeTries)
+    // A closed line resumes with the login that follows. An answer that never came on an open line, or a
+    // refusal, is asked again, so that the board is never left holding a move that it does not show.
+    if (resp.IsNetErr && !Client::Ins->Network->IsLogin())
         return;
-    Delay(ResumeRetrySeconds, {_resume, [this] { ResumeDesk(); }});
+    if (++_resumeFailures < ResumeTries) {
+        Delay(ResumeRetrySeconds, {_resume, [this] { ResumeDesk(); }});
+        return;
+    }
+    // The server keeps saying that this player has no desk: there is no game left to show.
+    _resumeFailures = 0;
+    UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
+    if (UI::MainBoard::Group)
+        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
 }
 
 void Qiyo::OnAddMove(const RPCReq& req) {
