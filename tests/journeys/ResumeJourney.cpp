@@ -3,6 +3,7 @@
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
 
 #include <QProcess>
@@ -21,6 +22,10 @@ using UI::GameBoard;
 
 constexpr OnlineGameMode Mode = OnlineGameMode::Normal5;
 constexpr int Stake = 200;
+
+bool IsAction(const JObject& frame, const QString& action) {
+    return frame["A"].OptString() == action;
+}
 
 /// The real xiangqi-server, on a data folder that outlives it.
 class ServerProgram : public QProcess {
@@ -152,10 +157,6 @@ protected:
     Relay relay;
 };
 
-bool IsAction(const JObject& frame, const QString& action) {
-    return frame["A"].OptString() == action;
-}
-
 TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosition) {
     AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
     AllowLoggedError(Tessel::RPC::WsClient::ERR_TIMEOUT);
@@ -239,25 +240,74 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     EXPECT_EQ(ClientMoves(), ServerMoves());
 }
 
+/// A second player who speaks to the server straight, frame by frame, while the game's client plays on.
+class Opponent {
+public:
+    explicit Opponent(const QString& url) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { frames.push_back(JToken::Parse(text).OptObject()); });
+        _socket.open(QUrl(url));
+        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+        Ask("User.Online", JObject{{"udid", "opponent-device"}});
+    }
+
+    /// The result of the answer; an error fails the test.
+    JToken Ask(const QString& action, const JObject& param = {}) {
+        const int id = ++_lastID;
+        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", param}}.ToString());
+        std::optional<JObject> reply;
+        Testing::Test::WaitUntil([&] {
+            for (const JObject& frame : frames)
+                if (frame["T"].OptString() == "Resp" && frame["ID"].OptInt() == id)
+                    reply = frame;
+            return reply.has_value();
+        });
+        if (reply->ContainsKey("E"))
+            throw std::runtime_error((action + " was refused: " + (*reply)["E"].ToString()).toStdString());
+        return (*reply)["P"];
+    }
+    bool HasPushed(const QString& action) const {
+        return std::ranges::any_of(frames, [&](const JObject& frame) { return IsAction(frame, action); });
+    }
+
+    std::vector<JObject> frames;
+
+private:
+    QWebSocket _socket;
+    int _lastID = 0;
+};
+
 TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTableGoesBack) {
     AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
     AllowLoggedError(Tessel::RPC::WsClient::ERR_TIMEOUT);
     StartServer();
     Launch();
+    // Both sit down at one desk, this client first, so it plays red.
     const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
     GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
     WaitFor("GameBoard");
-    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    auto opponent = std::make_unique<Opponent>(relay.upstream);
+    opponent->Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    opponent->Ask("Desk.ChangeReady", JObject{{"ready", true}});
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->PlayerInfo.has_value(); });
+    ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot);
     Advance(0.5);
     Choose("ready");
     WaitUntil([] { return Chess().State == GameState::Playing; });
-    if (!Chess().NowPlayer().IsMe())
-        WaitUntilMyTurnAgain();
-    PlayMove(BestMove(2));
-    WaitUntilMyTurnAgain();
-    const std::vector<int> played = ClientMoves();
+    ASSERT_EQ(Chess().MyPlayer().Side, 0);
+    const int myScore =
+        Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
 
-    // The server commits the resignation and is killed before its end of the game reaches the client.
+    // Red's cannon to the centre, and black's answer.
+    const int red = 33956;
+    const int black = 17203;
+    PlayMove(red);
+    WaitUntil([&] { return opponent->HasPushed("Game.OnAddMove"); });
+    opponent->Ask("Game.AddMove", JObject{{"mv", black}});
+    WaitUntilMyTurnAgain();
+    ASSERT_EQ(ClientMoves(), (std::vector<int>{red, black}));
+
+    // The server commits the resignation and is killed before its end of the game reaches this client.
     relay.cutAt = [this](Relay::Way way, const JObject& f) {
         if (way != Relay::Down || !IsAction(f, "Game.OnFinish"))
             return false;
@@ -270,14 +320,25 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     Choose("confirm");
     WaitUntil([this] { return !relay.cut.empty(); });
     EXPECT_EQ(Chess().State, GameState::Playing) << "the end never reached this client";
+    opponent.reset();
 
+    // Back up, the server has it all, and the client's table gives way to the main menu.
     StartServer();
     WaitUntil(
         [] { return !GameBoard::Group && UI::MainBoard::InMainBoard && Client::Ins->Network->IsLogin(); });
     const JArray records = Ask("Record.FetchRecordList").AsArray();
     ASSERT_GE(records.Count(), 1);
-    EXPECT_EQ(records[0]["moveList"].AsArray().Count(), int(played.size()));
+    EXPECT_EQ(records[0]["moveList"].AsArray().Count(), 2);
     EXPECT_EQ(records[0]["result"].OptInt(), int(GameResult::GiveUp));
+    EXPECT_EQ(records[0]["winner"].OptInt(), 1);
+    // Equal scores: the loser gives up half of 32.
+    EXPECT_EQ(Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt(),
+              myScore - 16);
+    Opponent winner(relay.upstream);
+    const int coins = winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}).AsInt();
+    EXPECT_EQ(coins, 2000 + Stake);
+    EXPECT_THROW(winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}), std::runtime_error)
+        << "a game pays once";
 }
 
 } // namespace
