@@ -81,8 +81,7 @@ JObject RecordRow() {
 class OnlineDeskTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
+        AnswerLogins();
         server.Answer("Desk.ChangeReady");
         server.Answer("Desk.Leave");
         Open({.options = {.server = server.Url()}, .language = "en"});
@@ -90,6 +89,22 @@ protected:
         Qiyo::EvtGameEnd.Register({this, [this](const QList<int>& scores) { scoreChanges.append(scores); }});
     }
     ~OnlineDeskTest() override { Quit(); }
+
+    /// Logins find that desk, as the server tells of a desk where the player sits.
+    void AnswerLogins(const std::optional<JObject>& desk = std::nullopt) {
+        JObject reply{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}};
+        if (desk)
+            reply["desk"] = *desk;
+        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
+            server.Answer(action, reply);
+    }
+    /// Cuts the line and waits until the client has logged in again and is still.
+    void Reconnect() {
+        const int logins = server.Count("User.Reconnect");
+        server.Drop();
+        WaitUntil([&] { return server.Count("User.Reconnect") > logins && Client::Ins->Network->IsLogin(); });
+        Settle();
+    }
 
     /// Opens the table at that desk, or sets the open one up again with it.
     void Sit(const JObject& desk) {
@@ -373,6 +388,7 @@ TEST_F(OnlineDeskTest, AMoveWhoseLineIsCutGoesOnFromTheServersPositionWithNothin
 
     // The server took the move and black answered, while this client was away.
     server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    AnswerLogins(Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
     server.Drop();
     WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
     WaitForTurn();
@@ -384,6 +400,98 @@ TEST_F(OnlineDeskTest, AMoveWhoseLineIsCutGoesOnFromTheServersPositionWithNothin
     PlayMove(MateLine[2]);
     EXPECT_EQ(Chess().TotalMoves(), 3);
     EXPECT_EQ(server.Count("Game.AddMove"), 2);
+}
+
+TEST_F(OnlineDeskTest, ALoginGoesOnWithTheDeskItFindsOrLeavesIt) {
+    AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
+    // A seat that no table shows is given up.
+    AnswerLogins(Desk(GameState::Prepare));
+    Reconnect();
+    EXPECT_EQ(server.Count("Desk.Leave"), 1);
+    EXPECT_EQ(server.Count("Desk.Resume"), 0);
+
+    // An open table takes the desk over as the server has it.
+    Sit(Desk(GameState::Playing));
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    AnswerLogins(Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    Reconnect();
+    WaitForTurn();
+    EXPECT_EQ(server.Count("Desk.Resume"), 1);
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_TRUE(BoardMatchesPosition());
+
+    // A game that ended while the line was down leaves nothing for the table to show.
+    server.Answer("Desk.Resume", Desk(GameState::End, {MateLine[0], MateLine[1]}));
+    AnswerLogins(Desk(GameState::End, {MateLine[0], MateLine[1]}));
+    Reconnect();
+    WaitUntil([this] { return Sees(Text("GAME_BOARD_ENDED_AWAY")); });
+    EXPECT_FALSE(GameBoard::Group);
+    WaitForMainMenu();
+
+    // And so does a desk that the server no longer has.
+    Sit(Desk(GameState::Playing));
+    AnswerLogins();
+    Reconnect();
+    WaitForMainMenu();
+    EXPECT_FALSE(GameBoard::Group);
+    EXPECT_EQ(server.Count("Desk.Leave"), 1);
+}
+
+TEST_F(OnlineDeskTest, AGameStartedAgainOpensTheTableAtTheDeskOfTheFirstLogin) {
+    Quit();
+    AnswerLogins(Desk(GameState::Playing, {MateLine[0]}));
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    Open({.options = {.server = server.Url()}, .language = "en"});
+    WaitUntil([] { return GameBoard::Ins && Qiyo::Ins && Chess().TotalMoves() == 2; });
+    WaitForTurn();
+    EXPECT_EQ(server.Count("Desk.Resume"), 1);
+    EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_EQ(Chess().MyPlayer().Side, 0);
+    // Leaving the table goes back to the main menu.
+    ASSERT_TRUE(UI::MainBoard::Group);
+    server.Answer("Game.AddMove", JObject{{"timeUsed", 2}});
+    PlayMove(MateLine[2]);
+    EXPECT_EQ(server.Count("Game.AddMove"), 1);
+}
+
+TEST_F(OnlineDeskTest, AResumeThatFailsIsAskedAgainAndAlwaysRefusedGivesTheTableUp) {
+    AllowLoggedError("Desk.Resume");
+    AllowLoggedError("Game.AddMove");
+    Sit(Desk(GameState::Playing));
+    server.Refuse("Game.AddMove", "Not your turn");
+    server.Refuse("Desk.Resume", "Busy");
+    ClickSquare(QiyoUtil::SRC(MateLine[0]));
+    Advance(0.1);
+    ClickSquare(QiyoUtil::DST(MateLine[0]));
+    WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
+    EXPECT_TRUE(Chess().Busy);
+
+    // The next time the server answers, and the board gives way to its position.
+    server.Answer("Desk.Resume", Desk(GameState::Playing, {MateLine[0], MateLine[1]}));
+    Step(2500);
+    WaitUntil([this] { return server.Count("Desk.Resume") == 2; });
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_FALSE(Chess().Busy);
+
+    // An answer that never comes on an open line is asked for again too.
+    server.Ignore("Desk.Resume");
+    Chess().ResumeDesk();
+    WaitUntil([this] { return server.Count("Desk.Resume") == 3; });
+    for (int seconds = 0; seconds < 25; seconds += 5) {
+        const int pongs = server.Count("Pong");
+        server.Send(JObject{{"T", "Ping"}, {"P", 1}});
+        WaitUntil([&] { return server.Count("Pong") > pongs; });
+        Step(5000);
+    }
+    WaitUntil([this] { return server.Count("Desk.Resume") == 4; });
+
+    // A server that keeps refusing has no desk for this player, and the table goes.
+    server.Refuse("Desk.Resume", "No desk");
+    for (int tries = 0; tries < 6 && GameBoard::Group; ++tries)
+        Step(2500);
+    WaitUntil([] { return !GameBoard::Group; });
+    WaitForMainMenu();
 }
 
 TEST_F(OnlineDeskTest, AMoveWhoseAnswerNeverComesOnAnOpenLineAsksForTheDesk) {

@@ -121,6 +121,26 @@ def _progress():
     return art
 
 
+# The crowns of the first three places on a leaderboard: gold, silver and bronze.
+CROWNS = ("#F2BE3C", "#C3CAD2", "#C98F55")
+
+
+def _crown(place, metal):
+    """A crown over a round shield that carries the place."""
+    art = Drawing(96)
+    with art.placed(48, 50, 1):
+        _cast(art, "M-34 4-42-34-18-14 0-40 18-14 42-34 34 4Z", metal)
+        for x, y in ((-42, -36), (0, -42), (42, -36)):
+            _cast(art, circle_path(x, y, 5.5), metal)
+        enamel = art.radial(lighter(CINNABAR, 0.25), CINNABAR, darker(CINNABAR, 0.35),
+                            centre=(0.4, 0.3), radius=0.75)
+        art.circle(0, 14, 26, enamel, **outline(darker(metal, 0.55), 2.4))
+        art.ring(0, 14, 21.5, lighter(metal, 0.4), 1.4)
+        digits = text(str(place), 34, -text_width(str(place), 34) / 2, 26)
+        art.path(digits, IVORY, **outline(IVORY, 0.9))
+    return art
+
+
 def _name(words, tier):
     size, baseline = (33, 35) if any(letter.isascii() for letter in words) else (42, 39)
     art = Drawing(math.ceil(text_width(words, size)) + 8, 48)
@@ -139,3 +159,5 @@ def pictures():
     yield "RankIcon/progress", _progress()
     yield "RankIcon/star_light", _star("#FFE485", "#EDAE2E", GOLD_DARK)
     yield "RankIcon/star_gray", _star("#D3CBBC", "#BAB1A0", "#8A8070")
+    for place, metal in enumerate(CROWNS, 1):
+        yield f"RankIcon/crown_{place}", _crown(place, metal)

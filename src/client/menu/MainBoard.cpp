@@ -12,6 +12,7 @@
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
+#include "online/screens/RankDialog.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/ShopModule.h"
 #include "social/model/PlayerModule.h"
@@ -113,6 +114,10 @@ void MainBoard::OnBookClick() {
 
 void MainBoard::OnEndGameClick() {
     EndGameChapterBoard::Show();
+}
+
+void MainBoard::OnRankListClick() {
+    RankDialog::Show();
 }
 
 } // namespace UI

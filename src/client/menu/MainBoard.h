@@ -37,6 +37,7 @@ public:
     Q_INVOKABLE void OnLocalGameClick();
     Q_INVOKABLE void OnBookClick();
     Q_INVOKABLE void OnEndGameClick();
+    Q_INVOKABLE void OnRankListClick();
 
 private:
     void ComeToFront();

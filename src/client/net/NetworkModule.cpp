@@ -13,12 +13,15 @@
 #include "client/net/LoginRequest.h"
 #include "framework/store/AsyncExt.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/Black.h"
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "online/model/RankService.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
+#include "table/screens/GameBoard.h"
+#include "toolkit/Log.h"
 #include "toolkit/Time.h"
 
 namespace GameClient {
@@ -225,10 +228,59 @@ void NetworkModule::OnLoggedIn(const JObject& reply) {
         UI::GuideBtnShow::Ins->Check();
     Log::Info("已登录到服务器");
 
-    // Told after the sync, or the main menu would open on top of it.
+    // A table that is open goes on at once. The first login opens one only after the sync, or the main
+    // menu, which opens when connected, would cover it; so is the chat ban told.
+    const bool hasDesk = player.IsDeskValid;
+    if (!first)
+        TakeUpDesk(hasDesk, first);
     const qint64 bannedUntil = first ? reply["forbidSpeak"].OptLong() : 0;
-    Sync({this, [bannedUntil] { TellOfChatBan(bannedUntil); }});
+    Sync({this, [this, bannedUntil, hasDesk, first] {
+              TellOfChatBan(bannedUntil);
+              if (first)
+                  TakeUpDesk(hasDesk, first);
+          }});
     ScheduleResync();
+}
+
+void NetworkModule::TakeUpDesk(bool hasDesk, bool first) {
+    UI::GameBoard* table = UI::GameBoard::Ins;
+    const bool atDesk = table && table->gameInfo && table->gameInfo->Mode == Game::GameMode::OnlinePvp;
+    if (!hasDesk) {
+        // The game that the table shows is over or gone on the server.
+        if (atDesk && UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        return;
+    }
+    if (first) {
+        OpenResumedDesk();
+    } else if (atDesk) {
+        table->ResumeDesk();
+    } else {
+        // Nobody looks at the desk any more, so the seat is given up.
+        Ws.Req("Desk.Leave", JObject(), {}, false);
+        UI::CommonTip::Show(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_3));
+    }
+}
+
+void NetworkModule::OpenResumedDesk() {
+    Req("Desk.Resume", std::nullopt,
+        {_session, [](const RPCResp& resp) {
+             if (!resp.Success())
+                 return;
+             std::optional<Game::DeskInfo> desk;
+             try {
+                 desk.emplace(resp.Ret.AsObject());
+             } catch (const std::exception& error) {
+                 Log::Error("The resumed desk cannot be read: {0}", QString::fromUtf8(error.what()));
+                 return;
+             }
+             UI::Black::FadeOutIn(1, {Client::Ins, [desk = *desk] {
+                                          if (UI::MainBoard::Group)
+                                              UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                                          UI::GameBoard::Show(Game::GameInfo::OnlinePvp(desk.mode), desk,
+                                                              std::nullopt);
+                                      }});
+         }});
 }
 
 void NetworkModule::FailLogin(const QString& why) {

@@ -88,6 +88,9 @@ private:
     void OnLogin(const RPCResp& resp);
     void SpreadReply(const JObject& reply);
     void OnLoggedIn(const JObject& reply);
+    /// What a login finds of a desk: a game to go on with, or a seat to leave.
+    void TakeUpDesk(bool hasDesk, bool first);
+    void OpenResumedDesk();
     void FailLogin(const QString& why);
     void ForgetLogin();
 

@@ -172,6 +172,8 @@ void Qiyo::FlushBoard() {
 
 void Qiyo::Clean() {
     _moveReply.End();
+    // A desk set up afresh has its own tries at being resumed.
+    _resumeFailures = 0;
     _finishedByServer = false;
     State = GameState::Prepare;
     Result = GameResult::None;

@@ -2,6 +2,8 @@
 // board, end the game, take moves back and ask the engine for a robot's move.
 
 #include "client/core/Client.h"
+#include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -185,25 +187,41 @@ void Qiyo::ResumeDesk() {
              }
              _resumeFailures = 0;
              _deskComing = true;
-             UI::Black::FadeOutIn(0.6, {_resume, [this, desk = *desk] {
-                                            _deskComing = false;
-                                            if (GameBoard* table = GameBoard::Ins) {
-                                                if (desk.state == GameState::Playing)
-                                                    table->RefreshOnline(desk);
-                                                else
-                                                    table->RefreshDialog(table->gameInfo, desk, std::nullopt);
-                                            }
-                                            RunHeld();
-                                        }});
+             UI::Black::FadeOutIn(
+                 0.6, {_resume, [this, desk = *desk] {
+                           _deskComing = false;
+                           GameBoard* table = GameBoard::Ins;
+                           if (table && desk.state == GameState::Playing) {
+                               table->RefreshOnline(desk);
+                           } else if (table && desk.state == GameState::End && State == GameState::Playing) {
+                               // Its end never reached this table, which has nothing
+                               // left to show.
+                               UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
+                               if (UI::MainBoard::Group)
+                                   UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                               return;
+                           } else if (table) {
+                               table->RefreshDialog(table->gameInfo, desk, std::nullopt);
+                           }
+                           RunHeld();
+                       }});
          }});
 }
 
 void Qiyo::OnResumeFailed(const RPCResp& resp) {
-    // A lost line resumes when it is back; a refusal is asked again a few times, so that the board is
-    // never left holding a move that it does not show.
-    if (resp.IsNetErr || ++_resumeFailures >= ResumeTries)
+    // A closed line resumes with the login that follows. An answer that never came on an open line, or a
+    // refusal, is asked again, so that the board is never left holding a move that it does not show.
+    if (resp.IsNetErr && !Client::Ins->Network->IsLogin())
         return;
-    Delay(ResumeRetrySeconds, {_resume, [this] { ResumeDesk(); }});
+    if (++_resumeFailures < ResumeTries) {
+        Delay(ResumeRetrySeconds, {_resume, [this] { ResumeDesk(); }});
+        return;
+    }
+    // The server keeps saying that this player has no desk: there is no game left to show.
+    _resumeFailures = 0;
+    UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
+    if (UI::MainBoard::Group)
+        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
 }
 
 void Qiyo::OnAddMove(const RPCReq& req) {

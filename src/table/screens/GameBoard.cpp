@@ -67,13 +67,8 @@ void GameBoard::OnEnable() {
     Qiyo::EvtStart.Register({WhileEnabled(), [this] { onGameStart(); }});
     Qiyo::EvtGameEnd.Register(
         {WhileEnabled(), [this](const QList<int>& scoreChange) { onGameEnd(scoreChange); }});
-    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] {
-                                            playerInfoItemBottom->SetOffline(false);
-                                            // What happened at the desk while the line was down is the
-                                            // server's to tell.
-                                            if (_routed && chess->State == Game::GameState::Playing)
-                                                chess->ResumeDesk();
-                                        }});
+    // What happened at the desk while the line was down is the server's to tell: the login asks for it.
+    NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
     NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
                                                if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
                                                    playerInfoItemBottom->SetOffline(true);

@@ -67,6 +67,8 @@ public:
                        MoveList mvList);
     /// Goes on with a desk whose game is running: its moves are played again and both clocks restored.
     void RefreshOnline(const Game::DeskInfo& desk);
+    /// Asks the server for the desk and shows it as it is there, behind a fade.
+    void ResumeDesk();
     /// While an own move is on its way to the server.
     void ShowWaiting();
     void HideWaiting();

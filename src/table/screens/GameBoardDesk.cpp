@@ -144,6 +144,11 @@ void GameBoard::RefreshOnline(const Game::DeskInfo& desk) {
         restore(chess->MyPlayer().Opponent(), *desk.oppPlayer);
 }
 
+void GameBoard::ResumeDesk() {
+    if (_routed)
+        chess->ResumeDesk();
+}
+
 void GameBoard::OnPlayerJoin(const RPCReq& req) {
     const std::optional<JObject> player = Param(req)["player"].GetObject();
     if (!player)

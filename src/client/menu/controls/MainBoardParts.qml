@@ -40,6 +40,13 @@ MainBoard {
         columnSpacing: Theme.gap
 
         MenuButton {
+            id: rankButton
+            key: "MAIN_BOARD_RANK"
+            icon: "trophy"
+            handler: "OnRankListClick"
+            target: board
+        }
+        MenuButton {
             objectName: "book"
             key: "MAIN_BOARD_BOOK"
             icon: "book"

@@ -1,0 +1,344 @@
+#include "client/core/Client.h"
+#include "client/menu/MainBoard.h"
+#include "client/net/NetworkModule.h"
+#include "game/model/DeskInfo.h"
+#include "journeys/TableJourney.h"
+#include "social/model/PlayerModule.h"
+#include "table/screens/GameBoard.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWebSocket>
+#include <QWebSocketServer>
+
+#include <csignal>
+
+namespace {
+
+using namespace Game;
+using GameClient::Client;
+using Tessel::RPC::RPCResp;
+using UI::GameBoard;
+
+constexpr OnlineGameMode Mode = OnlineGameMode::Normal5;
+constexpr int Stake = 200;
+
+bool IsAction(const JObject& frame, const QString& action) {
+    return frame["A"].OptString() == action;
+}
+
+/// The real xiangqi-server, on a data folder that outlives it.
+class ServerProgram : public QProcess {
+public:
+    explicit ServerProgram(const QString& folder) {
+        start(XQ_SERVER_PROGRAM, {"--data-dir", folder, "--port", "0"});
+    }
+    ~ServerProgram() override { Kill(); }
+
+    /// The game socket's address, from the line that the server prints when it is ready.
+    QString WaitUntilListening() {
+        Testing::Test::WaitUntil([this] { return canReadLine() || state() == NotRunning; });
+        return QString(readLine()).section(' ', 2, 2);
+    }
+    void Kill() {
+        if (processId() > 0)
+            ::kill(processId(), SIGKILL);
+        waitForFinished();
+    }
+};
+
+/// Passes frames between the client and the server, and cuts the line at the frame that `cutAt` picks:
+/// that frame is lost, and so is the connection. The client's next connection goes through again.
+class Relay {
+public:
+    enum Way { Up, Down };
+    using Cut = std::function<bool(Way, const JObject& frame)>;
+
+    Relay() {
+        _listener.listen(QHostAddress::LocalHost);
+        QObject::connect(&_listener, &QWebSocketServer::newConnection, [this] { Admit(); });
+    }
+    QString Url() const { return QString("ws://127.0.0.1:%1").arg(_listener.serverPort()); }
+
+    QString upstream;
+    Cut cutAt;
+    /// Frames lost by a cut.
+    std::vector<JObject> cut;
+
+private:
+    void Admit() {
+        QWebSocket* client = _listener.nextPendingConnection();
+        auto* server = new QWebSocket;
+        QObject::connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+        QObject::connect(server, &QWebSocket::disconnected, server, &QObject::deleteLater);
+        QObject::connect(client, &QWebSocket::disconnected, server, [server] { server->abort(); });
+        QObject::connect(server, &QWebSocket::disconnected, client, [client] { client->abort(); });
+        const auto pass = [this, client, server](Way way, QWebSocket* to, const QString& text) {
+            const JObject frame = JToken::Parse(text).OptObject();
+            if (cutAt && cutAt(way, frame)) {
+                cutAt = {};
+                cut.push_back(frame);
+                client->abort();
+                server->abort();
+                return;
+            }
+            to->sendTextMessage(text);
+        };
+        // What the client says before the server's end is open waits for it.
+        auto* early = new QStringList;
+        QObject::connect(server, &QObject::destroyed, [early] { delete early; });
+        QObject::connect(client, &QWebSocket::textMessageReceived, server, [=](const QString& text) {
+            if (server->state() == QAbstractSocket::ConnectedState)
+                pass(Up, server, text);
+            else
+                early->append(text);
+        });
+        QObject::connect(server, &QWebSocket::connected, server, [=] {
+            for (const QString& text : std::exchange(*early, {}))
+                pass(Up, server, text);
+        });
+        QObject::connect(server, &QWebSocket::textMessageReceived, client,
+                         [=](const QString& text) { pass(Down, client, text); });
+        server->open(QUrl(upstream));
+    }
+
+    QWebSocketServer _listener{"", QWebSocketServer::NonSecureMode};
+};
+
+/// One game at a desk of the real server program against its robot, through a line that the test cuts.
+class ResumeJourney : public Testing::TableJourney {
+protected:
+    ~ResumeJourney() override {
+        Quit();
+        server.reset();
+    }
+
+    void StartServer() {
+        server = std::make_unique<ServerProgram>(serverData.path());
+        relay.upstream = server->WaitUntilListening();
+    }
+    void Launch() {
+        Open({.options = {.server = relay.Url()}, .language = "en"});
+        WaitForMainMenu();
+    }
+
+    JToken Ask(const QString& action, const std::optional<JObject>& param = std::nullopt) {
+        std::optional<RPCResp> answer;
+        const auto done = [&](const RPCResp& resp) { answer = resp; };
+        if (param)
+            Client::Ins->Network->Req(action, *param, {this, done}, {.block = false});
+        else
+            Client::Ins->Network->Req(action, std::nullopt, {this, done}, {.block = false});
+        WaitUntil([&] { return answer.has_value(); });
+        if (!answer->Success())
+            throw std::runtime_error((action + " was refused: " + answer->Error.value_or("")).toStdString());
+        return answer->Ret;
+    }
+    std::vector<int> ServerMoves() {
+        return DeskInfo(Ask("Desk.Resume").OptObject()).moveList.value_or(std::vector<int>());
+    }
+    static std::vector<int> ClientMoves() {
+        const std::vector<int>& played = Chess().Pos.mvList;
+        return {played.begin() + 1, played.end()};
+    }
+
+    /// Waits until the client is back at the table with its turn, and the board at rest.
+    void WaitUntilMyTurnAgain() {
+        WaitUntil([] {
+            return Client::Ins && Client::Ins->Network->IsLogin() && Qiyo::Ins && GameBoard::Ins &&
+                   !Chess().Busy && Chess().State == GameState::Playing && Chess().NowPlayer().IsMe();
+        });
+        WaitForTurn();
+        Advance(1);
+    }
+
+    QTemporaryDir serverData;
+    std::unique_ptr<ServerProgram> server;
+    Relay relay;
+};
+
+TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosition) {
+    AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
+    AllowLoggedError(Tessel::RPC::WsClient::ERR_TIMEOUT);
+    AllowLoggedError("Game.AddMove");
+    StartServer();
+    Launch();
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    Advance(0.5);
+    Choose("ready");
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    if (!Chess().NowPlayer().IsMe())
+        WaitUntilMyTurnAgain();
+
+    // Each point of a round trip: the move on its way up, its answer on the way down, the server's request
+    // for the robot's move, this client's answer to it, and the robot's move on its way down.
+    std::optional<int> addMoveID;
+    std::optional<int> robotCallID;
+    // A move that never reached the server is not played: the player plays it again.
+    struct Cut {
+        const char* point;
+        Relay::Cut at;
+        bool reachesServer = true;
+    };
+    const Cut cuts[] = {
+        {"the move",
+         [](Relay::Way way, const JObject& f) { return way == Relay::Up && IsAction(f, "Game.AddMove"); },
+         false},
+        {"its answer",
+         [&](Relay::Way way, const JObject& f) {
+             if (way == Relay::Up && IsAction(f, "Game.AddMove"))
+                 addMoveID = f["ID"].OptInt();
+             return way == Relay::Down && f["T"].OptString() == "Resp" && addMoveID &&
+                    f["ID"].OptInt() == *addMoveID;
+         }},
+        {"the robot's request",
+         [](Relay::Way way, const JObject& f) {
+             return way == Relay::Down && IsAction(f, "Game.RequestAIMove");
+         }},
+        {"the engine's answer",
+         [&](Relay::Way way, const JObject& f) {
+             if (way == Relay::Down && IsAction(f, "Game.RequestAIMove"))
+                 robotCallID = f["ID"].OptInt();
+             return way == Relay::Up && f["T"].OptString() == "Resp" && robotCallID &&
+                    f["ID"].OptInt() == *robotCallID;
+         }},
+        {"the robot's move",
+         [](Relay::Way way, const JObject& f) {
+             return way == Relay::Down && IsAction(f, "Game.OnAddMove");
+         }},
+    };
+    for (const auto& [point, cutAt, reachesServer] : cuts) {
+        SCOPED_TRACE(point);
+        const int before = int(ClientMoves().size());
+        const size_t cutSoFar = relay.cut.size();
+        relay.cutAt = cutAt;
+        PlayMove(BestMove(2));
+        WaitUntil([&] { return relay.cut.size() > cutSoFar; });
+        WaitUntilMyTurnAgain();
+        const std::vector<int> moves = ClientMoves();
+        ASSERT_EQ(moves, ServerMoves());
+        // The own move and the robot's: none lost, none twice.
+        EXPECT_EQ(int(moves.size()), before + (reachesServer ? 2 : 0));
+        EXPECT_TRUE(BoardMatchesPosition());
+    }
+
+    // The game is ended and started again in the middle of the game: it opens at the server's desk.
+    const std::vector<int> beforeRestart = ClientMoves();
+    Quit();
+    Open({.options = {.server = relay.Url()}, .language = "en"});
+    WaitUntilMyTurnAgain();
+    EXPECT_EQ(ClientMoves(), beforeRestart);
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+    EXPECT_TRUE(BoardMatchesPosition());
+    Snapshot("online", "resumed-after-restart");
+    PlayMove(BestMove(2));
+    WaitUntilMyTurnAgain();
+    EXPECT_EQ(ClientMoves().size(), beforeRestart.size() + 2);
+    EXPECT_EQ(ClientMoves(), ServerMoves());
+}
+
+/// A second player who speaks to the server straight, frame by frame, while the game's client plays on.
+class Opponent {
+public:
+    explicit Opponent(const QString& url) {
+        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
+                         [this](const QString& text) { frames.push_back(JToken::Parse(text).OptObject()); });
+        _socket.open(QUrl(url));
+        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
+        Ask("User.Online", JObject{{"udid", "opponent-device"}});
+    }
+
+    /// The result of the answer; an error fails the test.
+    JToken Ask(const QString& action, const JObject& param = {}) {
+        const int id = ++_lastID;
+        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", param}}.ToString());
+        std::optional<JObject> reply;
+        Testing::Test::WaitUntil([&] {
+            for (const JObject& frame : frames)
+                if (frame["T"].OptString() == "Resp" && frame["ID"].OptInt() == id)
+                    reply = frame;
+            return reply.has_value();
+        });
+        if (reply->ContainsKey("E"))
+            throw std::runtime_error((action + " was refused: " + (*reply)["E"].ToString()).toStdString());
+        return (*reply)["P"];
+    }
+    bool HasPushed(const QString& action) const {
+        return std::ranges::any_of(frames, [&](const JObject& frame) { return IsAction(frame, action); });
+    }
+
+    std::vector<JObject> frames;
+
+private:
+    QWebSocket _socket;
+    int _lastID = 0;
+};
+
+TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTableGoesBack) {
+    AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
+    AllowLoggedError(Tessel::RPC::WsClient::ERR_TIMEOUT);
+    StartServer();
+    Launch();
+    // Both sit down at one desk, this client first, so it plays red.
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    auto opponent = std::make_unique<Opponent>(relay.upstream);
+    opponent->Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    opponent->Ask("Desk.ChangeReady", JObject{{"ready", true}});
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->PlayerInfo.has_value(); });
+    ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot);
+    Advance(0.5);
+    Choose("ready");
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    ASSERT_EQ(Chess().MyPlayer().Side, 0);
+    const int myScore =
+        Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
+
+    // Red's cannon to the centre, and black's answer.
+    const int red = 33956;
+    const int black = 17203;
+    PlayMove(red);
+    WaitUntil([&] { return opponent->HasPushed("Game.OnAddMove"); });
+    opponent->Ask("Game.AddMove", JObject{{"mv", black}});
+    WaitUntilMyTurnAgain();
+    ASSERT_EQ(ClientMoves(), (std::vector<int>{red, black}));
+
+    // The server commits the resignation and is killed before its end of the game reaches this client.
+    relay.cutAt = [this](Relay::Way way, const JObject& f) {
+        if (way != Relay::Down || !IsAction(f, "Game.OnFinish"))
+            return false;
+        server->Kill();
+        return true;
+    };
+    Choose("menu");
+    Choose("giveUp");
+    WaitFor("confirm");
+    Choose("confirm");
+    WaitUntil([this] { return !relay.cut.empty(); });
+    EXPECT_EQ(Chess().State, GameState::Playing) << "the end never reached this client";
+    opponent.reset();
+
+    // Back up, the server has it all, and the client's table gives way to the main menu.
+    StartServer();
+    WaitUntil(
+        [] { return !GameBoard::Group && UI::MainBoard::InMainBoard && Client::Ins->Network->IsLogin(); });
+    const JArray records = Ask("Record.FetchRecordList").AsArray();
+    ASSERT_GE(records.Count(), 1);
+    EXPECT_EQ(records[0]["moveList"].AsArray().Count(), 2);
+    EXPECT_EQ(records[0]["result"].OptInt(), int(GameResult::GiveUp));
+    EXPECT_EQ(records[0]["winner"].OptInt(), 1);
+    // Equal scores: the loser gives up half of 32.
+    EXPECT_EQ(Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt(),
+              myScore - 16);
+    Opponent winner(relay.upstream);
+    const int coins = winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}).AsInt();
+    EXPECT_EQ(coins, 2000 + Stake);
+    EXPECT_THROW(winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}), std::runtime_error)
+        << "a game pays once";
+}
+
+} // namespace
