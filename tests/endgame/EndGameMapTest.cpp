@@ -4,6 +4,7 @@
 #include "endgame/model/EndGameChapter.h"
 #include "endgame/screens/EndGameChapterBoard.h"
 #include "endgame/screens/EndGameMapBoard.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "social/model/PlayerModule.h"
 #include "support/Items.h"
 
@@ -191,6 +192,8 @@ TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSid
         Resize(size);
         const QString shape = size == Testing::Upright ? "upright" : "sideways";
         UI::EndGameChapterBoard::Show();
+        Testing::WindowTest::WaitFor("dailyEnter");
+        Testing::WindowTest::WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
         Advance(0.5);
         Picture("endgame-screens/chapters-" + shape);
         for (const QString skin : {"EndGameMapBoard", "EndGameMapBoard_BVQM"}) {

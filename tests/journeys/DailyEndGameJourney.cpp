@@ -30,22 +30,13 @@ protected:
     ~DailyEndGameJourney() override { Quit(); }
     static bool OnTv() { return GetParam(); }
 
-    /// The panel as the chapter list shows it: asked for today's puzzle, then set up, on a page of its own.
+    /// The panel at the head of the chapter list, opened from the main menu.
     static DailyEndGame* OpenPanel() {
-        bool answered = false;
-        Client::Ins->EndGame->QueryEndGame({Toolkit::Process(), [&](bool) { answered = true; }});
-        WaitUntil([&] { return answered; });
-        UI::ModMenu::Ins->UIStack::Cover(
-            {{QUrl("qrc:/DailyHost.qml"),
-              "import QtQuick; import Xiangqi\nUIBehaviour { anchors.fill: parent }"}});
-        WaitFor("DailyHost");
-        auto* panel = qobject_cast<DailyEndGame*>(UI::ModMenu::Ins->Spawn("UI/DailyEndGame"));
-        panel->setParentItem(Get("DailyHost"));
-        panel->setX((panel->parentItem()->width() - panel->width()) / 2);
-        panel->setY((panel->parentItem()->height() - panel->height()) / 2);
-        panel->SetData();
+        Choose("endGame");
+        WaitFor("EndGameChapterBoard");
+        WaitFor("dailyEnter");
         Advance(0.5);
-        return panel;
+        return Get<DailyEndGame>("DailyEndGame");
     }
 
     /// The player's line: the puzzle's own moves while the computer keeps to them, else our engine's.
@@ -107,8 +98,8 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     EXPECT_EQ(Coins(), coins + 200);
     Snapshot("daily", "won");
     Choose("dailyBack");
-    WaitFor("DailyHost");
-    panel->RefreshText();
+    WaitFor("EndGameChapterBoard");
+    Advance(0.5);
     EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:2/3)");
 
     // A try lost by quiet moves shows the figures and the tries left.
@@ -159,7 +150,13 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     } else {
         Choose("rankMore");
     }
-    WaitFor("DailyHost");
+    WaitFor("EndGameChapterBoard");
+    Advance(0.5);
+    // Leaving the table by its own way may bring the day's next advert.
+    if (Sees("leave"))
+        Choose("leave");
+    Choose("back");
+    WaitForMainMenu();
 
     // After midnight of UTC+8 the next puzzle comes, with its tries afresh.
     const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());

@@ -4,6 +4,7 @@
 #include "engine/QiyoUtil.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "framework/ui/list/SimpleScroller.h"
 #include "journeys/TableJourney.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
@@ -52,10 +53,18 @@ protected:
         return Text(LString::END_GAME_LEVEL_SUPER) + QString::number(level);
     }
 
+    /// A finger brings the chapter into view first, as a swipe would; the remote's arrows move the list.
+    static void ChooseChapter(int chapter) {
+        if (!OnTv()) {
+            Get<SimpleScroller>("chaptersUpright")->ScrollTo(chapter - 1);
+            Advance(0.3);
+        }
+        Choose(ChapterName(chapter));
+    }
     static void OpenChapter(int chapter) {
         Choose("endGame");
         WaitFor("EndGameChapterBoard");
-        Choose(ChapterName(chapter));
+        ChooseChapter(chapter);
         WaitFor("mapView");
     }
     static void OpenLevel(int level) {
@@ -275,7 +284,7 @@ TEST_P(EndGameJourney, BuysALockedChapterOnlyWithTheCoinsForIt) {
     ASSERT_LT(Coins(), 4000);
     Choose("endGame");
     WaitFor("EndGameChapterBoard");
-    Choose(ChapterName(3));
+    ChooseChapter(3);
     EXPECT_TRUE(Sees(Text(LString::END_GAME_CHAPTER_ITEM_ON_CLICK).replace("{0}", "4000")));
     Snapshot("endgame", "buy-chapter");
     Choose("confirm");
@@ -291,7 +300,7 @@ TEST_P(EndGameJourney, BuysALockedChapterOnlyWithTheCoinsForIt) {
     Client::Ins->Player->Me.Coin->ChangeAmount(3000, true);
     WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
     const int coins = Coins();
-    Choose(ChapterName(3));
+    ChooseChapter(3);
     Choose("confirm");
     WaitFor("mapView");
     EXPECT_EQ(Coins(), coins - 4000);

@@ -111,11 +111,10 @@ protected:
 
 TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAVip) {
     UI::ModMenu::Ins->UIStack::Cover(
-        {{QUrl("qrc:/DailyHost.qml"),
-          "import QtQuick; import Xiangqi\nUIBehaviour { anchors.fill: parent }"}});
+        {{QUrl("qrc:/DailyHost.qml"), "import QtQuick; import Xiangqi\nUIBehaviour { anchors.fill: parent\n"
+                                      "DailyEndGamePanel { objectName: 'DailyEndGame' } }"}});
     WaitFor("DailyHost");
-    auto* panel = qobject_cast<GameClient::DailyEndGame*>(UI::ModMenu::Ins->Spawn("UI/DailyEndGame"));
-    panel->setParentItem(Get("DailyHost"));
+    auto* panel = Get<GameClient::DailyEndGame>("DailyEndGame");
     const auto pieces = [panel] { return int(Drawn<Game::QiyoPiece>(panel).size()); };
 
     // Before any daily endgame: the template's position, and only a tip.

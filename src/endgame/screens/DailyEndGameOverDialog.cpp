@@ -4,6 +4,7 @@
 #include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
 #include "endgame/model/EndGameModule.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "framework/text/LString.h"
 #include "game/screens/Qiyo.h"
 #include "shop/model/AdsModule.h"
@@ -114,10 +115,14 @@ void DailyEndGameOverDialog::OnRestart() {
         GameBoard::Ins->OnRestartClick();
 }
 
-// Back to the screen the puzzle was opened from, which closes the table too.
+// Back to the chapters, which closes the table too.
 void DailyEndGameOverDialog::OnCloseClick() {
     if (GameBoard::Ins)
         GameBoard::Ins->eventState->over_close();
+    if (EndGameChapterBoard::Group) {
+        ModMenu::Ins->BackTo(EndGameChapterBoard::Group);
+        return;
+    }
     ModMenu::Ins->BackTo(GameBoard::Group);
     ModMenu::Ins->Back(true);
 }

@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
+#include "endgame/model/EndGameModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/VipModule.h"
 
@@ -13,17 +14,22 @@ using GameClient::Client;
 static const Toolkit::QmlType<EndGameChapterBoard> qmlType("EndGameChapterBoard");
 
 void EndGameChapterBoard::Show() {
-    std::optional<Chapters> chapters = EndGameChapterInfo::Load();
-    if (!chapters)
-        return;
-    Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/BottomWithBack", "UI/EndGameChapterBoard"},
-                                Lumo::Args<EndGameChapterBoard>(std::move(*chapters)));
+    // A failed answer has been told by the request; the panel then shows its own position.
+    Client::Ins->EndGame->QueryEndGame(
+        {Client::Ins, [](bool) {
+             std::optional<Chapters> chapters = EndGameChapterInfo::Load();
+             if (!chapters)
+                 return;
+             Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/BottomWithBack", "UI/EndGameChapterBoard"},
+                                         Lumo::Args<EndGameChapterBoard>(std::move(*chapters)));
+         }});
 }
 
 void EndGameChapterBoard::OnUIShowArgs(const Chapters& chapters) {
     Fill(chapters);
     Client::Ins->Ads->HideBanner();
     sprVip->setVisible(Client::Ins->VIP->IsVip());
+    dailyEndGame->SetData();
 }
 
 void EndGameChapterBoard::OnUIResume(bool fromCover) {
@@ -32,6 +38,7 @@ void EndGameChapterBoard::OnUIResume(bool fromCover) {
     if (fromCover)
         if (const std::optional<Chapters> chapters = EndGameChapterInfo::Load())
             Fill(*chapters);
+    dailyEndGame->RefreshText();
     Client::Ins->Ads->HideBanner();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "endgame/model/EndGameChapterInfo.h"
+#include "endgame/screens/DailyEndGame.h"
 #include "framework/ui/list/SimpleScroller.h"
 #include "framework/ui/stack/UIBehaviour.h"
 #include "framework/ui/stack/UIGroup.h"
@@ -15,6 +16,7 @@ class EndGameChapterBoard : public Lumo::UIBehaviour {
     Q_PROPERTY(SimpleScroller* landscapeScorll MEMBER LandscapeScorll REQUIRED)
     Q_PROPERTY(SimpleScroller* portraitScroll MEMBER PortraitScroll REQUIRED)
     Q_PROPERTY(QQuickItem* sprVip MEMBER sprVip REQUIRED)
+    Q_PROPERTY(GameClient::DailyEndGame* dailyEndGame MEMBER dailyEndGame REQUIRED)
 
 public:
     using Chapters = std::vector<Game::EndGameChapterInfo>;
@@ -22,7 +24,8 @@ public:
     /// Null while the list is closed; what comes after a chapter's last level goes back to it.
     static inline QPointer<Lumo::UIGroup> Group;
 
-    /// Opens the list; nothing opens when the chapter index cannot be read.
+    /// Asks for today's puzzle, then opens the list, also when the answer is a failure; nothing opens when
+    /// the chapter index cannot be read.
     static void Show();
 
     void OnUIShowArgs(const Chapters& chapters);
@@ -36,6 +39,7 @@ private:
     SimpleScroller* LandscapeScorll = nullptr;
     SimpleScroller* PortraitScroll = nullptr;
     QQuickItem* sprVip = nullptr;
+    GameClient::DailyEndGame* dailyEndGame = nullptr;
 };
 
 } // namespace UI

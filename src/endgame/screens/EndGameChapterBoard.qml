@@ -10,6 +10,7 @@ EndGameChapterBoard {
     portraitScroll: upright
     landscapeScorll: sideways
     sprVip: vip
+    dailyEndGame: daily
 
     // One chapter: its picture, whose left part is kept quiet for the name, and the mark of its state.
     component ChapterCell: EndGameChapterItem {
@@ -52,11 +53,15 @@ EndGameChapterBoard {
                     color: Theme.ink
                     opacity: press.pressed ? 0.2 : 0
                 }
+                // Left of the picture's middle in a wide cell, along the foot of a tall one.
                 Column {
+                    readonly property bool tall: frame.height > frame.width
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gapLarge
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width * 0.42
+                    anchors.verticalCenter: tall ? undefined : parent.verticalCenter
+                    anchors.bottom: tall ? parent.bottom : undefined
+                    anchors.bottomMargin: Theme.gapLarge
+                    width: tall ? parent.width - 2 * Theme.gapLarge : parent.width * 0.42
                     spacing: Theme.gapSmall
 
                     Label {
@@ -109,19 +114,38 @@ EndGameChapterBoard {
         anchors.bottomMargin: Theme.gapLarge + Theme.touch + Theme.gap
         spacing: Theme.gapSmall
 
-        RowLayout {
+        // The title, the VIP mark and the note: the note below upright, beside the title on a wide screen,
+        // where the height is wanted for the puzzles.
+        GridLayout {
             Layout.fillWidth: true
-            spacing: Theme.gap
+            Layout.bottomMargin: Theme.gapSmall
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gapSmall
 
             Label {
-                Layout.fillWidth: true
+                Layout.row: 0
+                Layout.column: 0
+                Layout.fillWidth: !Theme.landscape
                 key: "END_GAME_CHAPTER_TITLE"
                 size: Theme.textDisplay
                 title: true
                 mayShrink: true
             }
+            Label {
+                Layout.row: Theme.landscape ? 0 : 1
+                Layout.column: Theme.landscape ? 1 : 0
+                Layout.columnSpan: Theme.landscape ? 1 : 2
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignBottom
+                key: "END_GAME_CHAPTER_NOTE"
+                color: Theme.inkSoft
+                size: Theme.textNote
+                mayShrink: true
+            }
             Pill {
                 id: vip
+                Layout.row: 0
+                Layout.column: Theme.landscape ? 2 : 1
                 implicitWidth: vipText.implicitWidth + 2 * Theme.gap
                 implicitHeight: 52
                 color: Theme.gold
@@ -136,31 +160,39 @@ EndGameChapterBoard {
                 }
             }
         }
-        Label {
-            Layout.fillWidth: true
-            Layout.bottomMargin: Theme.gapSmall
-            key: "END_GAME_CHAPTER_NOTE"
-            color: Theme.inkSoft
-            size: Theme.textNote
-        }
-        SimpleScroller {
-            id: upright
-            objectName: "chaptersUpright"
+        // Today's puzzle heads the chapters: above them upright, beside them on a wide screen.
+        GridLayout {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            visible: !Theme.landscape
+            columns: Theme.landscape ? 2 : 1
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gapSmall
 
-            ChapterCell { implicitHeight: 216 }
-        }
-        SimpleScroller {
-            id: sideways
-            objectName: "chaptersSideways"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            visible: Theme.landscape
-            horizontal: true
+            DailyEndGamePanel {
+                id: daily
+                objectName: "DailyEndGame"
+                Layout.alignment: Theme.landscape ? Qt.AlignTop : Qt.AlignHCenter
+            }
+            SimpleScroller {
+                id: upright
+                objectName: "chaptersUpright"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: !Theme.landscape
 
-            ChapterCell { implicitWidth: 600 }
+                ChapterCell { implicitHeight: 184 }
+            }
+            SimpleScroller {
+                id: sideways
+                objectName: "chaptersSideways"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                visible: Theme.landscape
+                horizontal: true
+
+                // Tall cards, so that the remote always sees the next one beside the panel.
+                ChapterCell { implicitWidth: 290 }
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "endgame/model/EndGameModule.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "framework/text/LString.h"
 #include "shop/model/AdsModule.h"
 #include "table/screens/GameBoard.h"
@@ -112,9 +113,11 @@ void EndGameRankDialog::ClearScroll() {
         Toolkit::Destroy(child);
 }
 
-// The puzzles are where the table was opened from.
+// Back to the chapters, where more puzzles are.
 void EndGameRankDialog::GetMore() {
-    if (GameBoard::Group) {
+    if (EndGameChapterBoard::Group) {
+        ModMenu::Ins->BackTo(EndGameChapterBoard::Group);
+    } else if (GameBoard::Group) {
         ModMenu::Ins->BackTo(GameBoard::Group);
         ModMenu::Ins->Back(true);
     } else {

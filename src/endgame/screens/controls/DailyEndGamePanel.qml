@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import Xiangqi
 
-// Today's puzzle on a small board, with the tries left and how others fared. Upright the board stands above
-// the figures; on its side beside them.
+// Today's puzzle on a small board, with the tries left and how others fared beside it. It heads the chapter
+// list, so it stays low.
 DailyEndGame {
     id: panel
 
@@ -15,16 +15,16 @@ DailyEndGame {
     detail2: localLine
     preview: previewBoard
 
-    implicitWidth: Theme.landscape ? 960 : 620
-    implicitHeight: layout.implicitHeight + 2 * Theme.margin
+    implicitWidth: Theme.landscape ? 600 : 640
+    implicitHeight: layout.implicitHeight + 2 * Theme.gapLarge
 
     Panel { anchors.fill: parent }
 
     GridLayout {
         id: layout
         anchors.fill: parent
-        anchors.margins: Theme.margin
-        columns: Theme.landscape ? 2 : 1
+        anchors.margins: Theme.gapLarge
+        columns: 2
         columnSpacing: Theme.margin
         rowSpacing: Theme.gap
 
@@ -37,7 +37,7 @@ DailyEndGame {
                 id: previewBoard
                 width: 760
                 height: 840
-                scale: Theme.landscape ? 0.5 : 0.48
+                scale: Theme.landscape ? 0.25 : 0.32
                 transformOrigin: Item.TopLeft
                 enabled: false
                 pieceRoot: pieces
@@ -73,27 +73,35 @@ DailyEndGame {
             Layout.alignment: Qt.AlignVCenter
             spacing: Theme.gapSmall
 
-            RowLayout {
+            Label {
                 Layout.fillWidth: true
-                spacing: Theme.gap
-
-                Label {
-                    Layout.fillWidth: true
-                    key: "DailyEndGame_Title"
-                    size: Theme.textTitle
-                    title: true
-                    color: Theme.cinnabarDeep
-                }
-                Label { id: day; color: Theme.inkSoft; size: Theme.textNote }
+                key: "DailyEndGame_Title"
+                size: Theme.textTitle
+                title: true
+                color: Theme.cinnabarDeep
+                mayShrink: true
             }
-            Label { id: tries; Layout.fillWidth: true; color: Theme.ink }
-            Label { id: passLine; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote }
-            Label { id: localLine; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote }
+            Label { id: day; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote; mayShrink: true }
+            Label { id: tries; Layout.fillWidth: true; color: Theme.ink; mayShrink: true }
+            Label {
+                id: passLine
+                Layout.fillWidth: true
+                color: Theme.inkSoft
+                size: Theme.textNote
+                mayShrink: true
+            }
+            Label {
+                id: localLine
+                Layout.fillWidth: true
+                color: Theme.inkSoft
+                size: Theme.textNote
+                mayShrink: true
+            }
             PrimaryButton {
                 objectName: "dailyEnter"
+                Layout.fillWidth: true
+                Layout.maximumWidth: 320
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: Theme.gap
-                Layout.preferredWidth: 320
                 key: "DailyEndGame_Enter"
                 icon: "play"
                 handler: "EnterGame"
