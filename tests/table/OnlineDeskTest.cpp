@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
@@ -382,11 +383,14 @@ TEST_F(OnlineDeskTest, BeforeTheGameTheSeatsReadyUpAndTheStartPlaysOnTheSideTheS
 
 TEST_F(OnlineDeskTest, TheStartChargesARankDesksCostEvenDownToNothingAndAFriendDeskNothing) {
     const int cost = Client::Ins->data->RankModeCost;
+    // A coins desk pays the entry of the field chosen in the lobby.
+    UI::ChooseFieldDialog::CurField = 0;
+    const int entry = Client::Ins->data->ModeEnterCost[0];
     GameClient::ItemInfo& coins = *Client::Ins->Player->Me.Coin;
     for (const auto& [mode, before, after] : {std::tuple(OnlineGameMode::Rank, cost, 0),
                                               {OnlineGameMode::Rank, cost + 5, 5},
                                               {OnlineGameMode::Friend, cost, cost},
-                                              {OnlineGameMode::Normal10, cost, cost}}) {
+                                              {OnlineGameMode::Normal10, cost, cost - entry}}) {
         JObject desk = Desk(GameState::Prepare);
         desk["mode"] = int(mode);
         coins.SetAmount(before, false);

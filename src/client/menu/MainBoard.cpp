@@ -11,6 +11,7 @@
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/ShopModule.h"
 #include "social/model/PlayerModule.h"
@@ -103,6 +104,10 @@ void MainBoard::OnGuideMobileClick() {
 
 void MainBoard::OnLocalGameClick() {
     LocalSelectBoard::Show();
+}
+
+void MainBoard::OnBattleSelectClick() {
+    OnlineSelectBoard::Show();
 }
 
 } // namespace UI

@@ -35,6 +35,7 @@ public:
     Q_INVOKABLE void OnSettingClick();
     Q_INVOKABLE void OnGuideMobileClick();
     Q_INVOKABLE void OnLocalGameClick();
+    Q_INVOKABLE void OnBattleSelectClick();
 
 private:
     void ComeToFront();

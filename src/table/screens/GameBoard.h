@@ -121,6 +121,8 @@ private:
     void SetMySide(int side);
     void ShowWatchers(const QString& count);
     void ClearReadiness();
+    /// The entry of a game at the desk, which the start of each game takes from the player's coins.
+    void PayEntry();
 
     Game::Qiyo* chess = nullptr;
     Toolkit::Label* watchNumLabel = nullptr;

@@ -26,6 +26,14 @@ MainBoard {
             // On the remote a new player starts where the games are.
             focusItem.firstFocus: true
         }
+        ModeCard {
+            id: onlineGame
+            key: "MAIN_BOARD_ONLINE"
+            noteKey: "MAIN_BOARD_ONLINE_NOTE"
+            piece: "Piece301/rk"
+            handler: "OnBattleSelectClick"
+            target: board
+        }
     }
     // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
     readonly property GridLayout dock: GridLayout { columnSpacing: Theme.gap }
