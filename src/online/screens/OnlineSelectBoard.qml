@@ -223,6 +223,7 @@ OnlineSelectBoard {
                         playerList: [red, black]
 
                         CardButton {
+                            objectName: "liveDesk"
                             handler: "OnClick"
                             target: cell
                             spacing: Theme.gapSmall

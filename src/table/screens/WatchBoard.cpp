@@ -81,6 +81,9 @@ void WatchBoard::OnUIShowArgs(std::shared_ptr<Game::GameInfo> gameInfo, Game::De
     RegisterRoutes();
 
     if (deskInfo.state == GameState::Playing) {
+        // Once a game runs, nobody is waiting to be ready.
+        for (PlayerInfoItem* plate : {playerInfoItemTop, playerInfoItemBottom})
+            plate->SetReady(false);
         this->gameInfo->MySide = deskInfo.myPlayer && deskInfo.myPlayer->Side == 1 ? 1 : 0;
         chess->StartGame(this->gameInfo, deskInfo.moveList);
         const auto restore = [](Game::QiyoPlayer& player, const DeskPlayerInfo& seat) {

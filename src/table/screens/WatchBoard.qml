@@ -177,6 +177,7 @@ WatchBoard {
         spacing: Theme.gap
 
         IconButton {
+            objectName: "back"
             key: "GAME_BOARD_BACK"
             icon: "back"
             handler: "OnBackClick"
@@ -189,11 +190,6 @@ WatchBoard {
             size: screen.side ? Theme.textBody : Theme.textTitle
             title: true
             mayShrink: true
-        }
-        Label {
-            id: watchers
-            size: Theme.textNote
-            color: Theme.inkSoft
         }
         IconButton {
             objectName: "collect"
@@ -266,6 +262,14 @@ WatchBoard {
             anchors.margins: Theme.gapSmall
             spacing: Theme.gapSmall
 
+            Label {
+                id: watchers
+                Layout.fillWidth: true
+                size: Theme.textSmall
+                color: Theme.inkSoft
+                align: Text.AlignHCenter
+                mayElide: true
+            }
             ScrollPane {
                 id: scroller
                 Layout.fillWidth: true
@@ -287,10 +291,12 @@ WatchBoard {
                     objectName: "chatInput"
                     Layout.fillWidth: true
                     hintKey: "WATCH_CHAT_PANEL_HINT"
-                    icon: "chat"
+                    // On its side the field has room for its words alone.
+                    icon: screen.side ? "" : "chat"
                 }
                 PrimaryButton {
                     objectName: "send"
+                    Layout.preferredWidth: screen.side ? 136 : 200
                     key: "WATCH_CHAT_PANEL_SEND"
                     handler: "OnSendClick"
                     target: chat
