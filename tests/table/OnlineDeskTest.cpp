@@ -8,9 +8,11 @@
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/WatchBoard.h"
 
 namespace {
 
@@ -29,6 +31,12 @@ JObject Seat(int id, int side, bool ready = false) {
             {"avatar", 1},    {"side", side},
             {"ready", ready}, {"online", true},
             {"timeUsed", 0},  {"stepUsed", 0}};
+}
+
+/// A row of the lobby's list of live desks.
+JObject LiveDesk() {
+    return {{"id", 11},   {"mode", 3},      {"watcher", 1},
+            {"steps", 4}, {"playTime", 70}, {"players", JArray{Seat(MyID, 0), Seat(OppID, 1)}}};
 }
 
 JObject Desk(GameState state, const std::vector<int>& moves = {}, bool withOpponent = true) {
@@ -115,6 +123,10 @@ protected:
     Testing::ScriptedServer server;
     QList<QList<int>> scoreChanges;
     int callID = 100;
+
+    /// Feeds each push and reply as it should be and broken in every way, each on a screen of its own;
+    /// returns how many cases there were.
+    int FeedEachBroken(const std::vector<struct Feed>& feeds);
 };
 
 TEST_F(OnlineDeskTest, AGameByMovesAndPushesEndsInMateWithTheScoresOfTheServer) {
@@ -446,37 +458,18 @@ struct Feed {
     JObject good;
     /// A reply rather than a push: the request that the client is made to send.
     std::function<void()> ask = {};
+    /// The screen that takes it; the table at a running desk when none is given.
+    std::function<void()> open = {};
+    /// The reply is a list of such objects.
+    bool listed = false;
 };
 
-TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
+int OnlineDeskTest::FeedEachBroken(const std::vector<Feed>& feeds) {
     for (const char* excused :
          {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
-          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk"})
+          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
+          "A live desk without"})
         AllowLoggedError(excused);
-    const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
-    const auto move = [this] {
-        Sit(Desk(GameState::Playing));
-        Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
-    };
-    const std::vector<Feed> feeds{
-        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
-        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{5, -5}}}},
-        {"Game.OnUndo", {{"side", 1}}},
-        {"Game.RequestAIMove", {{"side", 0}, {"depth", 1}}},
-        {"Game.OnRequestUndo", {}},
-        {"Game.OnRejectDraw", {}},
-        {"Desk.OnPlayerJoin", {{"player", Seat(OppID, 1, true)}}},
-        {"Desk.OnPlayerChangeReady", {{"ready", true}}},
-        {"Desk.OnPlayerLeave", {}},
-        {"Desk.OnPlayerDisconnect", {}},
-        {"Desk.OnStart", {{"side", 0}, {"recordID", 3}}},
-        {"Desk.OnWatcherChange", {{"count", 3}}},
-        {"Desk.OnChatMsgPreset", {{"id", 1}, {"uid", OppID}}},
-        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}},
-        {"Game.AddMove", {{"timeUsed", 5}}, move},
-        {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
-        {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
-    };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
 
@@ -529,9 +522,12 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         for (const JToken& param : variants(feed.good)) {
             SCOPED_TRACE((feed.action + " " + param.ToString()).toStdString());
             // Each case on a fresh desk, so that a move or a start that one case made does not hide the next.
-            Sit(Desk(GameState::Playing));
+            if (feed.open)
+                feed.open();
+            else
+                Sit(Desk(GameState::Playing));
             if (feed.ask) {
-                server.Answer(feed.action, param);
+                server.Answer(feed.action, feed.listed ? JToken(JArray{param}) : param);
                 feed.ask();
                 Settle();
                 Advance(1);
@@ -545,11 +541,44 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
             } else {
                 Push(feed.action, param);
             }
-            WaitForTurn();
+            if (Qiyo::Ins)
+                WaitForTurn();
             ++fed;
-            ASSERT_TRUE(Client::Ins && GameBoard::Ins);
+            if (!Client::Ins || (!feed.open && !GameBoard::Ins)) {
+                ADD_FAILURE() << "the client or its table is gone";
+                return fed;
+            }
         }
     }
+    return fed;
+}
+
+TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
+    const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
+    const auto move = [this] {
+        Sit(Desk(GameState::Playing));
+        Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
+    };
+    const std::vector<Feed> feeds{
+        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
+        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{5, -5}}}},
+        {"Game.OnUndo", {{"side", 1}}},
+        {"Game.RequestAIMove", {{"side", 0}, {"depth", 1}}},
+        {"Game.OnRequestUndo", {}},
+        {"Game.OnRejectDraw", {}},
+        {"Desk.OnPlayerJoin", {{"player", Seat(OppID, 1, true)}}},
+        {"Desk.OnPlayerChangeReady", {{"ready", true}}},
+        {"Desk.OnPlayerLeave", {}},
+        {"Desk.OnPlayerDisconnect", {}},
+        {"Desk.OnStart", {{"side", 0}, {"recordID", 3}}},
+        {"Desk.OnWatcherChange", {{"count", 3}}},
+        {"Desk.OnChatMsgPreset", {{"id", 1}, {"uid", OppID}}},
+        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}},
+        {"Game.AddMove", {{"timeUsed", 5}}, move},
+        {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
+        {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
+    };
+    const int fed = FeedEachBroken(feeds);
     EXPECT_GT(fed, 200);
     // And the table still plays.
     Advance(1);
@@ -558,6 +587,81 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     PlayMove(MateLine[0]);
     EXPECT_EQ(Chess().TotalMoves(), 1);
     EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfTheLobbyAndTheWatchBoardLeaveTheClientRunning) {
+    // The lobby and the spectator's board, with no table open: in a game the player never sees them.
+    const auto alone = [] {
+        for (Lumo::UIGroup* open :
+             {GameBoard::Group.data(), UI::WatchBoard::Group.data(), UI::OnlineSelectBoard::Group.data()}) {
+            if (open) {
+                UI::ModMenu::Ins->BackTo(open);
+                UI::ModMenu::Ins->Back();
+            }
+        }
+    };
+    // Each case on a board set up again, as the table's are.
+    const auto watch = [this, alone] {
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(OnlineGameMode::Normal10);
+        const DeskInfo desk(Desk(GameState::Playing));
+        if (UI::WatchBoard::Ins) {
+            Qiyo::GameInfo = info;
+            UI::WatchBoard::Ins->OnUIShowArgs(info, desk);
+        } else {
+            alone();
+            UI::WatchBoard::Show(info, desk);
+            WaitFor("chatInput");
+        }
+        Settle();
+    };
+    // The lobby stays open from one case to the next, on its watch tab.
+    const auto lobby = [] {
+        for (Lumo::UIGroup* open : {GameBoard::Group.data(), UI::WatchBoard::Group.data()}) {
+            if (open) {
+                UI::ModMenu::Ins->BackTo(open);
+                UI::ModMenu::Ins->Back();
+            }
+        }
+    };
+    const auto watchList = [this] {
+        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+        if (UI::OnlineSelectBoard::Group && Sees("refresh")) {
+            Click("refresh");
+            return;
+        }
+        UI::OnlineSelectBoard::Show();
+        Settle();
+        Click("watchTab");
+    };
+    const auto enterWatch = [this, watchList] {
+        server.Answer("Desk.GetList", JArray{LiveDesk()});
+        watchList();
+        Settle();
+        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+        Click("liveDesk");
+    };
+    const std::vector<Feed> feeds{
+        // The lobby.
+        {"Desk.GetPlayerCount",
+         {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}},
+         [] { UI::OnlineSelectBoard::Show(); },
+         alone},
+        {"Desk.GetList", LiveDesk(), watchList, lobby, true},
+        {"Desk.EnterWatch", Desk(GameState::Playing), enterWatch, lobby},
+        // A spectator's board.
+        {"Desk.OnPlayerJoin", Seat(OppID, 1, true), {}, watch},
+        {"Desk.OnPlayerLeave", {{"side", 1}}, {}, watch},
+        {"Desk.OnPlayerChangeReadey", {{"side", 0}, {"ready", true}}, {}, watch},
+        {"Desk.OnPlayerDisConnect", {{"side", 1}}, {}, watch},
+        {"Desk.OnPlayerConnect", {{"side", 1}}, {}, watch},
+        {"Desk.OnStart", {{"recordID", 3}}, {}, watch},
+        {"Desk.OnWatchMsg", {{"id", 2}, {"uid", OppID}}, {}, watch},
+        {"Desk.OnWatcherChange", {{"count", 2}}, {}, watch},
+        {"Desk.OnWatchChatMsg", {{"user", Seat(OppID, 1)}, {"msg", "Hello"}}, {}, watch},
+        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}, {}, watch},
+        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}, {}, watch},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 200);
 }
 
 } // namespace

@@ -63,7 +63,13 @@ void OnlineSelectBoard::JoinInDesk(OnlineGameMode mode, int reward) {
     const auto onJoined = [mode, reward](const RPCResp& resp) {
         if (!resp.Success())
             return;
-        const Game::DeskInfo desk(resp.Ret.AsObject());
+        std::optional<Game::DeskInfo> desk;
+        try {
+            desk.emplace(resp.Ret.AsObject());
+        } catch (const std::exception& error) {
+            Toolkit::Log::Error("The joined desk cannot be read: {0}", QString::fromUtf8(error.what()));
+            return;
+        }
         Toolkit::Log::Info("Desk.Join: {0}", resp.Ret.ToJsonString());
         GameBoard::Show(Game::GameInfo::OnlinePvp(mode), desk, std::nullopt);
         StatEvent::联机_模式选择.Trigger(

@@ -10,6 +10,7 @@
 #include "game/screens/Qiyo.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
+#include "table/screens/WatchListItem.h"
 
 #include <stdexcept>
 
@@ -68,8 +69,7 @@ void WatchBoard::OnUIShowArgs(std::shared_ptr<Game::GameInfo> gameInfo, Game::De
     playerInfoItemBottom->ForMe = true;
     ShowWatchers(deskInfo.watcher);
     if (modeTitle)
-        modeTitle->SetText(
-            LocalizedUtil::t(QString("ONLINE_SELECT_BOARD_FILTER_%1").arg(int(deskInfo.mode))));
+        modeTitle->SetText(WatchListItem::ModeTitle(deskInfo.mode));
 
     onlinePanel->setVisible(deskInfo.state == GameState::Prepare);
     onlinePanel->SetMatching(!deskInfo.oppPlayer || deskInfo.oppPlayer->ID < 0);

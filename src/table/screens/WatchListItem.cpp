@@ -7,6 +7,7 @@
 #include "game/model/DeskInfo.h"
 #include "game/model/GameInfo.h"
 #include "table/screens/WatchBoard.h"
+#include "toolkit/Log.h"
 
 namespace UI {
 
@@ -19,6 +20,12 @@ int WatchListItem::MinutesPlayed(qint64 seconds) {
     return seconds <= 0 ? 0 : int((seconds + 59) / 60);
 }
 
+QString WatchListItem::ModeTitle(Game::OnlineGameMode mode) {
+    if (mode < Game::OnlineGameMode::Rank || mode > Game::OnlineGameMode::Friend)
+        return LocalizedUtil::t(LString::GAME_BOARD_TITLE_ONLINE);
+    return LocalizedUtil::t(QString("ONLINE_SELECT_BOARD_FILTER_%1").arg(int(mode)));
+}
+
 void WatchListItem::Fill(const JObject& row) {
     modeFilter = Game::OnlineGameMode(row["mode"].OptInt());
     id = row["id"].OptInt();
@@ -27,7 +34,7 @@ void WatchListItem::Fill(const JObject& row) {
     timeLabel->SetText(
         LocalizedUtil::t(LString::WATCH_LIST_ITEM_SET_DATA_2, MinutesPlayed(row["playTime"].OptLong())));
     if (modeLabel)
-        modeLabel->SetText(LocalizedUtil::t(QString("ONLINE_SELECT_BOARD_FILTER_%1").arg(int(modeFilter))));
+        modeLabel->SetText(ModeTitle(modeFilter));
     const JArray players = row["players"].OptArray();
     for (int i = 0; i < int(playerList.size()); ++i) {
         const std::optional<JObject> player = i < players.Count() ? players[i].GetObject() : std::nullopt;
@@ -42,9 +49,17 @@ void WatchListItem::OnClick() {
     // Watching is what the player asked for, so it begins even if the list has moved on meanwhile.
     Client::Ins->Network->Req("Desk.EnterWatch", {{"deskid", id}},
                               {Client::Ins->Network, [mode](const RPCResp& resp) {
-                                   if (resp.Success())
-                                       WatchBoard::Show(Game::GameInfo::OnlinePvp(mode),
-                                                        Game::DeskInfo(resp.Ret.AsObject()));
+                                   if (!resp.Success())
+                                       return;
+                                   std::optional<Game::DeskInfo> desk;
+                                   try {
+                                       desk.emplace(resp.Ret.AsObject());
+                                   } catch (const std::exception& error) {
+                                       Toolkit::Log::Error("The watched desk cannot be read: {0}",
+                                                           QString::fromUtf8(error.what()));
+                                       return;
+                                   }
+                                   WatchBoard::Show(Game::GameInfo::OnlinePvp(mode), *desk);
                                }});
 }
 

@@ -23,6 +23,8 @@ class WatchListItem : public CellOf<JObject> {
 public:
     /// The minutes a game has run, counting a minute begun as whole.
     static int MinutesPlayed(qint64 seconds);
+    /// The name of a desk's mode, as the lobby calls it.
+    static QString ModeTitle(Game::OnlineGameMode mode);
 
     Q_INVOKABLE void OnClick();
 
