@@ -70,17 +70,17 @@ void ChooseFieldDialog::OnFieldClick(int field) {
     const DataModule& data = *Client::Ins->data;
     const int reward = data.ModeEnterReward[field];
     const Game::OnlineGameMode mode = _mode;
-    Client::Ins->Player->CheckCoin(data.ModeEnterCost[field], {this, [this, mode, reward](bool enough) {
-                                                                   if (!enough) {
-                                                                       CoinNotEnoughDialog::Show(mode);
-                                                                       return;
-                                                                   }
-                                                                   if (!CheckCanEnter())
-                                                                       return;
-                                                                   ModMenu::Ins->Back(true);
-                                                                   OnlineSelectBoard::JoinInDesk(mode,
-                                                                                                 reward);
-                                                               }});
+    const auto onChecked = [this, mode, reward](bool enough) {
+        if (!enough) {
+            CoinNotEnoughDialog::Show(mode);
+            return;
+        }
+        if (!CheckCanEnter())
+            return;
+        Close();
+        OnlineSelectBoard::JoinInDesk(mode, reward);
+    };
+    Client::Ins->Player->CheckCoin(data.ModeEnterCost[field], {this, onChecked});
 }
 
 void ChooseFieldDialog::OnQuickStartClick() {

@@ -35,14 +35,15 @@ void CoinNotEnoughDialog::OnUIShowArgs(Game::OnlineGameMode mode) {
 void CoinNotEnoughDialog::OnWatchADClick() {
     // The coins belong to the player's module, so they come even if this dialog has gone.
     Services::Ad->ShowVideo(false, {Client::Ins->Player, [] { Client::Ins->Player->AddCoinByAd(AdCoin()); }},
-                            {this, [] { ModMenu::Ins->Back(true); }});
+                            {this, [this] { Close(); }});
 }
 
 void CoinNotEnoughDialog::OnPrimaryFieldClick() {
     ChooseFieldDialog::CurField = 0;
     if (!Client::Ins->data->ModeEnterReward.isEmpty())
         OnlineSelectBoard::JoinInDesk(_mode, Client::Ins->data->ModeEnterReward[0]);
-    ModMenu::Ins->Back(true);
+    // At once: the answer opens the table, and the field choice stays below it.
+    Close();
 }
 
 } // namespace UI

@@ -87,9 +87,11 @@ void OnlineSelectBoard::Awake() {
 
 void OnlineSelectBoard::OnUIShow() {
     searchNode->setVisible(false);
-    matchBtn->SetActive(true);
-    // A pooled lobby shows its match tab again even when that tab was the last one shown.
-    ShowMatch();
+    // Selecting the tab shows it; a pooled lobby whose match tab is still selected shows it again.
+    if (matchBtn->isActived)
+        ShowMatch();
+    else
+        matchBtn->SetActive(true);
     if (enterCostBamboo)
         enterCostBamboo->SetText("X" + QString::number(Defines::enterBambooPay));
     const QString rankCost = LocalizedUtil::t(LString::RankMode_Cost_Amount, Client::Ins->data->RankModeCost);
