@@ -306,3 +306,46 @@ TEST_F(LobbyTest, APlayerKickedOutForNotBeingReadyIsBackInTheLobby) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LobbyTest, TheLobbyItsDialogsAndTheWatchBoardFitInEveryLanguageAndBothShapes) {
+    server.Answer("Desk.GetList", JArray{LiveDesk(45, 4, 600, "Cao Cao", "Dai Yu")});
+    server.Answer("Desk.EnterWatch", JObject{{"id", 45},
+                                             {"state", int(GameState::Prepare)},
+                                             {"mode", 4},
+                                             {"watcher", 12},
+                                             {"myPlayer", Seat(31, 0, "Cao Cao")}});
+    for (const QString language : {"zh", "zht", "vi", "en"}) {
+        SCOPED_TRACE(language.toStdString());
+        Open({.options = {.server = server.Url()}, .language = language});
+        WaitForMainMenu();
+        OnlineSelectBoard::Show();
+        Settle();
+        for (const QSize shape : {Testing::Upright, Testing::OnItsSide}) {
+            Resize(shape);
+            const QString name =
+                "lobby-languages/" + language + (shape == Testing::Upright ? "-upright-" : "-sideways-");
+            SetCoins(50);
+            Press("matchTab");
+            Picture(name + "match");
+            Press("twentyMinutes");
+            Picture(name + "fields");
+            Press("field2");
+            Picture(name + "shortfall");
+            BackToLobby();
+            Press("localTab");
+            Picture(name + "local");
+            Press("watchTab");
+            Picture(name + "watch");
+            Press("liveDesk");
+            WaitFor("chatInput");
+            Advance(0.5);
+            Picture(name + "watching");
+            BackToLobby();
+        }
+        Resize(Testing::Upright);
+    }
+}
+
+} // namespace
