@@ -265,7 +265,7 @@ OnlineSelectBoard {
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
 
-            LocalCard { objectName: "againstComputer"; nameKey: "MAIN_BOARD_LOCAL"; icon: "computer"; handler: "OnLocalGameClick" }
+            LocalCard { objectName: "againstComputer"; nameKey: "ONLINE_SELECT_BOARD_COMPUTER"; icon: "computer"; handler: "OnLocalGameClick" }
             LocalCard { objectName: "twoPlayers"; nameKey: "LocalSelectBoard_ScrollView_Mask_content_Item_Frame_BG_Rect_Pattern_Top_Frame_Flag_Green_Label"; icon: "people"; handler: "OnTwoPlayersClick" }
         }
         Item { Layout.fillHeight: true; visible: local.visible }
