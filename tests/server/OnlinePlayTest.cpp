@@ -146,6 +146,21 @@ TEST_F(OnlinePlayTest, RefusesWrongMovesWithoutHarmToTheGame) {
     EXPECT_FALSE(red->HasPushed("Desk.OnWatchChatMsg"));
 }
 
+TEST_F(OnlinePlayTest, SpectatorsOfAWaitingDeskAreToldOfEachSeatTakenWithTheSeatItself) {
+    red = Visitor("device-red");
+    const JToken waiting = red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    const auto spectator = Visitor("device-watch");
+    spectator->Ask("Desk.EnterWatch", {{"deskid", waiting["id"]}});
+    black = Visitor("device-black");
+    black->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+
+    const JToken seat = spectator->Pushed("Desk.OnPlayerJoin")["P"];
+    EXPECT_EQ(seat["id"], black->Login["id"]);
+    EXPECT_EQ(seat["side"].OptInt(), 1);
+    EXPECT_TRUE(seat["player"].IsNone());
+    EXPECT_EQ(red->Pushed("Desk.OnPlayerJoin")["P"]["player"]["id"], black->Login["id"]);
+}
+
 TEST_F(OnlinePlayTest, RefusesTheMoveThatGoesOnWithAOneSidedPerpetualCheck) {
     StartGame();
     Play(PerpetualOpening + PerpetualCycle + PerpetualCycle);

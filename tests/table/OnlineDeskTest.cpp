@@ -11,6 +11,8 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "online/screens/ChooseFieldDialog.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
@@ -21,6 +23,7 @@
 #include "table/screens/HistoryDialog.h"
 #include "table/screens/PostInfoItem.h"
 #include "table/screens/RequestPraiseDialog.h"
+#include "table/screens/WatchBoard.h"
 #include "toolkit/Stage.h"
 #include "toolkit/Time.h"
 #include "toolkit/widgets/Button.h"
@@ -43,6 +46,12 @@ JObject Seat(int id, int side, bool ready = false) {
             {"avatar", 1},    {"side", side},
             {"ready", ready}, {"online", true},
             {"timeUsed", 0},  {"stepUsed", 0}};
+}
+
+/// A row of the lobby's list of live desks.
+JObject LiveDesk() {
+    return {{"id", 11},   {"mode", 3},      {"watcher", 1},
+            {"steps", 4}, {"playTime", 70}, {"players", JArray{Seat(MyID, 0), Seat(OppID, 1)}}};
 }
 
 JObject Desk(GameState state, const std::vector<int>& moves = {}, bool withOpponent = true) {
@@ -164,6 +173,10 @@ protected:
     Testing::ScriptedServer server;
     QList<QList<int>> scoreChanges;
     int callID = 100;
+
+    /// Feeds each push and reply as it should be and broken in every way, each on a screen of its own;
+    /// returns how many cases there were.
+    int FeedEachBroken(const std::vector<struct Feed>& feeds);
 };
 
 TEST_F(OnlineDeskTest, AGameByMovesAndPushesEndsInMateWithTheScoresOfTheServer) {
@@ -585,11 +598,14 @@ TEST_F(OnlineDeskTest, BeforeTheGameTheSeatsReadyUpAndTheStartPlaysOnTheSideTheS
 
 TEST_F(OnlineDeskTest, TheStartChargesARankDesksCostEvenDownToNothingAndAFriendDeskNothing) {
     const int cost = Client::Ins->data->RankModeCost;
+    // A coins desk pays the entry of the field chosen in the lobby.
+    UI::ChooseFieldDialog::CurField = 0;
+    const int entry = Client::Ins->data->ModeEnterCost[0];
     GameClient::ItemInfo& coins = *Client::Ins->Player->Me.Coin;
     for (const auto& [mode, before, after] : {std::tuple(OnlineGameMode::Rank, cost, 0),
                                               {OnlineGameMode::Rank, cost + 5, 5},
                                               {OnlineGameMode::Friend, cost, cost},
-                                              {OnlineGameMode::Normal10, cost, cost}}) {
+                                              {OnlineGameMode::Normal10, cost, cost - entry}}) {
         JObject desk = Desk(GameState::Prepare);
         desk["mode"] = int(mode);
         coins.SetAmount(before, false);
@@ -1135,129 +1151,21 @@ struct Feed {
     JObject good;
     /// A reply rather than a push: the request that the client is made to send.
     std::function<void()> ask = {};
+    /// The screen that takes it; the table at a running desk when none is given.
+    std::function<void()> open = {};
     /// The reply is a list of such objects.
-    bool inList = false;
+    bool listed = false;
     /// A reply that is a bare value rather than an object: `good` is then unused.
     std::optional<JToken> bare = std::nullopt;
 };
 
-TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
+int OnlineDeskTest::FeedEachBroken(const std::vector<Feed>& feeds) {
     for (const char* excused :
-         {"RPC处理发生异常", "RPC回调发生异常", "参数只能是整数或url", "is not legal here", "cannot be read",
-          "scoreChange", "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume",
-          "Not a desk", "The record has no", "not legal here", "no amount", "without a count"})
+         {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
+          "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
+          "A live desk without", "RPC回调发生异常", "The record has no", "not legal here", "no amount",
+          "without a count"})
         AllowLoggedError(excused);
-    const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
-    const auto openBook = [this](int tab) {
-        return [this, tab] {
-            UI::BookBoard::Show();
-            Settle();
-            UI::BookBoard::Ins->tabBtns[tab - 1]->SetActive(true);
-        };
-    };
-    // A record opens only from a book with no table above the menu.
-    const auto viewRecord = [this] {
-        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
-        server.Answer("Record.FetchList", JArray{RecordRow()});
-        UI::BookBoard::Show();
-        Settle();
-        WaitFor("records");
-        std::function<void(QQuickItem*)> open = [&](QQuickItem* item) {
-            if (auto* cell = qobject_cast<UI::PostInfoItem*>(item); cell && cell->isVisible())
-                cell->OnClick();
-            for (QQuickItem* child : item->childItems())
-                open(child);
-        };
-        open(Get("records"));
-    };
-    const auto collect = [] {
-        GameBoard::Ins->ViewRecord(MateReplay());
-        GameBoard::Ins->OnCollectClick();
-    };
-    // The daily endgame's replies, each asked of the day's record that a good answer brought.
-    GameClient::EndGameModule& endGame = *Client::Ins->EndGame;
-    const JObject daily{
-        {"day", 20517},    {"chessboard", R"({"FEN": "4k4/9/9/9/9/9/9/9/9/3K5 w", "moveList": []})"},
-        {"dailyTotal", 3}, {"dailyTimes", 1},
-        {"joinCount", 4},  {"passCount", 1},
-        {"local", ""},     {"localPass", 0}};
-    server.Answer("EndGame.Query", daily);
-    endGame.QueryEndGame({});
-    Settle();
-    ASSERT_TRUE(endGame.endGameInfo);
-    const std::shared_ptr<GameClient::EndGameInfo> today = endGame.endGameInfo;
-    const JObject rankRow{{"id", OppID}, {"name", "Bo"}, {"avatar", 1}, {"index", 1}, {"maxEndGameWin", 2}};
-    const auto move = [this] {
-        Sit(Desk(GameState::Playing));
-        Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
-    };
-    // A lost game whose score may be won back by a video, which then plays to its end.
-    const auto recoverScore = [this] {
-        Client::Ins->Player->today.OnlineGameOver["adTimes"] = 0;
-        Push("Game.OnFinish", JObject{{"result", 4}, {"winner", 1}, {"scoreChange", JArray{-16, 16}}});
-        Advance(1);
-        Click("recover");
-        Advance(6);
-    };
-    const auto askForRating = [] {
-        Client::Ins->Config->SupportReview = true;
-        UI::RequestPraiseDialog::winCount = 1;
-        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
-        UI::RequestPraiseDialog::Show();
-    };
-    const std::vector<Feed> feeds{
-        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
-        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{5, -5}}}},
-        {"Game.OnUndo", {{"side", 1}}},
-        {"Game.RequestAIMove", {{"side", 0}, {"depth", 1}}},
-        {"Game.OnRequestUndo", {}},
-        {"Game.OnRejectDraw", {}},
-        {"Desk.OnPlayerJoin", {{"player", Seat(OppID, 1, true)}}},
-        {"Desk.OnPlayerChangeReady", {{"ready", true}}},
-        {"Desk.OnPlayerLeave", {}},
-        {"Desk.OnPlayerDisconnect", {}},
-        {"Desk.OnStart", {{"side", 0}, {"recordID", 3}}},
-        {"Desk.OnWatcherChange", {{"count", 3}}},
-        {"Desk.OnChatMsgPreset", {{"id", 1}, {"uid", OppID}}},
-        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}},
-        {"Game.AddMove", {{"timeUsed", 5}}, move},
-        {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
-        {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
-        {"Record.FetchList", RecordRow(), openBook(1), true},
-        {"Record.FetchRecordList", RecordRow(), openBook(3), true},
-        {"Desk.GetList",
-         {{"id", 11},
-          {"mode", 3},
-          {"watcher", 2},
-          {"steps", 4},
-          {"playTime", 61},
-          {"players", JArray{Seat(OppID, 1)}}},
-         openBook(2),
-         true},
-        {"Follow.FetchRecord", RecordRow(),
-         [] { UI::HistoryDialog::Show(GameClient::FullPlayerInfo(Seat(OppID, 1))); }, true},
-        {"Record.ViewRecord",
-         {{"fen", ""}, {"moveList", JArray::From(MateLine)}, {"collect", true}},
-         viewRecord},
-        {"Record.Collect", {}, collect},
-        {"User.GetRewardCoinNew",
-         {},
-         [] { GameBoard::Ins->AddRewardCoinByServer(200); },
-         false,
-         JToken(2200)},
-        {"Desk.AddScoreByAd", {{"score", 984}, {"times", 1}}, recoverScore},
-        {"User.GetUserInfo", {{"id", MyID}, {"win", 29}, {"lose", 1}}, askForRating},
-        {"EndGame.Query", daily, [&] { endGame.QueryEndGame({}); }},
-        {"EndGame.StartGame", {{"nickname", "Bo"}, {"fastTime", 5}}, [&] { today->StartEndGame({}); }},
-        {"EndGame.Success",
-         {{"rank", 1}, {"passRate", 50}, {"firstToday", true}},
-         [&] { today->Success(9, {}); }},
-        {"EndGame.Fail", {{"passRate", 50}, {"friendPass", 0}}, [&] { today->Fail({}, {}); }},
-        {"EndGame.BuyTicket", {{"dailyTotal", 6}, {"coin", -450}}, [&] { today->BuyTimes({}); }},
-        {"EndGame.GetTotalRank",
-         {{"me", JObject{{"index", 0}, {"maxEndGameWin", 0}}}, {"list", JArray{rankRow}}},
-         [&] { endGame.GetTotalRank({}); }},
-    };
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
 
@@ -1316,9 +1224,12 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
         for (const JToken& param : variants(feed)) {
             SCOPED_TRACE((feed.action + " " + param.ToString()).toStdString());
             // Each case on a fresh desk, so that a move or a start that one case made does not hide the next.
-            Sit(Desk(GameState::Playing));
+            if (feed.open)
+                feed.open();
+            else
+                Sit(Desk(GameState::Playing));
             if (feed.ask) {
-                server.Answer(feed.action, feed.inList && param.IsObject() ? JToken(JArray{param}) : param);
+                server.Answer(feed.action, feed.listed && param.IsObject() ? JToken(JArray{param}) : param);
                 feed.ask();
                 Settle();
                 Advance(1);
@@ -1332,17 +1243,45 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
             } else {
                 Push(feed.action, param);
             }
-            // A record that cannot be read leaves the book without a table.
-            if (GameBoard::Ins)
+            if (Qiyo::Ins)
                 WaitForTurn();
             ++fed;
-            ASSERT_TRUE(Client::Ins && (GameBoard::Ins || feed.action == "Record.ViewRecord"));
+            if (!Client::Ins || (!feed.open && !GameBoard::Ins)) {
+                ADD_FAILURE() << "the client or its table is gone";
+                return fed;
+            }
         }
     }
+    return fed;
+}
+
+TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
+    const auto changeDesk = [] { GameBoard::Ins->onlinePanel->OnChangeDeskClick(); };
+    const auto move = [this] {
+        Sit(Desk(GameState::Playing));
+        Chess().AddMove(QiyoUtil::SRC(MateLine[0]), QiyoUtil::DST(MateLine[0]), false);
+    };
+    const std::vector<Feed> feeds{
+        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}},
+        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{5, -5}}}},
+        {"Game.OnUndo", {{"side", 1}}},
+        {"Game.RequestAIMove", {{"side", 0}, {"depth", 1}}},
+        {"Game.OnRequestUndo", {}},
+        {"Game.OnRejectDraw", {}},
+        {"Desk.OnPlayerJoin", {{"player", Seat(OppID, 1, true)}}},
+        {"Desk.OnPlayerChangeReady", {{"ready", true}}},
+        {"Desk.OnPlayerLeave", {}},
+        {"Desk.OnPlayerDisconnect", {}},
+        {"Desk.OnStart", {{"side", 0}, {"recordID", 3}}},
+        {"Desk.OnWatcherChange", {{"count", 3}}},
+        {"Desk.OnChatMsgPreset", {{"id", 1}, {"uid", OppID}}},
+        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}},
+        {"Game.AddMove", {{"timeUsed", 5}}, move},
+        {"Desk.Resume", Desk(GameState::Playing, {MateLine[0]}), [] { Qiyo::Ins->ResumeDesk(); }},
+        {"Desk.ChangeDesk", Desk(GameState::Prepare), changeDesk},
+    };
+    const int fed = FeedEachBroken(feeds);
     EXPECT_GT(fed, 200);
-    // The replies were asked for by what the player does.
-    for (const char* reply : {"User.GetRewardCoinNew", "Desk.AddScoreByAd", "User.GetUserInfo"})
-        EXPECT_GT(server.Count(reply), 10) << reply;
     // And the table still plays.
     Advance(1);
     Sit(Desk(GameState::Playing));
@@ -1350,6 +1289,195 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesLeaveTheClientRunning) {
     PlayMove(MateLine[0]);
     EXPECT_EQ(Chess().TotalMoves(), 1);
     EXPECT_TRUE(BoardMatchesPosition());
+}
+
+TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfTheLobbyAndTheWatchBoardLeaveTheClientRunning) {
+    // The lobby and the spectator's board, with no table open: in a game the player never sees them.
+    const auto alone = [] {
+        for (Lumo::UIGroup* open :
+             {GameBoard::Group.data(), UI::WatchBoard::Group.data(), UI::OnlineSelectBoard::Group.data()}) {
+            if (open) {
+                UI::ModMenu::Ins->BackTo(open);
+                UI::ModMenu::Ins->Back();
+            }
+        }
+    };
+    // Each case on a board set up again, as the table's are.
+    const auto watch = [this, alone] {
+        std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(OnlineGameMode::Normal10);
+        const DeskInfo desk(Desk(GameState::Playing));
+        if (UI::WatchBoard::Ins) {
+            Qiyo::GameInfo = info;
+            UI::WatchBoard::Ins->OnUIShowArgs(info, desk);
+        } else {
+            alone();
+            UI::WatchBoard::Show(info, desk);
+            WaitFor("chatInput");
+        }
+        Settle();
+    };
+    // The lobby stays open from one case to the next, on its watch tab.
+    const auto lobby = [] {
+        for (Lumo::UIGroup* open : {GameBoard::Group.data(), UI::WatchBoard::Group.data()}) {
+            if (open) {
+                UI::ModMenu::Ins->BackTo(open);
+                UI::ModMenu::Ins->Back();
+            }
+        }
+    };
+    const auto watchList = [this] {
+        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+        if (UI::OnlineSelectBoard::Group && Sees("refresh")) {
+            Click("refresh");
+            return;
+        }
+        UI::OnlineSelectBoard::Show();
+        Settle();
+        Click("watchTab");
+    };
+    const auto enterWatch = [this, watchList] {
+        server.Answer("Desk.GetList", JArray{LiveDesk()});
+        watchList();
+        Settle();
+        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+        Click("liveDesk");
+    };
+    const std::vector<Feed> feeds{
+        // The lobby.
+        {"Desk.GetPlayerCount",
+         {{"1", 1}, {"2", 2}, {"3", 3}, {"4", 4}},
+         [] { UI::OnlineSelectBoard::Show(); },
+         alone},
+        {"Desk.GetList", LiveDesk(), watchList, lobby, true},
+        {"Desk.EnterWatch", Desk(GameState::Playing), enterWatch, lobby},
+        // A spectator's board.
+        {"Desk.OnPlayerJoin", Seat(OppID, 1, true), {}, watch},
+        {"Desk.OnPlayerLeave", {{"side", 1}}, {}, watch},
+        {"Desk.OnPlayerChangeReadey", {{"side", 0}, {"ready", true}}, {}, watch},
+        {"Desk.OnPlayerDisConnect", {{"side", 1}}, {}, watch},
+        {"Desk.OnPlayerConnect", {{"side", 1}}, {}, watch},
+        {"Desk.OnStart", {{"recordID", 3}}, {}, watch},
+        {"Desk.OnWatchMsg", {{"id", 2}, {"uid", OppID}}, {}, watch},
+        {"Desk.OnWatcherChange", {{"count", 2}}, {}, watch},
+        {"Desk.OnWatchChatMsg", {{"user", Seat(OppID, 1)}, {"msg", "Hello"}}, {}, watch},
+        {"Desk.Reset", {{"players", JArray{Seat(MyID, 0, true), Seat(OppID, 1)}}}, {}, watch},
+        {"Game.OnAddMove", {{"mv", MateLine[0]}, {"timeUsed", 3}}, {}, watch},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 200);
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheRecordBookAndTheReplayLeaveTheClientRunning) {
+    const auto openBook = [this](int tab) {
+        return [this, tab] {
+            UI::BookBoard::Show();
+            Settle();
+            UI::BookBoard::Ins->tabBtns[tab - 1]->SetActive(true);
+        };
+    };
+    // A record opens only from a book with no table above the menu; one that cannot be read opens none.
+    const auto viewRecord = [this] {
+        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        server.Answer("Record.FetchList", JArray{RecordRow()});
+        UI::BookBoard::Show();
+        Settle();
+        WaitFor("records");
+        std::function<void(QQuickItem*)> open = [&](QQuickItem* item) {
+            if (auto* cell = qobject_cast<UI::PostInfoItem*>(item); cell && cell->isVisible())
+                cell->OnClick();
+            for (QQuickItem* child : item->childItems())
+                open(child);
+        };
+        open(Get("records"));
+    };
+    const auto collect = [] {
+        GameBoard::Ins->ViewRecord(MateReplay());
+        GameBoard::Ins->OnCollectClick();
+    };
+    const std::vector<Feed> feeds{
+        {"Record.FetchList", RecordRow(), openBook(1), {}, true},
+        {"Record.FetchRecordList", RecordRow(), openBook(3), {}, true},
+        {"Desk.GetList",
+         {{"id", 11},
+          {"mode", 3},
+          {"watcher", 2},
+          {"steps", 4},
+          {"playTime", 61},
+          {"players", JArray{Seat(OppID, 1)}}},
+         openBook(2),
+         {},
+         true},
+        {"Follow.FetchRecord",
+         RecordRow(),
+         [] { UI::HistoryDialog::Show(GameClient::FullPlayerInfo(Seat(OppID, 1))); },
+         {},
+         true},
+        {"Record.ViewRecord",
+         {{"fen", ""}, {"moveList", JArray::From(MateLine)}, {"collect", true}},
+         viewRecord,
+         [] {}},
+        {"Record.Collect", {}, collect},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 100);
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesAfterADesksGameLeaveTheClientRunning) {
+    // A lost game whose score may be won back by a video, which then plays to its end.
+    const auto recoverScore = [this] {
+        Client::Ins->Player->today.OnlineGameOver["adTimes"] = 0;
+        Push("Game.OnFinish", JObject{{"result", 4}, {"winner", 1}, {"scoreChange", JArray{-16, 16}}});
+        Advance(1);
+        Click("recover");
+        Advance(6);
+    };
+    const auto askForRating = [] {
+        Client::Ins->Config->SupportReview = true;
+        UI::RequestPraiseDialog::winCount = 1;
+        Tessel::Security::PrefstoreAES::SetLong(UI::RequestPraiseDialog::LastShowTime, 0);
+        UI::RequestPraiseDialog::Show();
+    };
+    const std::vector<Feed> feeds{
+        {"User.GetRewardCoinNew",
+         {},
+         [] { GameBoard::Ins->AddRewardCoinByServer(200); },
+         {},
+         false,
+         JToken(2200)},
+        {"Desk.AddScoreByAd", {{"score", 984}, {"times", 1}}, recoverScore},
+        {"User.GetUserInfo", {{"id", MyID}, {"win", 29}, {"lose", 1}}, askForRating},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 30);
+    // The replies were asked for by what the player does.
+    for (const char* reply : {"User.GetRewardCoinNew", "Desk.AddScoreByAd", "User.GetUserInfo"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheDailyEndgameLeaveTheClientRunning) {
+    // Each asked of the day's record that a good answer brought.
+    GameClient::EndGameModule& endGame = *Client::Ins->EndGame;
+    const JObject daily{
+        {"day", 20517},    {"chessboard", R"({"FEN": "4k4/9/9/9/9/9/9/9/9/3K5 w", "moveList": []})"},
+        {"dailyTotal", 3}, {"dailyTimes", 1},
+        {"joinCount", 4},  {"passCount", 1},
+        {"local", ""},     {"localPass", 0}};
+    server.Answer("EndGame.Query", daily);
+    endGame.QueryEndGame({});
+    Settle();
+    ASSERT_TRUE(endGame.endGameInfo);
+    const std::shared_ptr<GameClient::EndGameInfo> today = endGame.endGameInfo;
+    const JObject rankRow{{"id", OppID}, {"name", "Bo"}, {"avatar", 1}, {"index", 1}, {"maxEndGameWin", 2}};
+    const std::vector<Feed> feeds{
+        {"EndGame.Query", daily, [&] { endGame.QueryEndGame({}); }},
+        {"EndGame.StartGame", {{"nickname", "Bo"}, {"fastTime", 5}}, [&] { today->StartEndGame({}); }},
+        {"EndGame.Success",
+         {{"rank", 1}, {"passRate", 50}, {"firstToday", true}},
+         [&] { today->Success(9, {}); }},
+        {"EndGame.Fail", {{"passRate", 50}, {"friendPass", 0}}, [&] { today->Fail({}, {}); }},
+        {"EndGame.BuyTicket", {{"dailyTotal", 6}, {"coin", -450}}, [&] { today->BuyTimes({}); }},
+        {"EndGame.GetTotalRank",
+         {{"me", JObject{{"index", 0}, {"maxEndGameWin", 0}}}, {"list", JArray{rankRow}}},
+         [&] { endGame.GetTotalRank({}); }},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 100);
 }
 
 } // namespace

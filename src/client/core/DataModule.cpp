@@ -19,6 +19,12 @@ void DataModule::Init(const JObject& db, Toolkit::Callback<> cb) {
     ModeEnterReward = Row("ModeEnterReward");
     ModeEnterCostMax = Row("ModeEnterCostMax");
     ModeEnterCostMin = Row("ModeEnterCostMin");
+    // A field is an index of all four rows, so they must agree on how many there are.
+    for (const auto& [key, row] :
+         {std::pair("ModeEnterReward", &ModeEnterReward), std::pair("ModeEnterCostMin", &ModeEnterCostMin),
+          std::pair("ModeEnterCostMax", &ModeEnterCostMax)})
+        if (row->size() != ModeEnterCost.size())
+            Refuse(key, "has another number of fields than ModeEnterCost");
     BuyDeskCoin = Row("BuyDeskCoin");
     RankModeCost = Row("RankModeCost").first();
     RankTicketCost = Row("RankTicketCost").first();

@@ -17,6 +17,8 @@ public:
     QList<int> ModeEnterCostMin;
     /// 0 or less where there is no upper limit.
     QList<int> ModeEnterCostMax;
+    /// How many coin fields there are: the length of each of those four.
+    int FieldCount() const { return int(ModeEnterCost.size()); }
     QList<int> BuyDeskCoin;
     int RankModeCost = 0;
     int RankTicketCost = 0;

@@ -12,6 +12,7 @@
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "online/screens/RankDialog.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/ShopModule.h"
@@ -118,6 +119,10 @@ void MainBoard::OnEndGameClick() {
 
 void MainBoard::OnRankListClick() {
     RankDialog::Show();
+}
+
+void MainBoard::OnBattleSelectClick() {
+    OnlineSelectBoard::Show();
 }
 
 } // namespace UI

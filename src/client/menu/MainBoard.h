@@ -38,6 +38,7 @@ public:
     Q_INVOKABLE void OnBookClick();
     Q_INVOKABLE void OnEndGameClick();
     Q_INVOKABLE void OnRankListClick();
+    Q_INVOKABLE void OnBattleSelectClick();
 
 private:
     void ComeToFront();

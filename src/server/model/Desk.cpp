@@ -116,7 +116,7 @@ Seat Desk::Occupied(int side) const {
 void Desk::SitDown(int player) {
     const int side = SeatAt(0) ? 1 : 0;
     _world.Db.Run("INSERT INTO seat (desk, side, player) VALUES (?, ?, ?)", {_id, side, player});
-    ToAll("Desk.OnPlayerJoin", {{"player", SeatToJson(*SeatAt(side))}}, player);
+    TellJoin(side, player);
     Settle();
 }
 
@@ -125,8 +125,15 @@ void Desk::SitDownRobot() {
     const int avatar = 1 + QRandomGenerator::global()->bounded(Rules::AvatarCount);
     _world.Db.Run("INSERT INTO seat (desk, side, robot_name, robot_avatar, ready) VALUES (?, ?, ?, ?, 1)",
                   {_id, side, RandomNickname(Language::en), avatar});
-    ToAll("Desk.OnPlayerJoin", {{"player", SeatToJson(*SeatAt(side))}});
+    TellJoin(side, 0);
     Settle();
+}
+
+void Desk::TellJoin(int side, int except) {
+    // Players hear of the seat under "player", spectators get the seat itself.
+    const JObject seat = SeatToJson(*SeatAt(side));
+    ToPlayers("Desk.OnPlayerJoin", {{"player", seat}}, except);
+    ToWatchers("Desk.OnPlayerJoin", seat);
 }
 
 void Desk::Leave(int player) {

@@ -89,6 +89,8 @@ private:
     /// Sends to the seated people, but not to `except`.
     void ToPlayers(const QString& action, const JObject& params, int except = 0);
     void ToWatchers(const QString& action, const JObject& params);
+    /// Someone sat down on `side`; `except` is told by the answer to its own request.
+    void TellJoin(int side, int except);
     void ToAll(const QString& action, const JObject& params, int except = 0);
     void PushWatcherCount();
     std::vector<int> Watchers() const;

@@ -160,6 +160,8 @@ private:
     void SetMySide(int side);
     void ShowWatchers(const QString& count);
     void ClearReadiness();
+    /// The entry of a game at the desk, which the start of each game takes from the player's coins.
+    void PayEntry();
 
     // The daily endgame (GameBoardDaily.cpp).
     void SetUpDaily();

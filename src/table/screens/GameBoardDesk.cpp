@@ -11,6 +11,8 @@
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "game/screens/Qiyo.h"
+#include "online/screens/ChooseFieldDialog.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "social/model/PlayerModule.h"
@@ -200,9 +202,7 @@ void GameBoard::OnStart(const RPCReq& req) {
     const int recordID = RequiredInt(param, "recordID");
     if (!IsSide(side))
         throw std::invalid_argument("\"side\" is neither 0 nor 1");
-    // The other modes' stakes are those of the field chosen in the lobby.
-    if (deskInfo && deskInfo->mode == Game::OnlineGameMode::Rank && Client::Ins->Player->Me.Coin)
-        Client::Ins->Player->Me.Coin->ChangeAmount(-Client::Ins->data->RankModeCost, true);
+    PayEntry();
     SetMySide(side);
     if (deskInfo) {
         deskInfo->recordID = recordID;
@@ -211,6 +211,20 @@ void GameBoard::OnStart(const RPCReq& req) {
     chess->StartGame(gameInfo, std::nullopt);
     onlinePanel->setVisible(false);
     ClearReadiness();
+}
+
+void GameBoard::PayEntry() {
+    GameClient::ItemInfo* coins = Client::Ins->Player->Me.Coin;
+    if (!deskInfo || !coins || deskInfo->mode == Game::OnlineGameMode::Friend)
+        return;
+    const DataModule& data = *Client::Ins->data;
+    // A coin desk costs the entry of the field chosen in the lobby; without one nothing is charged.
+    const int field = ChooseFieldDialog::CurField;
+    const bool rank = deskInfo->mode == Game::OnlineGameMode::Rank;
+    if (!rank && !ChooseFieldDialog::IsField(field))
+        return;
+    // Holding exactly the cost leaves nothing, which is still paid.
+    coins->ChangeAmount(-(rank ? data.RankModeCost : data.ModeEnterCost[field]), true);
 }
 
 void GameBoard::ClearReadiness() {
@@ -224,7 +238,7 @@ void GameBoard::ClearReadiness() {
 void GameBoard::OnKickout(const RPCReq&) {
     StatEvent::联机对战_准备超时.Trigger({{"模式", deskInfo ? Game::ToString(deskInfo->mode) : QString()}});
     CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_KICKOUT));
-    ModMenu::Ins->BackTo(MainBoard::Group, true);
+    ModMenu::Ins->BackTo(OnlineSelectBoard::Group ? OnlineSelectBoard::Group : MainBoard::Group, true);
 }
 
 void GameBoard::OnWatcherChange(const RPCReq& req) {

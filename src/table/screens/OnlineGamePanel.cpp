@@ -72,8 +72,8 @@ void OnlineGamePanel::SetShowAdTimes(int count) {
 void OnlineGamePanel::SetMatching(bool matching) {
     oppMatchingNode->setVisible(matching);
     const bool buttons = !AutoReadyDesk();
-    changeDeskNode->setVisible(buttons);
-    changeReadyNode->setVisible(buttons);
+    Toolkit::SetActive(changeDeskNode, buttons);
+    Toolkit::SetActive(changeReadyNode, buttons);
 }
 
 void OnlineGamePanel::AutoReady() {

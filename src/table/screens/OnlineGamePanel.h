@@ -9,8 +9,9 @@ namespace UI {
 class OnlineGamePanel : public Toolkit::Node {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* oppMatchingNode MEMBER oppMatchingNode REQUIRED)
-    Q_PROPERTY(QQuickItem* changeDeskNode MEMBER changeDeskNode REQUIRED)
-    Q_PROPERTY(QQuickItem* changeReadyNode MEMBER changeReadyNode REQUIRED)
+    // A spectator's panel has neither button.
+    Q_PROPERTY(QQuickItem* changeDeskNode MEMBER changeDeskNode)
+    Q_PROPERTY(QQuickItem* changeReadyNode MEMBER changeReadyNode)
 
 public:
     void SetMatching(bool matching);

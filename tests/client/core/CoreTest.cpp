@@ -66,6 +66,16 @@ TEST_F(CoreTest, ABrokenMiscConfigStopsWithTheRowsName) {
     EXPECT_THAT(failure(adding(JObject{{"Key", "BuyDeskCoin"}, {"Value", "1"}})),
                 HasSubstr("BuyDeskCoin is there twice"));
     EXPECT_THAT(failure([](JArray rows) { rows.Clear(); }), HasSubstr("CreateCostCoin is missing"));
+    // A field is an index of every field row, so a row that is one short would be read past its end.
+    const auto shortening = [](const QString& key) {
+        return [key](JArray rows) {
+            for (int i = 0; i < rows.Count(); ++i)
+                if (rows[i]["Key"].OptString() == key)
+                    rows[i].AsObject()["Value"] = "100,3000";
+        };
+    };
+    for (const QString key : {"ModeEnterReward", "ModeEnterCostMin", "ModeEnterCostMax"})
+        EXPECT_THAT(failure(shortening(key)), HasSubstr(key.toStdString() + " has another number of fields"));
 }
 
 TEST_F(CoreTest, TitlesChangeAtTheirBounds) {

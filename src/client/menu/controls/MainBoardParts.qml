@@ -27,6 +27,14 @@ MainBoard {
             focusItem.firstFocus: true
         }
         ModeCard {
+            id: onlineGame
+            key: "MAIN_BOARD_ONLINE"
+            noteKey: "MAIN_BOARD_ONLINE_NOTE"
+            piece: "Piece301/rk"
+            handler: "OnBattleSelectClick"
+            target: board
+        }
+        ModeCard {
             id: endGame
             key: "MAIN_BOARD_ENDGAME"
             noteKey: "MAIN_BOARD_ENDGAME_NOTE"
