@@ -11,10 +11,10 @@
 #include "framework/store/Utils.h"
 #include "framework/store/WebAddress.h"
 #include "host/DesktopHost.h"
+#include "online/screens/ChooseFieldDialog.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "server/EmbeddedServer.h"
-#include "table/model/CoinFields.h"
 #include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/Files.h"
 #include "toolkit/Stage.h"
@@ -69,7 +69,7 @@ Application::~Application() {
     GameClient::NativeModule::SetRuntime(nullptr);
     GameClient::TolvoLogin::Reset();
     ClientConfig::LaunchValues = {};
-    UI::CoinFields::SetCurrent(-1);
+    UI::ChooseFieldDialog::CurField = 0;
     UI::RequestPraiseDialog::winCount = 0;
 }
 

@@ -987,7 +987,7 @@ TEST_F(OnlineResultTest, AnotherGameAtTheDeskOrAFieldThatSuitsTheCoins) {
     Settle();
     EXPECT_EQ(LastSent("Desk.ChangeDeskCoin").ToString(), JObject({{"coin", 4000}}).ToString());
     EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1);
-    EXPECT_EQ(UI::CoinFields::Current(), 2);
+    EXPECT_EQ(UI::ChooseFieldDialog::CurField, 2);
 
     // Refusing the offer leaves the desk and the table.
     SetCoins(25000);
@@ -1061,6 +1061,31 @@ TEST_F(OnlineResultTest, TheGameIsCollectedOnce) {
     Settle();
     EXPECT_TRUE(Sees(Text(LString::GameRecord_Collected)));
     EXPECT_EQ(server.Count("Record.Collect"), 1);
+}
+
+TEST_F(OnlineResultTest, ReviewLeavesTheDeskAndReplaysTheGameWithItsPlayers) {
+    // The signed-in player is given as null; the other comes as the server keeps it.
+    server.Answer("Record.ViewRecord", JObject{{"fen", ""},
+                                               {"moveList", JArray::From(MateLine)},
+                                               {"collect", true},
+                                               {"result", "Mate"},
+                                               {"winner", 0},
+                                               {"players", JArray{JToken(nullptr), Seat(OppID, 1)}}});
+    EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 0, {16, -16});
+    Click("review");
+    Settle();
+    EXPECT_EQ(server.Count("Desk.Leave"), 1);
+    EXPECT_EQ(LastSent("Record.ViewRecord").ToString(), JObject({{"id", 31}, {"full", true}}).ToString());
+    WaitForTurn();
+    EXPECT_FALSE(Sees("OnlineGameOverDialog"));
+    ASSERT_TRUE(GameBoard::Ins);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->Mode, GameMode::ViewRecord);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->Record->RecordID, 31);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->MyPlayer.ID, MyID);
+    ASSERT_TRUE(GameBoard::Ins->gameInfo->OppPlayer);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->OppPlayer->ID, OppID);
+    EXPECT_TRUE(Sees("unCollect")) << "the server says the record is collected";
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove")) << "the desk is let go";
 }
 
 TEST_F(OnlineResultTest, AWinnerIsAskedForARatingByTheRulesOfItsRounds) {

@@ -18,6 +18,7 @@
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "online/model/RankService.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
@@ -247,8 +248,8 @@ void NetworkModule::TakeUpDesk(bool hasDesk, bool first) {
     const bool atDesk = table && table->gameInfo && table->gameInfo->Mode == Game::GameMode::OnlinePvp;
     if (!hasDesk) {
         // The game that the table shows is over or gone on the server.
-        if (atDesk && UI::MainBoard::Group)
-            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        if (atDesk)
+            UI::OnlineSelectBoard::BackToLobby();
         return;
     }
     if (first) {

@@ -3,7 +3,6 @@
 
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
-#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -11,6 +10,7 @@
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "game/screens/Qiyo.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "platform/analytics/StatEvent.h"
 #include "table/screens/GameBoard.h"
 #include "toolkit/FrameLoop.h"
@@ -197,8 +197,7 @@ void Qiyo::ResumeDesk() {
                                // Its end never reached this table, which has nothing
                                // left to show.
                                UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
-                               if (UI::MainBoard::Group)
-                                   UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                               UI::OnlineSelectBoard::BackToLobby();
                                return;
                            } else if (table) {
                                table->RefreshDialog(table->gameInfo, desk, std::nullopt);
@@ -220,8 +219,7 @@ void Qiyo::OnResumeFailed(const RPCResp& resp) {
     // The server keeps saying that this player has no desk: there is no game left to show.
     _resumeFailures = 0;
     UI::CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ENDED_AWAY));
-    if (UI::MainBoard::Group)
-        UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+    UI::OnlineSelectBoard::BackToLobby();
 }
 
 void Qiyo::OnAddMove(const RPCReq& req) {

@@ -10,6 +10,7 @@
 #include "online/screens/OnlineSelectBoard.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/PlayerModule.h"
+#include "table/model/CoinFields.h"
 
 namespace UI {
 
@@ -26,12 +27,8 @@ int MyCoins() {
 
 } // namespace
 
-bool ChooseFieldDialog::IsField(int field) {
-    return field >= 0 && field < Client::Ins->data->FieldCount();
-}
-
 QString ChooseFieldDialog::GetCoinLimitStr(int i) {
-    if (!IsField(i))
+    if (!CoinFields::IsField(i))
         return {};
     const DataModule& data = *Client::Ins->data;
     const int min = data.ModeEnterCostMin[i];
@@ -49,7 +46,7 @@ void ChooseFieldDialog::OnUIShowArgs(Game::OnlineGameMode mode) {
     _mode = mode;
     const DataModule& data = *Client::Ins->data;
     for (int i = 0; i < int(costText.size()); ++i) {
-        costText[i]->SetText(IsField(i) ? QString::number(data.ModeEnterCost[i]) : QString());
+        costText[i]->SetText(CoinFields::IsField(i) ? QString::number(data.ModeEnterCost[i]) : QString());
         if (i < int(coinLimitText.size()))
             coinLimitText[i]->SetText(GetCoinLimitStr(i));
     }
@@ -64,7 +61,7 @@ void ChooseFieldDialog::OnFieldClick(const QString& field) {
 }
 
 void ChooseFieldDialog::OnFieldClick(int field) {
-    if (!IsField(field))
+    if (!CoinFields::IsField(field))
         return;
     CurField = field;
     const DataModule& data = *Client::Ins->data;
@@ -84,23 +81,12 @@ void ChooseFieldDialog::OnFieldClick(int field) {
 }
 
 void ChooseFieldDialog::OnQuickStartClick() {
-    const DataModule& data = *Client::Ins->data;
-    const int coins = MyCoins();
-    int field = data.FieldCount() - 1;
-    while (field > 0 && data.ModeEnterCostMin[field] > coins)
-        --field;
-    OnFieldClick(std::max(field, 0));
+    OnFieldClick(CoinFields::ForCoins(MyCoins()));
 }
 
 bool ChooseFieldDialog::CheckCanEnter() const {
-    const DataModule& data = *Client::Ins->data;
-    const int coins = MyCoins();
-    if (IsField(CurField)) {
-        const int min = data.ModeEnterCostMin[CurField];
-        const int max = data.ModeEnterCostMax[CurField];
-        if (coins >= min && (coins <= max || max <= 0))
-            return true;
-    }
+    if (CoinFields::Admits(CurField, MyCoins()))
+        return true;
     CommonTip::Show(LocalizedUtil::t(LString::UI_CHOOSEFIELDDIALOG_CHECKCANENTER));
     return false;
 }

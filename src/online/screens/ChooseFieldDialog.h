@@ -22,8 +22,6 @@ public:
     /// game whose stake is no field's.
     static inline int CurField = 0;
 
-    /// Whether `field` is one of the field tables' indexes; -1 never is.
-    static bool IsField(int field);
     /// The coins a player of the field may hold: "3000~200000", or with no upper limit "20000 or more".
     static QString GetCoinLimitStr(int i);
 

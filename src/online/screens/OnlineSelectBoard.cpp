@@ -4,6 +4,7 @@
 #include "client/core/DataModule.h"
 #include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -11,11 +12,13 @@
 #include "game/model/DeskInfo.h"
 #include "game/model/GameInfo.h"
 #include "online/screens/ChooseFieldDialog.h"
+#include "online/screens/RankDialog.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/LocalSelectBoard.h"
+#include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/Format.h"
 #include "toolkit/Log.h"
 #include "toolkit/Time.h"
@@ -92,6 +95,8 @@ void OnlineSelectBoard::OnUIShow() {
         ShowMatch();
     else
         matchBtn->SetActive(true);
+    // The rating prompt decides for itself whether its time has come.
+    RequestPraiseDialog::Show();
     if (enterCostBamboo)
         enterCostBamboo->SetText("X" + QString::number(Defines::enterBambooPay));
     const QString rankCost = LocalizedUtil::t(LString::RankMode_Cost_Amount, Client::Ins->data->RankModeCost);
@@ -248,6 +253,15 @@ void OnlineSelectBoard::OnLocalGameClick() {
 
 void OnlineSelectBoard::OnTwoPlayersClick() {
     GameBoard::Show(Game::GameInfo::LocalPvp(), std::nullopt, std::nullopt);
+}
+
+void OnlineSelectBoard::BackToLobby() {
+    if (Group || MainBoard::Group)
+        ModMenu::Ins->BackTo(Group ? Group : MainBoard::Group);
+}
+
+void OnlineSelectBoard::OnRankClick() {
+    RankDialog::Show();
 }
 
 } // namespace UI

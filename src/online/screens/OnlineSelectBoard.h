@@ -40,6 +40,9 @@ public:
     static inline QPointer<Lumo::UIGroup> Group;
 
     static void Show();
+    /// Closes whatever stands above the lobby, or above the main menu when no lobby is open: where a player
+    /// goes whose desk is gone.
+    static void BackToLobby();
     /// The one way into a desk of the server: asks for a seat and opens the table at the desk it gives.
     /// A refusal opens and closes nothing.
     static void JoinInDesk(Game::OnlineGameMode mode, int reward);
@@ -60,6 +63,7 @@ public:
     Q_INVOKABLE void OnSearchItemClick(const QString& arg);
     Q_INVOKABLE void OnLocalGameClick();
     Q_INVOKABLE void OnTwoPlayersClick();
+    Q_INVOKABLE void OnRankClick();
 
     OnlineGameModeFilter searchModeFilter = OnlineGameModeFilter::All;
 

@@ -279,4 +279,12 @@ OnlineSelectBoard {
 
         MenuBackBtn {}
     }
+    IconButton {
+        objectName: "lobbyRank"
+        x: parent.width - width - Theme.gapLarge
+        y: parent.height - height - Theme.gapLarge
+        key: "MAIN_BOARD_RANK"
+        icon: "trophy"
+        handler: "OnRankClick"
+    }
 }

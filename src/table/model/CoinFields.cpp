@@ -9,22 +9,19 @@ namespace UI {
 
 namespace {
 
-int current = -1;
-
 const DataModule& Tables() {
     return *GameClient::Client::Ins->data;
 }
 
-bool IsField(int field) {
-    return field >= 0 && field < CoinFields::Count();
-}
-
 } // namespace
 
+// The data refuses field tables of unequal lengths when it loads.
 int CoinFields::Count() {
-    const DataModule& data = Tables();
-    return int(
-        std::min({data.ModeEnterReward.size(), data.ModeEnterCostMin.size(), data.ModeEnterCostMax.size()}));
+    return Tables().FieldCount();
+}
+
+bool CoinFields::IsField(int field) {
+    return field >= 0 && field < Count();
 }
 
 int CoinFields::OfStake(int stake) {
@@ -49,14 +46,6 @@ int CoinFields::ForCoins(int coins) {
 
 int CoinFields::Stake(int field) {
     return IsField(field) ? Tables().ModeEnterReward[field] : 0;
-}
-
-int CoinFields::Current() {
-    return current;
-}
-
-void CoinFields::SetCurrent(int field) {
-    current = field;
 }
 
 } // namespace UI

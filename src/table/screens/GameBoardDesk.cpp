@@ -4,7 +4,6 @@
 #include "client/core/DataModule.h"
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
-#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
@@ -221,7 +220,7 @@ void GameBoard::PayEntry() {
     // A coin desk costs the entry of the field chosen in the lobby; without one nothing is charged.
     const int field = ChooseFieldDialog::CurField;
     const bool rank = deskInfo->mode == Game::OnlineGameMode::Rank;
-    if (!rank && !ChooseFieldDialog::IsField(field))
+    if (!rank && !CoinFields::IsField(field))
         return;
     // Holding exactly the cost leaves nothing, which is still paid.
     coins->ChangeAmount(-(rank ? data.RankModeCost : data.ModeEnterCost[field]), true);
@@ -238,7 +237,7 @@ void GameBoard::ClearReadiness() {
 void GameBoard::OnKickout(const RPCReq&) {
     StatEvent::联机对战_准备超时.Trigger({{"模式", deskInfo ? Game::ToString(deskInfo->mode) : QString()}});
     CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_KICKOUT));
-    ModMenu::Ins->BackTo(OnlineSelectBoard::Group ? OnlineSelectBoard::Group : MainBoard::Group, true);
+    OnlineSelectBoard::BackToLobby();
 }
 
 void GameBoard::OnWatcherChange(const RPCReq& req) {
@@ -308,7 +307,7 @@ void GameBoard::OnDeskGameEnd(const QList<int>& scoreChange, int reward) {
     default: {
         // The stake goes to the winner, and half of it to each player of a draw; the server pays it.
         const int stake = deskInfo->myPlayer ? std::max(deskInfo->myPlayer->Coin, 0) : 0;
-        CoinFields::SetCurrent(CoinFields::OfStake(stake));
+        ChooseFieldDialog::CurField = CoinFields::OfStake(stake);
         reward = won ? stake : chess->Result == Game::GameResult::Draw ? stake / 2 : 0;
         if (reward > 0)
             AddRewardCoinByServer(reward);

@@ -5,7 +5,6 @@
 #include "client/core/Defines.h"
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
-#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonDialog.h"
@@ -13,13 +12,17 @@
 #include "framework/ui/media/AudioManager.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "game/screens/Qiyo.h"
+#include "online/screens/ChooseFieldDialog.h"
+#include "online/screens/OnlineSelectBoard.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
+#include "table/model/RecordDetail.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/PostInfoItem.h"
 #include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Log.h"
@@ -180,7 +183,7 @@ void OnlineGameOverDialog::OnCloseClick() {
     StatEvent::联机结算_关闭.Trigger(ModeParam());
     if (RankDesk()) {
         Client::Ins->Network->Req("Desk.Leave");
-        ModMenu::Ins->BackTo(MainBoard::Group);
+        OnlineSelectBoard::BackToLobby();
         RequestPraiseDialog::Show();
         return;
     }
@@ -213,11 +216,11 @@ bool OnlineGameOverDialog::CheckCoinInArea() {
     if (gameInfo && gameInfo->Mode == GameMode::StallGame)
         return true;
     const int coins = Client::Ins->Player->Me.Coin ? Client::Ins->Player->Me.Coin->Amount : 0;
-    const int field = CoinFields::Current();
+    const int field = ChooseFieldDialog::CurField;
     // A desk of no field has no window of coins to keep to.
     if (field < 0 || CoinFields::Admits(field, coins))
         return true;
-    CoinFields::SetCurrent(CoinFields::ForCoins(coins));
+    ChooseFieldDialog::CurField = CoinFields::ForCoins(coins);
     CommonDialog::Confirm(LocalizedUtil::t(LString::UI_ONLINEGAMEOVERDIALOG_CHECKCOININAREA),
                           {GameBoard::Ins,
                            [] {
@@ -225,7 +228,7 @@ bool OnlineGameOverDialog::CheckCoinInArea() {
                                    Qiyo::Ins->Clean();
                                Client::Ins->Network->Req(
                                    "Desk.ChangeDeskCoin",
-                                   {{"coin", CoinFields::Stake(CoinFields::Current())}},
+                                   {{"coin", CoinFields::Stake(ChooseFieldDialog::CurField)}},
                                    {GameBoard::Ins, [](const RPCResp& resp) {
                                         if (!resp.Success() || !GameBoard::Ins)
                                             return;
@@ -296,6 +299,32 @@ void OnlineGameOverDialog::OnCollectClick() {
                                    info->Collect = true;
                                    collected();
                                }});
+}
+
+void OnlineGameOverDialog::OnReviewClick() {
+    if (!deskInfo)
+        return;
+    const int recordId = deskInfo->recordID;
+    Client::Ins->Network->Req("Desk.Leave", JObject(), {}, {.block = false});
+    // The table outlives this dialog, which the replay closes.
+    Client::Ins->Network->Req(
+        "Record.ViewRecord", {{"id", recordId}, {"full", true}},
+        {GameBoard::Ins, [recordId](const RPCResp& resp) {
+             if (!resp.Success() || !GameBoard::Ins)
+                 return;
+             const std::optional<RecordDetail> detail = RecordDetail::Read(resp.Ret, true);
+             if (!detail)
+                 return;
+             auto record = std::make_shared<Game::QiyoRecord>(detail->fen, detail->moveList, detail->result,
+                                                              detail->winner);
+             record->RecordID = recordId;
+             const JArray players = detail->players.OptArray();
+             const auto player = [&](int side) {
+                 return PostInfoItem::PlayerOfEntry(side < players.Count() ? players.At(side) : JToken());
+             };
+             GameBoard::Ins->ViewRecord(
+                 Game::GameInfo::ViewRecord(std::move(record), player(0), player(1), detail->collect));
+         }});
 }
 
 } // namespace UI

@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void OnAdClick();
     Q_INVOKABLE void OnAdAddScoreClick();
     Q_INVOKABLE void OnCollectClick();
+    /// Leaves the desk and turns the table into a replay of the game just played.
+    Q_INVOKABLE void OnReviewClick();
 
 private:
     void ShowResult();

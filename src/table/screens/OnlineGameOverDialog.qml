@@ -130,13 +130,20 @@ OnlineGameOverDialog {
 
                     SecondaryButton {
                         id: collect
-                        Layout.preferredWidth: 240
+                        Layout.preferredWidth: 200
                         key: "ONLINE_GAME_OVER_COLLECT"
                         handler: "OnCollectClick"
                     }
+                    SecondaryButton {
+                        objectName: "review"
+                        Layout.preferredWidth: 200
+                        key: "ONLINE_GAME_OVER_REVIEW"
+                        icon: "book"
+                        handler: "OnReviewClick"
+                    }
                     PrimaryButton {
                         id: restart
-                        Layout.preferredWidth: 240
+                        Layout.preferredWidth: 200
                         key: "LOCAL_GAME_OVER_RESTART"
                         icon: "restart"
                         handler: "OnRestartClick"

@@ -11,6 +11,7 @@
 #include "table/model/RecordDetail.h"
 #include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
+#include "table/screens/WatchBoard.h"
 
 #include <array>
 
@@ -137,10 +138,12 @@ void PostInfoItem::ReportView() {
 }
 
 void PostInfoItem::OnClick() {
-    if (mode != RecordRow)
+    if (mode == DeskRow) {
+        WatchBoard::EnterWatch(id, Game::OnlineGameMode(modeFilter));
         return;
-    // A replay would take the place of the game on the table.
-    if (GameBoard::Ins) {
+    }
+    // A replay would take the place of the game on the table, or of the watched one.
+    if (GameBoard::Ins || WatchBoard::Ins) {
         CommonTip::Show(LocalizedUtil::t(LString::POST_INFO_ITEM_ON_CLICK));
         return;
     }

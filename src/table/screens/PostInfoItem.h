@@ -22,7 +22,6 @@ class PostInfoItem : public CellOf<JObject> {
     Q_PROPERTY(Toolkit::Label* timeText MEMBER timeText REQUIRED)
     Q_PROPERTY(QQmlListProperty<UI::PlayerIconItem> playerList READ PlayerList REQUIRED)
     Q_PROPERTY(QColor resultColor READ ResultColor NOTIFY shown)
-    Q_PROPERTY(bool opensReplay READ OpensReplay NOTIFY shown)
 
 public:
     enum Mode { RecordRow = 1, DeskRow = 2 };
@@ -61,7 +60,6 @@ private:
     static void ReportView();
     QQmlListProperty<PlayerIconItem> PlayerList() { return {this, &playerList}; }
     QColor ResultColor() const { return _resultColor; }
-    bool OpensReplay() const { return mode == RecordRow; }
 
     Toolkit::Label* viewText = nullptr;
     Toolkit::Label* resultText = nullptr;

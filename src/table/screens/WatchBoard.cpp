@@ -11,6 +11,7 @@
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
 #include "table/screens/WatchListItem.h"
+#include "toolkit/Log.h"
 
 #include <stdexcept>
 
@@ -59,6 +60,24 @@ void WatchBoard::Show(std::shared_ptr<Game::GameInfo> gameInfo, Game::DeskInfo d
 
 QString WatchBoard::ModeName() {
     return Ins && Ins->deskInfo ? Game::ToString(Ins->deskInfo->mode) : QString();
+}
+
+void WatchBoard::EnterWatch(int deskId, Game::OnlineGameMode mode) {
+    // Watching is what the player asked for, so it begins even if the list has moved on meanwhile.
+    Client::Ins->Network->Req("Desk.EnterWatch", {{"deskid", deskId}},
+                              {Client::Ins->Network, [mode](const RPCResp& resp) {
+                                   if (!resp.Success())
+                                       return;
+                                   std::optional<Game::DeskInfo> desk;
+                                   try {
+                                       desk.emplace(resp.Ret.AsObject());
+                                   } catch (const std::exception& error) {
+                                       Toolkit::Log::Error("The watched desk cannot be read: {0}",
+                                                           QString::fromUtf8(error.what()));
+                                       return;
+                                   }
+                                   Show(Game::GameInfo::OnlinePvp(mode), *desk);
+                               }});
 }
 
 void WatchBoard::OnUIShowArgs(std::shared_ptr<Game::GameInfo> gameInfo, Game::DeskInfo deskInfo) {

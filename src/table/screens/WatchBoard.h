@@ -33,6 +33,8 @@ public:
     static inline QPointer<Lumo::UIGroup> Group;
 
     static void Show(std::shared_ptr<Game::GameInfo> gameInfo, Game::DeskInfo deskInfo);
+    /// Asks to watch a live desk, and shows it when the server lets the player in.
+    static void EnterWatch(int deskId, Game::OnlineGameMode mode);
     /// The watched desk's mode, as statistics name it; empty while none is watched.
     static QString ModeName();
 

@@ -45,22 +45,7 @@ void WatchListItem::Fill(const JObject& row) {
 }
 
 void WatchListItem::OnClick() {
-    const Game::OnlineGameMode mode = modeFilter;
-    // Watching is what the player asked for, so it begins even if the list has moved on meanwhile.
-    Client::Ins->Network->Req("Desk.EnterWatch", {{"deskid", id}},
-                              {Client::Ins->Network, [mode](const RPCResp& resp) {
-                                   if (!resp.Success())
-                                       return;
-                                   std::optional<Game::DeskInfo> desk;
-                                   try {
-                                       desk.emplace(resp.Ret.AsObject());
-                                   } catch (const std::exception& error) {
-                                       Toolkit::Log::Error("The watched desk cannot be read: {0}",
-                                                           QString::fromUtf8(error.what()));
-                                       return;
-                                   }
-                                   WatchBoard::Show(Game::GameInfo::OnlinePvp(mode), *desk);
-                               }});
+    WatchBoard::EnterWatch(id, modeFilter);
 }
 
 } // namespace UI

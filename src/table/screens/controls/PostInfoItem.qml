@@ -23,7 +23,6 @@ PostInfoItemBase {
     }
 
     CardButton {
-        enabled: cell.opensReplay
         objectName: "post"
         caption: (result.visible ? result.text : turn.text) + " " + when.text
         handler: "OnClick"
