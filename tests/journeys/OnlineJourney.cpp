@@ -1,10 +1,13 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/DataModule.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
+#include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/GameOverPlayerItem.h"
 #include "toolkit/widgets/Label.h"
@@ -100,10 +103,12 @@ protected:
         return {played.begin() + 1, played.end()};
     }
 
-    /// Notes what the server holds of the player before the game.
+    /// Notes what the server holds of the player before the game, and picks the field of the stake, as the
+    /// lobby would, whose entry the table charges when the game begins.
     void NoteBefore() {
         scoreBefore = ServerScore();
-        coinsBefore = Coins();
+        UI::ChooseFieldDialog::CurField = UI::CoinFields::OfStake(Stake);
+        coinsBefore = Coins() - Client::Ins->data->ModeEnterCost[UI::ChooseFieldDialog::CurField];
     }
 
     int scoreBefore = 0;

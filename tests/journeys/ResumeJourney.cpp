@@ -3,6 +3,7 @@
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
 
@@ -163,6 +164,8 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     AllowLoggedError("Game.AddMove");
     StartServer();
     Launch();
+    // Sat down without the lobby, so with no field whose entry the start would charge.
+    UI::ChooseFieldDialog::CurField = -1;
     const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
     GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
     WaitFor("GameBoard");

@@ -14,6 +14,7 @@
 #include "table/screens/GameBoard.h"
 #include "table/screens/HistoryDialog.h"
 #include "table/screens/PostInfoItem.h"
+#include "table/screens/WatchBoard.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ TEST_F(RecordBookTest, ARecordRowTellsHowTheGameEndedInTheWinnersColour) {
         ASSERT_EQ(cells.size(), 1u);
         EXPECT_EQ(TextOf(cells[0], "resultText"), c.text);
         EXPECT_EQ(cells[0]->property("resultColor").value<QColor>(), c.colour);
-        EXPECT_TRUE(cells[0]->property("opensReplay").toBool());
+        EXPECT_EQ(cells[0]->mode, PostInfoItem::RecordRow);
     }
 }
 
@@ -252,9 +253,15 @@ TEST_F(RecordBookTest, ALiveDeskShowsItsWatchersMovesAndMinutesRoundedUp) {
         EXPECT_EQ(TextOf(cells[0], "turnText"), LocalizedUtil::t(LString::WATCH_LIST_ITEM_SET_DATA_1, 12));
         EXPECT_EQ(TextOf(cells[0], "resultText"), "(hidden)");
         EXPECT_EQ(cells[0]->modeFilter, int(OnlineGameMode::Normal10));
-        // Watching is not offered from here.
-        EXPECT_FALSE(cells[0]->property("opensReplay").toBool());
+        EXPECT_EQ(cells[0]->mode, PostInfoItem::DeskRow);
     }
+    // A live desk is asked to be watched; one that the server does not let in opens nothing.
+    server.Refuse("Desk.EnterWatch", "The desk is gone");
+    AllowLoggedError("The desk is gone");
+    Cells()[0]->OnClick();
+    Settle();
+    EXPECT_EQ(server.Frames("Desk.EnterWatch").back()["P"].ToString(), JObject({{"deskid", 5}}).ToString());
+    EXPECT_FALSE(UI::WatchBoard::Ins);
     // A recycled cell keeps nothing of the desk it showed before.
     Click("wallTab");
     Settle();

@@ -124,30 +124,34 @@ OnlineGameOverDialog {
                         color: Theme.inkSoft
                     }
                 }
-                RowLayout {
+                // Playing again first, and below it what can be done with the game's record.
+                GridLayout {
                     Layout.alignment: Qt.AlignHCenter
-                    spacing: Theme.gap
+                    columns: 2
+                    columnSpacing: Theme.gap
+                    rowSpacing: Theme.gap
 
+                    PrimaryButton {
+                        id: restart
+                        Layout.columnSpan: 2
+                        Layout.fillWidth: true
+                        key: "LOCAL_GAME_OVER_RESTART"
+                        icon: "restart"
+                        handler: "OnRestartClick"
+                        focusItem.firstFocus: true
+                    }
                     SecondaryButton {
                         id: collect
-                        Layout.preferredWidth: 200
+                        Layout.preferredWidth: 210
                         key: "ONLINE_GAME_OVER_COLLECT"
                         handler: "OnCollectClick"
                     }
                     SecondaryButton {
                         objectName: "review"
-                        Layout.preferredWidth: 200
+                        Layout.preferredWidth: 210
                         key: "ONLINE_GAME_OVER_REVIEW"
                         icon: "book"
                         handler: "OnReviewClick"
-                    }
-                    PrimaryButton {
-                        id: restart
-                        Layout.preferredWidth: 200
-                        key: "LOCAL_GAME_OVER_RESTART"
-                        icon: "restart"
-                        handler: "OnRestartClick"
-                        focusItem.firstFocus: true
                     }
                 }
             }
