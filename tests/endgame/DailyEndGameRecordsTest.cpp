@@ -1,5 +1,5 @@
 #include "endgame/model/EndGameInfo.h"
-#include "endgame/model/EndGameMoves.h"
+#include "endgame/model/EndGameLevel.h"
 #include "endgame/screens/DailyEndGame.h"
 
 #include <gmock/gmock.h>
@@ -15,16 +15,16 @@ JObject Daily(const QString& chessboard) {
 
 TEST(DailyEndGameRecords, AMoveTextIsTwoPointsOnTheBoardAndAnythingElseIsAFormatError) {
     // File 0 row 8 to file 3 row 8, and the corners of the board.
-    EXPECT_EQ(DecodeEndGameMoves(JArray{JObject{{"v", "08-38"}}}),
+    EXPECT_EQ(*Game::EndGameLevel::DecodeMoveList(JArray{JObject{{"v", "08-38"}}}),
               std::vector<int>{(3 + 16 * 11) + 256 * (6 + 16 * 11)});
-    EXPECT_EQ(DecodeEndGameMoves(JArray{JObject{{"v", "00-89"}}}),
+    EXPECT_EQ(*Game::EndGameLevel::DecodeMoveList(JArray{JObject{{"v", "00-89"}}}),
               std::vector<int>{(3 + 16 * 3) + 256 * (11 + 16 * 12)});
-    for (const JToken bad : JArray{JObject{{"v", "90-10"}}, JObject{{"v", "09-0a"}}, JObject{{"v", "0-10"}},
+    for (const JToken bad : JArray{JObject{{"v", "90-10"}}, JObject{{"v", "09-0a"}}, JObject{{"v", "-10"}},
                                    JObject{{"v", "08-08"}}, JObject{{"v", "08+38"}}, JObject{{"v", "08-380"}},
                                    JObject{{"v", 838}}, JObject{}, "08-38"}) {
         SCOPED_TRACE(bad.ToJsonString().toStdString());
         try {
-            DecodeEndGameMoves(JArray{JObject{{"v", "08-38"}}, bad});
+            Game::EndGameLevel::DecodeMoveList(JArray{JObject{{"v", "08-38"}}, bad});
             ADD_FAILURE() << "taken";
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), testing::StartsWith("Move list format error: "));

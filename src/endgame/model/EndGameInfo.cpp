@@ -3,7 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/Defines.h"
 #include "client/net/NetworkModule.h"
-#include "endgame/model/EndGameMoves.h"
+#include "endgame/model/EndGameLevel.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/Format.h"
 
@@ -31,8 +31,7 @@ EndGameInfo::EndGameInfo(const JObject& json)
       LocalPass(json["localPass"].AsInt()) {
     const JObject board = JToken::Parse(json["chessboard"].AsString()).AsObject();
     Chessboard = board["FEN"].AsString();
-    if (const std::optional<JArray> moves = board["moveList"].GetArray())
-        MoveList = DecodeEndGameMoves(*moves);
+    MoveList = Game::EndGameLevel::DecodeMoveList(board["moveList"].GetArray());
 }
 
 void EndGameInfo::StartEndGame(OnDone onDone) {

@@ -49,11 +49,16 @@ std::optional<std::vector<int>> EndGameLevel::DecodeMoveList(const std::optional
         return std::nullopt;
     std::vector<int> moves;
     for (const JToken& entry : *moveList) {
-        const QString text = entry["v"].OptString();
+        const QString text = entry.OptObject()["v"].OptString();
         const QStringList parts = text.split('-');
         if (parts.size() != 2)
             throw EndGameFormatError("Move list format error: " + text);
-        moves.push_back(QiyoUtil::MOVE(DecodePoint(parts[0], text), DecodePoint(parts[1], text)));
+        const int from = DecodePoint(parts[0], text);
+        const int to = DecodePoint(parts[1], text);
+        // No piece moves to where it stands.
+        if (from == to)
+            throw EndGameFormatError("Move list format error: " + text);
+        moves.push_back(QiyoUtil::MOVE(from, to));
     }
     return moves;
 }
