@@ -191,9 +191,11 @@ TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSid
     for (const QSize size : {Testing::Upright, Testing::OnItsSide}) {
         Resize(size);
         const QString shape = size == Testing::Upright ? "upright" : "sideways";
+        // The list opens once the server has told today's puzzle.
         UI::EndGameChapterBoard::Show();
+        Testing::WindowTest::WaitUntil(
+            [] { return UI::EndGameChapterBoard::Group && !UI::WaitTip::Ins->isVisible(); });
         Testing::WindowTest::WaitFor("dailyEnter");
-        Testing::WindowTest::WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
         Advance(0.5);
         Picture("endgame-screens/chapters-" + shape);
         for (const QString skin : {"EndGameMapBoard", "EndGameMapBoard_BVQM"}) {
@@ -214,6 +216,7 @@ TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSid
             Advance(0.5);
         }
         UI::ModMenu::Ins->Back(true);
+        Testing::WindowTest::WaitUntil([] { return !UI::EndGameChapterBoard::Group; });
         Advance(0.5);
     }
 }
