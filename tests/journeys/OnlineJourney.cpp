@@ -349,4 +349,72 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     AllowLoggedError(again->Error.value_or(""));
 }
 
+/// The endings of a game between two players that are not a mate, each decided by the server whatever the
+/// clients say, and each shown with what the server booked.
+struct Ending {
+    const char* name;
+    GameResult result;
+    /// What the second player, black, does after red's first move; nothing for a time-out of red's.
+    std::function<void(Peer&)> act;
+    bool redWins;
+    /// The share of the stake that red is paid, in halves.
+    int halfStakes;
+};
+
+class OnlineEndingJourney : public OnlineJourney, public testing::WithParamInterface<Ending> {};
+
+INSTANTIATE_TEST_SUITE_P(, OnlineEndingJourney,
+                         testing::Values(Ending{"AgreedDraw", GameResult::Draw,
+                                                [](Peer& peer) {
+                                                    peer.Ask("Game.RequestDraw");
+                                                    Testing::WindowTest::WaitFor("confirm");
+                                                    Testing::WindowTest::Click("confirm");
+                                                },
+                                                false, 1},
+                                         Ending{"Resignation", GameResult::GiveUp,
+                                                [](Peer& peer) { peer.Ask("Game.GiveUp"); }, true, 2},
+                                         Ending{"Leaving", GameResult::Leave,
+                                                [](Peer& peer) { peer.Ask("Desk.Leave"); }, true, 2},
+                                         Ending{"TimeOut", GameResult::Timeout, {}, false, 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_P(OnlineEndingJourney, TheServerEndsTheGameAndTheResultShowsWhatItBooked) {
+    const Ending& ending = GetParam();
+    Begin({.language = "en"});
+    NoteBefore();
+    Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+    WaitFor("GameBoard");
+    WaitUntil([] {
+        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+    });
+    Choose("ready");
+    peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
+    WaitUntil([] { return Chess().State == GameState::Playing; });
+    WaitForTurn();
+    ASSERT_EQ(Chess().MyPlayer().Side, 0);
+
+    if (ending.act) {
+        PlayMove(MateLine[0]);
+        peer.Pushed("Game.OnAddMove");
+        ending.act(peer);
+    } else {
+        // Red lets its move's time run out on the server's clock.
+        for (int second = 0; second < 40 && Chess().State == GameState::Playing; ++second)
+            Advance(1);
+    }
+    const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
+    EXPECT_EQ(finish["result"].OptInt(), int(ending.result));
+    WaitForResult();
+    EXPECT_EQ(Chess().Result, ending.result);
+    EXPECT_EQ(Sees("win"), ending.redWins);
+    EXPECT_EQ(Sees("draw"), ending.result == GameResult::Draw);
+    EXPECT_EQ(ServerScore() - scoreBefore, finish["scoreChange"][0].OptInt());
+    WaitUntil([&] { return Coins() == coinsBefore + ending.halfStakes * Stake / 2; });
+    Snapshot("online", QString("ended-") + ending.name);
+}
+
 } // namespace
