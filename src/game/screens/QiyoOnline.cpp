@@ -38,15 +38,8 @@ JObject ModeParam() {
     return {{"模式", table && table->deskInfo ? ToString(table->deskInfo->mode) : QString()}};
 }
 
-/// The integer of a key that must be there.
-int Required(const JObject& param, const QString& key) {
-    if (const std::optional<int> value = param[key].GetInt())
-        return *value;
-    throw std::invalid_argument(QString("\"%1\" is missing or not an integer").arg(key).toStdString());
-}
-
 int RequiredSide(const JObject& param) {
-    const int side = Required(param, "side");
+    const int side = RPCReq::RequiredInt(param, "side");
     if (side != 0 && side != 1)
         throw std::invalid_argument("\"side\" is neither 0 nor 1");
     return side;
@@ -224,8 +217,8 @@ void Qiyo::OnResumeFailed(const RPCResp& resp) {
 
 void Qiyo::OnAddMove(const RPCReq& req) {
     const JObject param = req.Param.value_or(JObject());
-    const int mv = Required(param, "mv");
-    const int timeUsed = Required(param, "timeUsed");
+    const int mv = RPCReq::RequiredInt(param, "mv");
+    const int timeUsed = RPCReq::RequiredInt(param, "timeUsed");
     if (mv < 0 || mv > 0xFFFF || timeUsed < 0)
         throw std::invalid_argument("\"mv\" or \"timeUsed\" is out of range");
     NowPlayer().Timer.Set(timeUsed, 0);
@@ -234,8 +227,8 @@ void Qiyo::OnAddMove(const RPCReq& req) {
 
 void Qiyo::OnFinish(const RPCReq& req) {
     const JObject param = req.Param.value_or(JObject());
-    const int result = Required(param, "result");
-    const int winner = param["winner"].IsNone() ? -1 : Required(param, "winner");
+    const int result = RPCReq::RequiredInt(param, "result");
+    const int winner = param["winner"].IsNone() ? -1 : RPCReq::RequiredInt(param, "winner");
     if (result < int(GameResult::None) || result > int(GameResult::Leave))
         throw std::invalid_argument("\"result\" is no result");
     if (winner < -1 || winner > 1)
@@ -291,7 +284,7 @@ void Qiyo::OnUndo(const RPCReq& req) {
 void Qiyo::RequestAIMove(const RPCReq& req) {
     const JObject param = req.Param.value_or(JObject());
     const int side = RequiredSide(param);
-    const int depth = Required(param, "depth");
+    const int depth = RPCReq::RequiredInt(param, "depth");
     if (depth < 1)
         throw std::invalid_argument("\"depth\" is below 1");
     if (side != NowSide()) {

@@ -35,22 +35,6 @@ using Tessel::RPC::RPCReq;
 
 namespace {
 
-JObject Param(const RPCReq& req) {
-    return req.Param.value_or(JObject());
-}
-
-int RequiredInt(const JObject& param, const QString& key) {
-    if (const std::optional<int> value = param[key].GetInt())
-        return *value;
-    throw std::invalid_argument(QString("\"%1\" is missing or not an integer").arg(key).toStdString());
-}
-
-bool RequiredBool(const JObject& param, const QString& key) {
-    if (const std::optional<bool> value = param[key].GetBool())
-        return *value;
-    throw std::invalid_argument(QString("\"%1\" is missing or not a bool").arg(key).toStdString());
-}
-
 bool IsSide(int side) {
     return side == 0 || side == 1;
 }
@@ -151,7 +135,7 @@ void GameBoard::ResumeDesk() {
 }
 
 void GameBoard::OnPlayerJoin(const RPCReq& req) {
-    const std::optional<JObject> player = Param(req)["player"].GetObject();
+    const std::optional<JObject> player = req.Params()["player"].GetObject();
     if (!player)
         throw std::invalid_argument("\"player\" is missing or not an object");
     const DeskPlayerInfo joined(*player);
@@ -179,7 +163,7 @@ void GameBoard::OnPlayerLeave(const RPCReq&) {
 }
 
 void GameBoard::OnPlayerChangeReady(const RPCReq& req) {
-    const bool ready = RequiredBool(Param(req), "ready");
+    const bool ready = RPCReq::RequiredBool(req.Params(), "ready");
     playerInfoItemTop->SetReady(ready);
     if (!gameInfo->AutoReady)
         playerInfoItemBottom->SetReadyTimer(ready);
@@ -196,9 +180,9 @@ void GameBoard::OnPlayerDisconnect(const RPCReq&) {
 }
 
 void GameBoard::OnStart(const RPCReq& req) {
-    const JObject param = Param(req);
-    const int side = RequiredInt(param, "side");
-    const int recordID = RequiredInt(param, "recordID");
+    const JObject param = req.Params();
+    const int side = RPCReq::RequiredInt(param, "side");
+    const int recordID = RPCReq::RequiredInt(param, "recordID");
     if (!IsSide(side))
         throw std::invalid_argument("\"side\" is neither 0 nor 1");
     PayEntry();
@@ -241,21 +225,21 @@ void GameBoard::OnKickout(const RPCReq&) {
 }
 
 void GameBoard::OnWatcherChange(const RPCReq& req) {
-    const JToken count = Param(req)["count"];
+    const JToken count = req.Params()["count"];
     if (!count.IsNumber() || count.AsDouble() < 0)
         throw std::invalid_argument("\"count\" is missing or no count");
     ShowWatchers(count.ToString());
 }
 
 void GameBoard::OnChatMsgPreset(const RPCReq& req) {
-    const JObject param = Param(req);
-    const int id = RequiredInt(param, "id");
-    const int uid = RequiredInt(param, "uid");
+    const JObject param = req.Params();
+    const int id = RPCReq::RequiredInt(param, "id");
+    const int uid = RPCReq::RequiredInt(param, "uid");
     (uid == PlateID(*playerInfoItemBottom) ? playerInfoItemBottom : playerInfoItemTop)->ShowChatById(id);
 }
 
 void GameBoard::Reset(const RPCReq& req) {
-    const std::optional<JArray> players = Param(req)["players"].GetArray();
+    const std::optional<JArray> players = req.Params()["players"].GetArray();
     if (!players)
         throw std::invalid_argument("\"players\" is missing or not an array");
     std::optional<DeskPlayerInfo> mine;

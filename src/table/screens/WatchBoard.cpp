@@ -28,22 +28,6 @@ static const Toolkit::QmlType<WatchBoard> qmlType("WatchBoard");
 
 namespace {
 
-JObject Param(const RPCReq& req) {
-    return req.Param.value_or(JObject());
-}
-
-int RequiredInt(const JObject& param, const QString& key) {
-    if (const std::optional<int> value = param[key].GetInt())
-        return *value;
-    throw std::invalid_argument(QString("\"%1\" is missing or not an integer").arg(key).toStdString());
-}
-
-bool RequiredBool(const JObject& param, const QString& key) {
-    if (const std::optional<bool> value = param[key].GetBool())
-        return *value;
-    throw std::invalid_argument(QString("\"%1\" is missing or not a bool").arg(key).toStdString());
-}
-
 int PlateID(const PlayerInfoItem& plate) {
     return plate.PlayerInfo ? plate.PlayerInfo->ID : -1;
 }
@@ -174,12 +158,12 @@ void WatchBoard::ShowWatchers(int count) {
 }
 
 PlayerInfoItem* WatchBoard::PlateOfSide(const RPCReq& req) const {
-    const int side = RequiredInt(Param(req), "side");
+    const int side = RPCReq::RequiredInt(req.Params(), "side");
     return side == 0 ? playerInfoItemBottom : side == 1 ? playerInfoItemTop : nullptr;
 }
 
 void WatchBoard::OnPlayerJoin(const RPCReq& req) {
-    const JObject param = Param(req);
+    const JObject param = req.Params();
     // The seat itself, with its "side".
     if (!param["side"].GetInt())
         throw std::invalid_argument("the seat has no \"side\"");
@@ -194,7 +178,7 @@ void WatchBoard::OnPlayerLeave(const RPCReq& req) {
 }
 
 void WatchBoard::OnPlayerChangeReady(const RPCReq& req) {
-    const bool ready = RequiredBool(Param(req), "ready");
+    const bool ready = RPCReq::RequiredBool(req.Params(), "ready");
     if (PlayerInfoItem* plate = PlateOfSide(req))
         plate->SetReady(ready);
 }
@@ -210,7 +194,7 @@ void WatchBoard::OnPlayerDisconnect(const RPCReq& req) {
 }
 
 void WatchBoard::OnStart(const RPCReq& req) {
-    const int recordID = RequiredInt(Param(req), "recordID");
+    const int recordID = RPCReq::RequiredInt(req.Params(), "recordID");
     WatchBothSides();
     if (deskInfo) {
         deskInfo->recordID = recordID;
@@ -225,18 +209,18 @@ void WatchBoard::OnStart(const RPCReq& req) {
 }
 
 void WatchBoard::OnWatchMsg(const RPCReq& req) {
-    const JObject param = Param(req);
-    const int id = RequiredInt(param, "id");
-    const int uid = RequiredInt(param, "uid");
+    const JObject param = req.Params();
+    const int id = RPCReq::RequiredInt(param, "id");
+    const int uid = RPCReq::RequiredInt(param, "uid");
     (uid == PlateID(*playerInfoItemBottom) ? playerInfoItemBottom : playerInfoItemTop)->ShowChatById(id);
 }
 
 void WatchBoard::OnWatcherChange(const RPCReq& req) {
-    ShowWatchers(Param(req)["count"].OptInt());
+    ShowWatchers(req.Params()["count"].OptInt());
 }
 
 void WatchBoard::Reset(const RPCReq& req) {
-    const std::optional<JArray> players = Param(req)["players"].GetArray();
+    const std::optional<JArray> players = req.Params()["players"].GetArray();
     if (!players)
         throw std::invalid_argument("\"players\" is missing or not an array");
     std::optional<DeskPlayerInfo> bottom;

@@ -2,10 +2,24 @@
 
 #include "client/net/rpc/RPCResp.h"
 
+#include <stdexcept>
+
 namespace Tessel::RPC {
 
 RPCReq RPCReq::FromJson(const JObject& frame) {
     return {.ID = frame["ID"].AsInt(), .Action = frame["A"].AsString(), .Param = frame["P"].GetObject()};
+}
+
+int RPCReq::RequiredInt(const JObject& param, const QString& key) {
+    if (const std::optional<int> value = param[key].GetInt())
+        return *value;
+    throw std::invalid_argument(QString("\"%1\" is missing or not an integer").arg(key).toStdString());
+}
+
+bool RPCReq::RequiredBool(const JObject& param, const QString& key) {
+    if (const std::optional<bool> value = param[key].GetBool())
+        return *value;
+    throw std::invalid_argument(QString("\"%1\" is missing or not a bool").arg(key).toStdString());
 }
 
 JObject RPCReq::ToJson() const {

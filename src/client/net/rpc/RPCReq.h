@@ -15,6 +15,12 @@ struct RPCReq {
     JObject ToJson() const;
 
     bool NeedResp() const { return OnResp.has_value(); }
+    /// The parameters, or an empty object for a call without them.
+    JObject Params() const { return Param.value_or(JObject()); }
+    /// Members that a handler cannot do without: a missing one, or one of another kind, throws, which the
+    /// router logs, and the handler changes nothing.
+    static int RequiredInt(const JObject& param, const QString& key);
+    static bool RequiredBool(const JObject& param, const QString& key);
 
     /// These answer a request from the server. For a push they do nothing.
     void Ret(const std::optional<QString>& error, const JToken& ret = {}) const;
