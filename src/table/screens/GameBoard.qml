@@ -153,12 +153,16 @@ GameBoard {
         height: table.height
     }
 
-    RowLayout {
+    // The way back, the title and how the game stands: in one row upright; on its side the panel is narrow,
+    // and how the game stands goes below the title.
+    GridLayout {
         id: topBar
         x: panel.x + Theme.gap
         y: Theme.gapSmall
         width: panel.width - 2 * Theme.gap
-        spacing: Theme.gap
+        columns: table.side ? 2 : 3
+        columnSpacing: Theme.gap
+        rowSpacing: 0
 
         ToolButton {
             id: back
@@ -174,36 +178,42 @@ GameBoard {
             size: table.side ? Theme.textBody : Theme.textTitle
             title: true
             color: Theme.ink
+            mayShrink: true
         }
-        Label {
-            id: watchers
-            size: Theme.textNote
-            color: Theme.inkSoft
+        RowLayout {
+            Layout.columnSpan: table.side ? 2 : 1
+            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+            spacing: Theme.gap
 
-            ShowByMode { modes: [GameMode.OnlinePvp] }
-        }
-        Row {
-            id: moveCount
-            spacing: Theme.gapSmall
+            Label {
+                id: watchers
+                size: Theme.textNote
+                color: Theme.inkSoft
 
-            Label { key: "GameBoard_Text_StepTime"; size: Theme.textNote; color: Theme.inkSoft }
-            Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
+                ShowByMode { modes: [GameMode.OnlinePvp] }
+            }
+            Row {
+                id: moveCount
+                spacing: Theme.gapSmall
 
-            ShowByMode { modes: [GameMode.ViewRecord]; show: false }
-        }
-        // How far a replay has come.
-        Label {
-            id: replayStep
-            objectName: "replayStep"
-            size: Theme.textNote
-            color: Theme.ink
-            bold: true
+                Label { key: "GameBoard_Text_StepTime"; size: Theme.textNote; color: Theme.inkSoft }
+                Label { id: stepCount; size: Theme.textNote; color: Theme.ink; bold: true }
 
-            StepNumLabel { text: replayStep }
-            ShowByMode { modes: [GameMode.ViewRecord] }
+                ShowByMode { modes: [GameMode.ViewRecord]; show: false }
+            }
+            // How far a replay has come.
+            Label {
+                id: replayStep
+                objectName: "replayStep"
+                size: Theme.textNote
+                color: Theme.ink
+                bold: true
+
+                StepNumLabel { text: replayStep }
+                ShowByMode { modes: [GameMode.ViewRecord] }
+            }
         }
     }
-
 
     // The daily endgame: the time taken so far and how others fared, where the player's plate would be.
     ColumnLayout {
