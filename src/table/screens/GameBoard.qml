@@ -153,14 +153,15 @@ GameBoard {
         height: table.height
     }
 
-    // The way back, the title and how the game stands: in one row upright; on its side the panel is narrow,
-    // and how the game stands goes below the title.
+    // The way back, the title and how the game stands, in one row; on its side the panel is narrow, and at a
+    // desk, which also counts its watchers, how the game stands goes below the title.
     GridLayout {
         id: topBar
+        readonly property bool folded: table.side && watchers.visible
         x: panel.x + Theme.gap
         y: Theme.gapSmall
         width: panel.width - 2 * Theme.gap
-        columns: table.side ? 2 : 3
+        columns: folded ? 2 : 3
         columnSpacing: Theme.gap
         rowSpacing: 0
 
@@ -178,10 +179,9 @@ GameBoard {
             size: table.side ? Theme.textBody : Theme.textTitle
             title: true
             color: Theme.ink
-            mayShrink: true
         }
         RowLayout {
-            Layout.columnSpan: table.side ? 2 : 1
+            Layout.columnSpan: topBar.folded ? 2 : 1
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             spacing: Theme.gap
 
