@@ -76,12 +76,7 @@ protected:
         Settle();
     }
     void Settle() {
-        bool answered = false;
-        server.Answer("Test.Settle");
-        GameClient::Client::Ins->Network->Req("Test.Settle", std::nullopt,
-                                              {this, [&](const Tessel::RPC::RPCResp&) { answered = true; }},
-                                              {.block = false});
-        WaitUntil([&] { return answered; });
+        RoundTrip(server);
         Advance(0.5);
     }
     QString LastAsked() const { return server.Frames("User.FetchRankList").back()["P"].ToString(); }

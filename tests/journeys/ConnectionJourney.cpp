@@ -70,12 +70,7 @@ protected:
     }
 
     /// Returns once the server has answered all that the client had queued.
-    void Settle() {
-        bool answered = false;
-        server.Answer("Test.Settle");
-        Network().Req("Test.Settle", {}, {this, [&](const RPCResp&) { answered = true; }}, {.block = false});
-        WaitUntil([&] { return answered; });
-    }
+    void Settle() { RoundTrip(server); }
 
     /// Lets time pass on a line that stays alive.
     void Idle(int seconds) {

@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/menu/MainBoard.h"
+#include "client/net/NetworkModule.h"
 #include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/WaitTip.h"
@@ -39,6 +40,15 @@ void Journey::Choose(const QString& name) {
     else
         Click(name);
     Advance(settleSeconds);
+}
+
+void Journey::RoundTrip(ScriptedServer& server) {
+    bool answered = false;
+    server.Answer("Test.Settle");
+    GameClient::Client::Ins->Network->Req("Test.Settle", std::nullopt,
+                                          {this, [&](const Tessel::RPC::RPCResp&) { answered = true; }},
+                                          {.block = false});
+    WaitUntil([&] { return answered; });
 }
 
 void Journey::Back() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/AppTest.h"
+#include "support/ScriptedServer.h"
 
 namespace Testing {
 
@@ -17,6 +18,10 @@ protected:
     static void Back();
     /// Goes through the settings and the language dialog, and waits for the new main menu.
     static void SwitchLanguage(const QString& language);
+
+    /// Returns once the client has taken in all that the scripted server sent before, and the server has
+    /// answered all that the client asked: a request of the test's own, asked last, comes back last.
+    void RoundTrip(ScriptedServer& server);
 
     /// The text of that key in the current language.
     static QString Text(const QString& key);

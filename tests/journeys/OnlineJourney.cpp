@@ -103,6 +103,24 @@ protected:
         return {played.begin() + 1, played.end()};
     }
 
+    /// Sits down at a desk of the server together with the second player, before any robot, and starts the
+    /// game with both ready.
+    void SitDownWith(Peer& peer) {
+        const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+        peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+        GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+        WaitFor("GameBoard");
+        WaitUntil([] {
+            return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+                   GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+        });
+        ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot) << "the second player sat down before a robot";
+        Choose("ready");
+        peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
+        WaitUntil([] { return Chess().State == GameState::Playing; });
+        WaitForTurn();
+    }
+
     /// Notes what the server holds of the player before the game, and picks the field of the stake, as the
     /// lobby would, whose entry the table charges when the game begins.
     void NoteBefore() {
@@ -277,19 +295,7 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     Begin({.language = "en"});
     NoteBefore();
     Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
-    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
-    peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
-    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
-    WaitFor("GameBoard");
-    WaitUntil([] {
-        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
-               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
-    });
-    ASSERT_FALSE(GameBoard::Ins->playerInfoItemTop->Robot) << "the second player sat down before a robot";
-    Choose("ready");
-    peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
-    WaitUntil([] { return Chess().State == GameState::Playing; });
-    WaitForTurn();
+    SitDownWith(peer);
     ASSERT_EQ(Chess().MyPlayer().Side, 0) << "the desk's first player is red";
 
     const auto opponentPlays = [&](int mv) {
@@ -383,18 +389,7 @@ TEST_P(OnlineEndingJourney, TheServerEndsTheGameAndTheResultShowsWhatItBooked) {
     Begin({.language = "en"});
     NoteBefore();
     Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
-    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
-    peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
-    GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
-    WaitFor("GameBoard");
-    WaitUntil([] {
-        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
-               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
-    });
-    Choose("ready");
-    peer.Ask("Desk.ChangeReady", JObject{{"ready", true}});
-    WaitUntil([] { return Chess().State == GameState::Playing; });
-    WaitForTurn();
+    SitDownWith(peer);
     ASSERT_EQ(Chess().MyPlayer().Side, 0);
 
     if (ending.act) {

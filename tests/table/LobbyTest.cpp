@@ -60,11 +60,7 @@ protected:
 
     /// Returns once the client has taken in all that the server sent before, and answered it.
     void Settle() {
-        bool answered = false;
-        server.Answer("Test.Settle");
-        Client::Ins->Network->Req("Test.Settle", std::nullopt,
-                                  {this, [&](const RPCResp&) { answered = true; }}, {.block = false});
-        WaitUntil([&] { return answered; });
+        RoundTrip(server);
         WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
         Advance(0.3);
     }

@@ -131,13 +131,7 @@ protected:
     }
 
     /// Returns once the client has taken in all that the server sent before, and answered it.
-    void Settle() {
-        bool answered = false;
-        server.Answer("Test.Settle");
-        Client::Ins->Network->Req("Test.Settle", std::nullopt,
-                                  {this, [&](const RPCResp&) { answered = true; }}, {.block = false});
-        WaitUntil([&] { return answered; });
-    }
+    void Settle() { RoundTrip(server); }
 
     void Push(const QString& action, const JToken& param = JObject()) {
         JObject frame{{"T", "Push"}, {"ID", 0}, {"A", action}};

@@ -62,11 +62,7 @@ protected:
         WaitForTurn();
     }
     void Settle() {
-        bool answered = false;
-        server.Answer("Test.Settle");
-        Client::Ins->Network->Req("Test.Settle", std::nullopt,
-                                  {this, [&](const RPCResp&) { answered = true; }}, {.block = false});
-        WaitUntil([&] { return answered; });
+        RoundTrip(server);
         WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
         Advance(0.3);
     }
