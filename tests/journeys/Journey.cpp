@@ -42,6 +42,12 @@ void Journey::Choose(const QString& name) {
     Advance(settleSeconds);
 }
 
+void Journey::ChooseAndWait(const QString& name) {
+    Choose(name);
+    WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+    Advance(settleSeconds);
+}
+
 void Journey::RoundTrip(ScriptedServer& server) {
     bool answered = false;
     server.Answer("Test.Settle");

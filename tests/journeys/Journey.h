@@ -15,6 +15,8 @@ protected:
 
     /// Clicks the control; on TV, walks the focus there and confirms.
     static void Choose(const QString& name);
+    /// The same, then waits for the answer of the server that the choice asked.
+    static void ChooseAndWait(const QString& name);
     static void Back();
     /// Goes through the settings and the language dialog, and waits for the new main menu.
     static void SwitchLanguage(const QString& language);

@@ -1,6 +1,5 @@
 #include "client/core/Client.h"
 #include "client/net/NetworkModule.h"
-#include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
@@ -19,12 +18,6 @@ protected:
     ~LobbyJourney() override { Quit(); }
 
     static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
-    /// Chooses, and waits for the answer of the server that the choice asked.
-    static void ChooseAndWait(const QString& name) {
-        Choose(name);
-        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-        Advance(0.3);
-    }
 };
 
 TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTheEntryIsPaid) {

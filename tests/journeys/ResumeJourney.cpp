@@ -2,17 +2,15 @@
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
+#include "journeys/ServerProgram.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QWebSocket>
 #include <QWebSocketServer>
-
-#include <csignal>
 
 namespace {
 
@@ -27,26 +25,6 @@ constexpr int Stake = 200;
 bool IsAction(const JObject& frame, const QString& action) {
     return frame["A"].OptString() == action;
 }
-
-/// The real xiangqi-server, on a data folder that outlives it.
-class ServerProgram : public QProcess {
-public:
-    explicit ServerProgram(const QString& folder) {
-        start(XQ_SERVER_PROGRAM, {"--data-dir", folder, "--port", "0"});
-    }
-    ~ServerProgram() override { Kill(); }
-
-    /// The game socket's address, from the line that the server prints when it is ready.
-    QString WaitUntilListening() {
-        Testing::Test::WaitUntil([this] { return canReadLine() || state() == NotRunning; });
-        return QString(readLine()).section(' ', 2, 2);
-    }
-    void Kill() {
-        if (processId() > 0)
-            ::kill(processId(), SIGKILL);
-        waitForFinished();
-    }
-};
 
 /// Passes frames between the client and the server, and cuts the line at the frame that `cutAt` picks:
 /// that frame is lost, and so is the connection. The client's next connection goes through again.
@@ -115,8 +93,9 @@ protected:
     }
 
     void StartServer() {
-        server = std::make_unique<ServerProgram>(serverData.path());
-        relay.upstream = server->WaitUntilListening();
+        server = std::make_unique<Testing::ServerProgram>(serverData.path());
+        server->WaitUntilListening();
+        relay.upstream = server->socketUrl;
     }
     void Launch() {
         Open({.options = {.server = relay.Url()}, .language = "en"});
@@ -154,7 +133,7 @@ protected:
     }
 
     QTemporaryDir serverData;
-    std::unique_ptr<ServerProgram> server;
+    std::unique_ptr<Testing::ServerProgram> server;
     Relay relay;
 };
 

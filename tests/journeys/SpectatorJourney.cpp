@@ -1,6 +1,5 @@
 #include "client/core/Client.h"
 #include "framework/text/LString.h"
-#include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/TableJourney.h"
 #include "server/EmbeddedServer.h"
 #include "table/screens/WatchBoard.h"
@@ -73,11 +72,6 @@ protected:
         for (int i = 0; i < list.Count(); ++i)
             moves.push_back(list[i].OptInt());
         return moves;
-    }
-    static void ChooseAndWait(const QString& name) {
-        Choose(name);
-        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-        Advance(0.3);
     }
 
     QTemporaryDir serverFolder;

@@ -83,6 +83,22 @@ bool TableJourney::BoardMatchesPosition() {
     return drawn == standing;
 }
 
+std::string TableJourney::DrawnBoard() {
+    const Qiyo& chess = Chess();
+    Game::QiyoPosition drawn;
+    for (const auto& [sq, view] : chess.PieceMap) {
+        if (!view)
+            continue;
+        const QPointF centre = view->position() + QPointF(view->width(), view->height()) / 2;
+        const int at = chess.Board->PosToSq(float(centre.x()), float(centre.y()));
+        if (!Game::QiyoUtil::IN_BOARD(at) || drawn.squares[at] != 0)
+            return "a piece drawn off its point, at square " + std::to_string(at);
+        drawn.AddPiece(at, view->pc, false);
+    }
+    const std::string fen = drawn.GenerateFen();
+    return fen.substr(0, fen.find(' '));
+}
+
 void TableJourney::SitDown(const QString& opponent) {
     Choose("localGame");
     WaitFor("LocalSelectBoard");

@@ -4,6 +4,7 @@
 #include "journeys/Journey.h"
 
 #include <functional>
+#include <string>
 
 namespace Testing {
 
@@ -27,6 +28,9 @@ protected:
     static void WaitForTurn();
     /// Whether every piece drawn on the board stands where the position has it, and no other.
     static bool BoardMatchesPosition();
+    /// The pieces where they are drawn, written as the board of a FEN, from red's side whichever way the
+    /// board is turned; the position's own board when `BoardMatchesPosition`.
+    static std::string DrawnBoard();
 
     /// From the main menu to the local set-up, and from there to the table: against the opponent of that
     /// card ("easy", "middle", "hard"), or "twoPlayers".

@@ -93,6 +93,8 @@ PlayerInfoItemBase {
                 key: "GameBoard_Bottom_GamePlayerIconLeft_disconnect_Text"
                 size: Theme.textSmall
                 color: Theme.cinnabar
+                mayElide: true
+                align: plate.upright ? Text.AlignLeft : Text.AlignHCenter
             }
         }
         ColumnLayout {
