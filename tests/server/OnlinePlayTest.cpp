@@ -263,6 +263,26 @@ TEST_F(OnlinePlayTest, PaysOnlyWhatTheLastGameEarnedAndOnlyOnce) {
     }
 }
 
+TEST_F(OnlinePlayTest, AVipsWinPaysTheBonusOnTopOfTheStakeAndADrawDoesNot) {
+    StartGame();
+    Sql(QString("UPDATE player SET vip_until = %1").arg(now + 60));
+    black->Ask("Game.GiveUp");
+    Finish(*red);
+    Finish(*black);
+    const int before = Coins(*red);
+    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 200}}).AsInt(), before + 200 + 50);
+    EXPECT_EQ(Coins(*red), before + 250);
+
+    red->Ask("Desk.ChangeReady", {{"ready", true}});
+    black->Ask("Desk.ChangeReady", {{"ready", true}});
+    red->Pushed("Desk.OnStart");
+    red->Ask("Game.RequestDraw");
+    black->Pushed("Game.OnRequestDraw");
+    black->Ask("Game.ConfirmDraw", {{"agree", true}});
+    Finish(*red);
+    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 100}}).AsInt(), before + 250 + 100);
+}
+
 TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {
     StartGame();
     Play({QuietMove, 17203});

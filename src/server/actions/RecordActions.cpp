@@ -160,7 +160,7 @@ JToken Share(Call& call) {
     return {};
 }
 
-// The stake goes to the winner; a draw gives each player half of it, their own entry.
+// The stake goes to the winner, with a bonus for a VIP; a draw gives each player half of it, their own entry.
 JToken GetRewardCoinNew(Call& call) {
     const int claimed = call.Args.Int("coin", 1);
     const auto game = LastGame(call);
@@ -171,7 +171,8 @@ JToken GetRewardCoinNew(Call& call) {
     const int earned = winner == side ? stake : winner == -1 ? stake / 2 : 0;
     Require(earned > 0 && claimed == earned, Messages::NothingEarned);
     PayOnce(call, record.Int("id"), "coins");
-    return call.Me().Items().Give(Coin, earned);
+    const int bonus = winner == side && call.Me().VipSecondsLeft() > 0 ? Rules::VipWinCoins : 0;
+    return call.Me().Items().Give(Coin, earned + bonus);
 }
 
 // Gives back the score that the player's last game cost, for a loss of some weight, a few times a day.

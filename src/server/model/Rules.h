@@ -35,6 +35,8 @@ constexpr int RobotSearchDepth = 3;
 /// A robot whose client does not answer in time moves by the server's choice.
 constexpr int RobotAnswerSeconds = 15;
 constexpr int ScoreStep = 32;
+/// What a VIP's win at a coins desk pays on top of the stake; the client's result shows it as the VIP bonus.
+constexpr int VipWinCoins = 50;
 constexpr int ScoreRecoveriesInDay = 3;
 constexpr int MinRecoverableLoss = 15;
 constexpr int ChatPresetCount = 14;
