@@ -4,6 +4,7 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
+#include "support/Remote.h"
 #include "table/screens/GameBoard.h"
 
 namespace {
@@ -55,7 +56,9 @@ TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTh
 
     WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
     Advance(0.5);
-    if (!GetParam())
+    if (GetParam())
+        EXPECT_TRUE(Testing::Remote::IsOn("ready")) << "the remote begins where the player has come to be";
+    else
         Snapshot("lobby", "robot-seated");
     Choose("ready");
     WaitUntil([] { return Qiyo::Ins && Chess().State == GameState::Playing; });

@@ -504,6 +504,8 @@ GameBoard {
                     objectName: "ready"
                     key: "OnlineGamePanel_Ready"
                     handler: "OnChangeReadyClick"
+                    // What a player seated at a desk has come to do.
+                    focusItem.firstFocus: true
                 }
             }
         }
