@@ -1,4 +1,5 @@
 #include "app/AppTest.h"
+#include "client/menu/MainBoard.h"
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "endgame/model/EndGameChapter.h"
@@ -188,6 +189,9 @@ TEST_F(EndGameMapTest, OnTheSecondSkinOnlyTheCurrentLevelCarriesTheAvatar) {
 
 TEST_F(EndGameMapTest, TheChapterListAndBothSkinsOfTheMapFitUprightAndOnTheirSide) {
     SetProgress(R"({"2":14,"3":91})");
+    // Opened from the main menu, which would otherwise come up over the list once the login is through.
+    WaitForLogin();
+    Testing::WindowTest::WaitUntil([] { return UI::MainBoard::InMainBoard; });
     for (const QSize size : {Testing::Upright, Testing::OnItsSide}) {
         Resize(size);
         const QString shape = size == Testing::Upright ? "upright" : "sideways";
