@@ -1,7 +1,7 @@
 #include "app/AppTest.h"
-#include "client/menu/MainBoard.h"
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
 #include "endgame/model/EndGameChapter.h"
 #include "endgame/screens/EndGameChapterBoard.h"
 #include "endgame/screens/EndGameMapBoard.h"
