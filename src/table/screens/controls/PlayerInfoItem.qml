@@ -55,14 +55,25 @@ PlayerInfoItemBase {
                 anchors.centerIn: parent
                 size: ring.size + 14
             }
-            Picture {
+            // The icons are white, for a ground of their own.
+            Rectangle {
                 id: offline
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                width: 36
-                height: 36
-                source: "Icons/offline"
+                width: 40
+                height: 40
+                radius: width / 2
+                color: Theme.cinnabar
+                border.width: 3
+                border.color: Theme.paperLight
                 visible: false
+
+                Picture {
+                    anchors.centerIn: parent
+                    width: 26
+                    height: 26
+                    source: "Icons/offline"
+                }
             }
         }
         ColumnLayout {
