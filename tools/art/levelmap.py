@@ -397,8 +397,9 @@ def _stations(scene, theme):
         row = band * ROWS_PER_BAND - 1
         x, y = SLOTS[(row + 1) * SLOTS_PER_ROW - 1]
         rise = SLOTS[(row + 1) * SLOTS_PER_ROW][1] - y
-        # The last row of a band ends at the left edge, where the road bends back.
-        cx, foot = x - 48, y + rise * 0.5 + 26
+        # The last row of a band ends at the left edge, where the road bends back; the pavilion keeps
+        # below the name of the next level and above this level's stone.
+        cx, foot = x - 62, y + rise * 0.5 + 36
 
         def draw(art, r, cx=cx, foot=foot):
             wash.glow(art, cx, foot, 46, 12, INK, 0.2)
