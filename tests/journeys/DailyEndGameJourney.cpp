@@ -16,10 +16,6 @@ using GameClient::Client;
 using GameClient::DailyEndGame;
 using UI::GameBoard;
 
-int Coins() {
-    return Client::Ins->Player->Me.Coin->Amount;
-}
-
 GameClient::EndGameInfo& Today() {
     return *Client::Ins->EndGame->endGameInfo;
 }

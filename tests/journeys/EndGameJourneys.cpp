@@ -23,10 +23,6 @@ namespace {
 
 using TableJourney = Testing::TableJourney;
 
-int Coins() {
-    return Client::Ins->Player->Me.Coin->Amount;
-}
-
 int HintCards() {
     return Client::Ins->Bag->AcquireItemInfo(ItemType::TipCard)->Amount;
 }

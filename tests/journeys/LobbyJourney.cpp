@@ -17,8 +17,6 @@ using UI::GameBoard;
 class LobbyJourney : public Testing::TableJourney, public testing::WithParamInterface<bool> {
 protected:
     ~LobbyJourney() override { Quit(); }
-
-    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
 };
 
 TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTheEntryIsPaid) {

@@ -9,8 +9,6 @@
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
-#include "table/screens/GameOverPlayerItem.h"
-#include "toolkit/widgets/Label.h"
 
 #include <QWebSocket>
 
@@ -136,24 +134,14 @@ protected:
     int ServerScore() {
         return Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
     }
-    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
-    static QString DeltaOf(const QString& cell) {
-        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
-    }
-    /// Waits for the result of the game, and for its count to end.
-    static void WaitForResult() {
-        WaitFor("OnlineGameOverDialog");
-        WaitFor("restart");
-        Advance(1.5);
-    }
     /// A game against the robot changes no score and pays only a win; the result shows just that.
     void ExpectTheResultOfAGameAgainstTheRobot() {
         const bool won = Chess().WinSide == Chess().MyPlayer().Side;
-        WaitForResult();
+        WaitForOnlineResult();
         EXPECT_EQ(Sees("win"), won);
         EXPECT_EQ(Sees("lose"), !won);
-        EXPECT_EQ(DeltaOf("redPlayer"), "+0");
-        EXPECT_EQ(DeltaOf("blackPlayer"), "+0");
+        EXPECT_EQ(ScoreChangeShown("redPlayer"), "+0");
+        EXPECT_EQ(ScoreChangeShown("blackPlayer"), "+0");
         EXPECT_EQ(ServerScore(), scoreBefore);
         WaitUntil([&] { return Coins() == coinsBefore + (won ? Stake : 0); });
         EXPECT_TRUE(Sees("+" + QString::number(won ? Stake : 0)));
@@ -332,7 +320,7 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
         }
     }
     const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
-    WaitForResult();
+    WaitForOnlineResult();
     EXPECT_EQ(Chess().Result, GameResult::Mate);
     EXPECT_TRUE(Sees("win"));
     EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE")));
@@ -340,8 +328,8 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     const int gain = ServerScore() - scoreBefore;
     EXPECT_GT(gain, 0);
     EXPECT_EQ(finish["scoreChange"][0].OptInt(), gain);
-    EXPECT_EQ(DeltaOf("redPlayer"), "+" + QString::number(gain));
-    EXPECT_EQ(DeltaOf("blackPlayer"), QString::number(finish["scoreChange"][1].OptInt()));
+    EXPECT_EQ(ScoreChangeShown("redPlayer"), "+" + QString::number(gain));
+    EXPECT_EQ(ScoreChangeShown("blackPlayer"), QString::number(finish["scoreChange"][1].OptInt()));
     WaitUntil([&] { return Coins() == coinsBefore + Stake; });
     EXPECT_TRUE(Sees("+" + QString::number(Stake)));
     Snapshot("online", "won-at-server");
@@ -403,7 +391,7 @@ TEST_P(OnlineEndingJourney, TheServerEndsTheGameAndTheResultShowsWhatItBooked) {
     }
     const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
     EXPECT_EQ(finish["result"].OptInt(), int(ending.result));
-    WaitForResult();
+    WaitForOnlineResult();
     EXPECT_EQ(Chess().Result, ending.result);
     EXPECT_EQ(Sees("win"), ending.redWins);
     EXPECT_EQ(Sees("draw"), ending.result == GameResult::Draw);

@@ -3,7 +3,10 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
+#include "social/model/PlayerModule.h"
 #include "support/Remote.h"
+#include "table/screens/GameOverPlayerItem.h"
+#include "toolkit/widgets/Label.h"
 
 namespace Testing {
 
@@ -97,6 +100,21 @@ std::string TableJourney::DrawnBoard() {
     }
     const std::string fen = drawn.GenerateFen();
     return fen.substr(0, fen.find(' '));
+}
+
+int TableJourney::Coins() {
+    return GameClient::Client::Ins->Player->Me.Coin->Amount;
+}
+
+void TableJourney::WaitForOnlineResult() {
+    WaitFor("OnlineGameOverDialog");
+    WaitFor("restart");
+    Advance(1.5);
+    WaitUntil([] { return GameClient::Client::Ins->Network->Ws.IsIdle(); });
+}
+
+QString TableJourney::ScoreChangeShown(const QString& cell) {
+    return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
 }
 
 void TableJourney::SitDown(const QString& opponent) {

@@ -32,6 +32,13 @@ protected:
     /// board is turned; the position's own board when `BoardMatchesPosition`.
     static std::string DrawnBoard();
 
+    /// The player's coins as the client holds them.
+    static int Coins();
+    /// Waits for the result of a desk's game, for its count to end, and for the coins it paid.
+    static void WaitForOnlineResult();
+    /// The change of score that the result shows in the cell "redPlayer" or "blackPlayer".
+    static QString ScoreChangeShown(const QString& cell);
+
     /// From the main menu to the local set-up, and from there to the table: against the opponent of that
     /// card ("easy", "middle", "hard"), or "twoPlayers".
     static void SitDown(const QString& opponent);

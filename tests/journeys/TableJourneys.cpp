@@ -21,10 +21,6 @@ namespace {
 
 using TableJourney = Testing::TableJourney;
 
-int Coins() {
-    return Client::Ins->Player->Me.Coin->Amount;
-}
-
 int UndoCards() {
     return Client::Ins->Bag->AcquireItemInfo(ItemType::BackCard)->Amount;
 }

@@ -10,10 +10,8 @@
 #include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
-#include "table/screens/GameOverPlayerItem.h"
 #include "table/screens/WatchBoard.h"
 #include "toolkit/Files.h"
-#include "toolkit/widgets/Label.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -192,18 +190,7 @@ protected:
 
     // Both
 
-    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
     static int EntryCost() { return Client::Ins->data->ModeEnterCost[Field]; }
-    static QString DeltaOf(const QString& cell) {
-        return Get<UI::GameOverPlayerItem>(cell)->property("scoreDetaLabel").value<Toolkit::Label*>()->Text();
-    }
-    /// Waits for the result of the game, for its count to end, and for the coins it paid.
-    static void WaitForResult() {
-        WaitFor("OnlineGameOverDialog");
-        WaitFor("restart");
-        Advance(1.5);
-        WaitUntil([] { return Client::Ins->Network->Ws.IsIdle(); });
-    }
 
     QTemporaryDir serverData;
     QTemporaryDir cues;
@@ -281,15 +268,15 @@ TEST_F(ThreeClientJourney, TwoPlayersAndASpectatorPlayToMateThroughTheScreensAnd
 
     // Coins: red paid the entry and won the stake, black paid the entry. Scores: what one won the other
     // lost, as the server booked it and as both results show it.
-    WaitForResult();
+    WaitForOnlineResult();
     EXPECT_TRUE(Sees("win"));
     const int gain = ServerScore(me) - myScoreBefore;
     EXPECT_GT(gain, 0);
     EXPECT_EQ(ServerScore(opponent) - opponentScoreBefore, -gain);
     const QString won = "+" + QString::number(gain);
     const QString lost = QString::number(-gain);
-    EXPECT_EQ(DeltaOf("redPlayer"), won);
-    EXPECT_EQ(DeltaOf("blackPlayer"), lost);
+    EXPECT_EQ(ScoreChangeShown("redPlayer"), won);
+    EXPECT_EQ(ScoreChangeShown("blackPlayer"), lost);
     EXPECT_EQ(Coins(), coinsBefore - EntryCost() + UI::CoinFields::Stake(Field));
     EXPECT_EQ(black.Report("outcome"), "lose");
     EXPECT_EQ(black.Report("red"), won);
@@ -363,10 +350,10 @@ TEST_F(ThreeClientJourney, DISABLED_BlackAgain) {
     ASSERT_TRUE(Chess().NowPlayer().IsMe()) << Chess().TotalMoves() << " moves; " << DrawnBoard();
     Snapshot("three-clients", "black-back");
     FollowTheGame(true);
-    WaitForResult();
+    WaitForOnlineResult();
     Report("outcome", Sees("lose") ? "lose" : Sees("win") ? "win" : "neither");
-    Report("red", DeltaOf("redPlayer"));
-    Report("black", DeltaOf("blackPlayer"));
+    Report("red", ScoreChangeShown("redPlayer"));
+    Report("black", ScoreChangeShown("blackPlayer"));
     Report("coins", QString::number(Coins()));
     Snapshot("three-clients", "black-lost");
 }
