@@ -62,8 +62,7 @@ Shown ShownBy(RankListItem* cell) {
 class RankDialogTest : public Testing::Journey {
 protected:
     void Launch(const QString& language = "en", bool tv = false) {
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
         Begin({.options = {.tv = tv, .server = server.Url()}, .language = language});
     }
     ~RankDialogTest() override { Quit(); }

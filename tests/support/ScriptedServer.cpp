@@ -36,10 +36,18 @@ QString ScriptedServer::Url() const {
 }
 
 void ScriptedServer::Answer(const QString& action, const JToken& result) {
+    _echoes.remove(action);
     _scripts[action] = Success(result);
 }
 
+void ScriptedServer::AnswerLogins(const JObject& reply) {
+    for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
+        Answer(action, reply);
+    Answer("User.MergeLocalItem", JObject());
+}
+
 void ScriptedServer::Refuse(const QString& action, const QString& error) {
+    _echoes.remove(action);
     _scripts[action] = JObject{{"E", error}};
 }
 
@@ -97,7 +105,9 @@ void ScriptedServer::Receive(const JObject& frame) {
         Send(JObject{{"T", "Pong"}, {"P", frame["P"]}});
     if (type != "Req")
         return;
-    if (const auto members = _scripts.value(frame["A"].AsString(), JObject{{"E", "No such action"}}))
+    if (_echoes.contains(frame["A"].AsString()))
+        Respond(frame, Success(frame["P"]));
+    else if (const auto members = _scripts.value(frame["A"].AsString(), JObject{{"E", "No such action"}}))
         Respond(frame, *members);
 }
 

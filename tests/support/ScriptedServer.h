@@ -4,6 +4,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 #include <QWebSocketServer>
 
@@ -23,7 +24,14 @@ public:
     // The script of an action, which holds until the next one is given.
     void Answer(const QString& action, const JToken& result = {});
     void Refuse(const QString& action, const QString& error);
-    void Ignore(const QString& action) { _scripts[action] = std::nullopt; }
+    void Ignore(const QString& action) {
+        _echoes.remove(action);
+        _scripts[action] = std::nullopt;
+    }
+    /// Answers each request of the action with its own parameters, as a store that keeps what it is sent.
+    void Echo(const QString& action) { _echoes.insert(action); }
+    /// Logs every player in with that reply, and merges the items of their device into an empty bag.
+    void AnswerLogins(const JObject& reply);
 
     // These act on the latest connection.
     void Send(const QString& text);
@@ -50,6 +58,7 @@ private:
 
     /// The members of each action's reply; none for no reply.
     QMap<QString, std::optional<JObject>> _scripts;
+    QSet<QString> _echoes;
     std::vector<JObject> _frames;
     QPointer<QWebSocket> _socket;
     QTcpServer _listener;

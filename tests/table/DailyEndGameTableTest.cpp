@@ -47,9 +47,7 @@ protected:
     void SetUp() override {
         const JObject bag{{"1", JObject{{"id", 1}, {"amount", 1000}}},
                           {"4", JObject{{"id", 4}, {"amount", 5}}}};
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}, {"bag", bag}});
-        server.Answer("User.MergeLocalItem");
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}, {"bag", bag}});
         server.Answer("EndGame.StartGame", JObject{{"nickname", "Bo"}, {"fastTime", 123456789}});
         Open({.options = {.server = server.Url()}, .language = "en"});
         WaitForMainMenu();

@@ -42,10 +42,7 @@ JObject LiveDesk(int id, int mode, int playTime, const QString& red, const QStri
 class LobbyTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
-        // The bag that the login merges its local items into, empty here.
-        server.Answer("User.MergeLocalItem", JObject());
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
         server.Answer("Desk.GetPlayerCount", JObject{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}});
         server.Answer("Desk.GetList", JArray());
         server.Answer("Desk.Leave");

@@ -91,6 +91,8 @@ class OnlineDeskTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
         AnswerLogins();
+        // The coins that a desk's entry takes are kept by the server.
+        server.Echo("Item.SetAmount");
         server.Answer("Desk.ChangeReady");
         server.Answer("Desk.Leave");
         Open({.options = {.server = server.Url()}, .language = "en"});
@@ -104,8 +106,7 @@ protected:
         JObject reply{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}};
         if (desk)
             reply["desk"] = *desk;
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, reply);
+        server.AnswerLogins(reply);
     }
     /// Cuts the line and waits until the client has logged in again and is still.
     void Reconnect() {
@@ -613,6 +614,9 @@ TEST_F(OnlineDeskTest, TheStartChargesARankDesksCostEvenDownToNothingAndAFriendD
         Qiyo::GameInfo = info;
         Settle();
         Push("Desk.OnStart", JObject{{"side", 0}, {"recordID", 1}});
+        EXPECT_EQ(coins.Amount, after) << int(mode);
+        // The server takes the charge before the next case sets the coins by hand.
+        Settle();
         EXPECT_EQ(coins.Amount, after) << int(mode);
     }
 }

@@ -49,9 +49,7 @@ JObject Row(int id, int result, int winner) {
 class RecordBookTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
-        server.Answer("User.MergeLocalItem", JObject());
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
         for (const char* action :
              {"Record.FetchList", "Record.FetchRecordList", "Record.FetchCollectList", "Desk.GetList"})
             server.Answer(action, JArray());

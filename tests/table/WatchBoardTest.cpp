@@ -47,9 +47,7 @@ JObject Desk(GameState state, bool withBlack = true, const std::vector<int>& mov
 class WatchBoardTest : public Testing::TableJourney {
 protected:
     void SetUp() override {
-        for (const char* action : {"User.Login", "User.Online", "User.Reconnect"})
-            server.Answer(action, JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
-        server.Answer("User.MergeLocalItem", JObject());
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}});
         Open({.options = {.server = server.Url()}, .language = "en"});
         WaitForMainMenu();
     }
