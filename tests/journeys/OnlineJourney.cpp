@@ -4,15 +4,13 @@
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "game/model/DeskInfo.h"
+#include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
 
-#include <QWebSocket>
-
-#include <deque>
 #include <limits>
 
 namespace {
@@ -30,48 +28,7 @@ constexpr int MaxMoves = 16;
 /// Red mates in three when black helps: the shortest game there is.
 const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
 
-/// A second player at our server, who speaks its protocol over a socket of their own.
-class Peer {
-public:
-    explicit Peer(const QString& url) {
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived, &_socket,
-                         [this](const QString& text) { _frames.push_back(JToken::Parse(text).AsObject()); });
-        _socket.open(QUrl(url));
-        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
-        Ask("User.Online", JObject{{"udid", "second-player"}});
-    }
-
-    /// The result; an error fails the test.
-    JToken Ask(const QString& action, const JObject& params = {}) {
-        const int id = ++_lastId;
-        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", params}}.ToString());
-        const JObject reply = Take([id](const JObject& frame) { return frame["ID"].OptInt() == id; });
-        if (reply.ContainsKey("E"))
-            throw std::runtime_error((action + " was refused: " + reply["E"].OptString()).toStdString());
-        return reply["P"];
-    }
-
-    /// The first push of that action, once it has come.
-    JObject Pushed(const QString& action) {
-        return Take([&](const JObject& frame) { return frame["A"].OptString() == action; });
-    }
-
-private:
-    JObject Take(const std::function<bool(const JObject&)>& wanted) {
-        std::deque<JObject>::iterator found;
-        Testing::Test::WaitUntil([&] {
-            found = std::find_if(_frames.begin(), _frames.end(), wanted);
-            return found != _frames.end();
-        });
-        const JObject frame = *found;
-        _frames.erase(found);
-        return frame;
-    }
-
-    QWebSocket _socket;
-    std::deque<JObject> _frames;
-    int _lastId = 0;
-};
+using Testing::SocketPlayer;
 
 class OnlineJourney : public Testing::TableJourney {
 protected:
@@ -103,7 +60,7 @@ protected:
 
     /// Sits down at a desk of the server together with the second player, before any robot, and starts the
     /// game with both ready.
-    void SitDownWith(Peer& peer) {
+    void SitDownWith(SocketPlayer& peer) {
         const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
         peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
         GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
@@ -282,7 +239,7 @@ TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
 TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheServerBooks) {
     Begin({.language = "en"});
     NoteBefore();
-    Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
+    SocketPlayer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString(), "second-player");
     SitDownWith(peer);
     ASSERT_EQ(Chess().MyPlayer().Side, 0) << "the desk's first player is red";
 
@@ -292,19 +249,19 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
         WaitForTurn();
     };
     PlayMove(MateLine[0]);
-    peer.Pushed("Game.OnAddMove");
+    peer.Take("Game.OnAddMove");
     opponentPlays(MateLine[1]);
 
     // Refused, the take-back leaves the game as it was; agreed, red's move and black's reply go.
     AskForUndo();
-    peer.Pushed("Game.OnRequestUndo");
+    peer.Take("Game.OnRequestUndo");
     peer.Ask("Game.ConfirmUndo", JObject{{"agree", false}});
     WaitFor(Text(LString::QIYO_ON_REJECT_UNDO));
     EXPECT_EQ(Chess().TotalMoves(), 2);
     Snapshot("online", "undo-refused");
     Advance(3);
     AskForUndo();
-    peer.Pushed("Game.OnRequestUndo");
+    peer.Take("Game.OnRequestUndo");
     peer.Ask("Game.ConfirmUndo", JObject{{"agree", true}});
     WaitUntil([] { return Chess().TotalMoves() == 0; });
     WaitForTurn();
@@ -314,12 +271,12 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     for (size_t i = 0; i < MateLine.size(); ++i) {
         if (i % 2 == 0) {
             PlayMove(MateLine[i]);
-            peer.Pushed("Game.OnAddMove");
+            peer.Take("Game.OnAddMove");
         } else {
             opponentPlays(MateLine[i]);
         }
     }
-    const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
+    const JObject finish = peer.Take("Game.OnFinish")["P"].AsObject();
     WaitForOnlineResult();
     EXPECT_EQ(Chess().Result, GameResult::Mate);
     EXPECT_TRUE(Sees("win"));
@@ -349,7 +306,7 @@ struct Ending {
     const char* name;
     GameResult result;
     /// What the second player, black, does after red's first move; nothing for a time-out of red's.
-    std::function<void(Peer&)> act;
+    std::function<void(SocketPlayer&)> act;
     bool redWins;
     /// The share of the stake that red is paid, in halves.
     int halfStakes;
@@ -359,16 +316,16 @@ class OnlineEndingJourney : public OnlineJourney, public testing::WithParamInter
 
 INSTANTIATE_TEST_SUITE_P(, OnlineEndingJourney,
                          testing::Values(Ending{"AgreedDraw", GameResult::Draw,
-                                                [](Peer& peer) {
+                                                [](SocketPlayer& peer) {
                                                     peer.Ask("Game.RequestDraw");
                                                     Testing::WindowTest::WaitFor("confirm");
                                                     Testing::WindowTest::Click("confirm");
                                                 },
                                                 false, 1},
                                          Ending{"Resignation", GameResult::GiveUp,
-                                                [](Peer& peer) { peer.Ask("Game.GiveUp"); }, true, 2},
+                                                [](SocketPlayer& peer) { peer.Ask("Game.GiveUp"); }, true, 2},
                                          Ending{"Leaving", GameResult::Leave,
-                                                [](Peer& peer) { peer.Ask("Desk.Leave"); }, true, 2},
+                                                [](SocketPlayer& peer) { peer.Ask("Desk.Leave"); }, true, 2},
                                          Ending{"TimeOut", GameResult::Timeout, {}, false, 0}),
                          [](const auto& test) { return std::string(test.param.name); });
 
@@ -376,20 +333,20 @@ TEST_P(OnlineEndingJourney, TheServerEndsTheGameAndTheResultShowsWhatItBooked) {
     const Ending& ending = GetParam();
     Begin({.language = "en"});
     NoteBefore();
-    Peer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString());
+    SocketPlayer peer(GameClient::ClientConfig::LaunchValues["ServerURL"].OptString(), "second-player");
     SitDownWith(peer);
     ASSERT_EQ(Chess().MyPlayer().Side, 0);
 
     if (ending.act) {
         PlayMove(MateLine[0]);
-        peer.Pushed("Game.OnAddMove");
+        peer.Take("Game.OnAddMove");
         ending.act(peer);
     } else {
         // Red lets its move's time run out on the server's clock.
         for (int second = 0; second < 40 && Chess().State == GameState::Playing; ++second)
             Advance(1);
     }
-    const JObject finish = peer.Pushed("Game.OnFinish")["P"].AsObject();
+    const JObject finish = peer.Take("Game.OnFinish")["P"].AsObject();
     EXPECT_EQ(finish["result"].OptInt(), int(ending.result));
     WaitForOnlineResult();
     EXPECT_EQ(Chess().Result, ending.result);

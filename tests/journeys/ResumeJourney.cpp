@@ -3,6 +3,7 @@
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/ServerProgram.h"
+#include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
@@ -222,43 +223,6 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     EXPECT_EQ(ClientMoves(), ServerMoves());
 }
 
-/// A second player who speaks to the server straight, frame by frame, while the game's client plays on.
-class Opponent {
-public:
-    explicit Opponent(const QString& url) {
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived,
-                         [this](const QString& text) { frames.push_back(JToken::Parse(text).OptObject()); });
-        _socket.open(QUrl(url));
-        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
-        Ask("User.Online", JObject{{"udid", "opponent-device"}});
-    }
-
-    /// The result of the answer; an error fails the test.
-    JToken Ask(const QString& action, const JObject& param = {}) {
-        const int id = ++_lastID;
-        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", param}}.ToString());
-        std::optional<JObject> reply;
-        Testing::Test::WaitUntil([&] {
-            for (const JObject& frame : frames)
-                if (frame["T"].OptString() == "Resp" && frame["ID"].OptInt() == id)
-                    reply = frame;
-            return reply.has_value();
-        });
-        if (reply->ContainsKey("E"))
-            throw std::runtime_error((action + " was refused: " + (*reply)["E"].ToString()).toStdString());
-        return (*reply)["P"];
-    }
-    bool HasPushed(const QString& action) const {
-        return std::ranges::any_of(frames, [&](const JObject& frame) { return IsAction(frame, action); });
-    }
-
-    std::vector<JObject> frames;
-
-private:
-    QWebSocket _socket;
-    int _lastID = 0;
-};
-
 TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTableGoesBack) {
     AllowLoggedError(Tessel::RPC::WsClient::ERR_OFFLINE);
     AllowLoggedError(Tessel::RPC::WsClient::ERR_TIMEOUT);
@@ -268,7 +232,7 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
     GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
     WaitFor("GameBoard");
-    auto opponent = std::make_unique<Opponent>(relay.upstream);
+    auto opponent = std::make_unique<Testing::SocketPlayer>(relay.upstream, "opponent-device");
     opponent->Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
     opponent->Ask("Desk.ChangeReady", JObject{{"ready", true}});
     WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->PlayerInfo.has_value(); });
@@ -316,7 +280,7 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     // Equal scores: the loser gives up half of 32.
     EXPECT_EQ(Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt(),
               myScore - 16);
-    Opponent winner(relay.upstream);
+    Testing::SocketPlayer winner(relay.upstream, "opponent-device");
     const int coins = winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}).AsInt();
     EXPECT_EQ(coins, 2000 + Stake);
     EXPECT_THROW(winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}), std::runtime_error)

@@ -1,62 +1,16 @@
 #include "client/core/Client.h"
 #include "framework/text/LString.h"
+#include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "server/EmbeddedServer.h"
 #include "table/screens/WatchBoard.h"
 
 #include <QTemporaryDir>
-#include <QWebSocket>
 
 namespace {
 
 using namespace Game;
 using UI::WatchBoard;
-
-/// A second player of the same server, spoken for by the test over a socket of its own. It leaves its
-/// robot's moves to the server by answering each question about them with nothing.
-class Peer {
-public:
-    explicit Peer(const QString& url) {
-        QObject::connect(&_socket, &QWebSocket::textMessageReceived, [this](const QString& text) {
-            const JObject frame = JToken::Parse(text).AsObject();
-            _frames.push_back(frame);
-            if (frame["T"].OptString() == "Req" && frame["A"].OptString() == "Game.RequestAIMove")
-                _socket.sendTextMessage(
-                    JObject{{"T", "Resp"}, {"ID", frame["ID"]}, {"P", JObject()}}.ToString());
-        });
-        _socket.open(QUrl(url));
-        Testing::Test::WaitUntil([this] { return _socket.state() == QAbstractSocket::ConnectedState; });
-    }
-
-    /// The answer's result; fails the test on an error.
-    JToken Ask(const QString& action, const JObject& param = {}) {
-        const int id = ++_lastId;
-        _socket.sendTextMessage(JObject{{"T", "Req"}, {"ID", id}, {"A", action}, {"P", param}}.ToString());
-        std::optional<JObject> answer;
-        Testing::Test::WaitUntil([&] {
-            for (const JObject& frame : _frames)
-                if (frame["T"].OptString() == "Resp" && frame["ID"].OptInt() == id)
-                    answer = frame;
-            return answer.has_value();
-        });
-        if (!(*answer)["E"].IsNone())
-            throw std::runtime_error((action + ": " + (*answer)["E"].OptString()).toStdString());
-        return (*answer)["P"];
-    }
-    /// The pushes of that action so far.
-    std::vector<JObject> Pushed(const QString& action) const {
-        std::vector<JObject> found;
-        for (const JObject& frame : _frames)
-            if (frame["T"].OptString() == "Push" && frame["A"].OptString() == action)
-                found.push_back(frame);
-        return found;
-    }
-
-private:
-    QWebSocket _socket;
-    std::vector<JObject> _frames;
-    int _lastId = 0;
-};
 
 class SpectatorJourney : public Testing::TableJourney, public testing::WithParamInterface<bool> {
 protected:
@@ -79,8 +33,7 @@ protected:
 
 TEST_P(SpectatorJourney, ASpectatorOpensALiveDeskFromTheLobbySeesItsMovesChatsAndLeaves) {
     Server::EmbeddedServer server(serverFolder.path());
-    Peer player(server.SocketUrl());
-    player.Ask("User.Online", {{"udid", "the-other-device"}});
+    Testing::SocketPlayer player(server.SocketUrl(), "the-other-device");
     const int desk =
         player.Ask("Desk.Join", {{"mode", int(OnlineGameMode::Normal5)}, {"coin", 200}})["id"].OptInt();
     // Alone for a few seconds, the player gets the server's robot, which is always ready.
