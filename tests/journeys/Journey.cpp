@@ -68,6 +68,19 @@ void Journey::SwitchLanguage(const QString& language) {
     WaitForMainMenu();
 }
 
+JToken Journey::Ask(const QString& action, const std::optional<JObject>& params) {
+    std::optional<Tessel::RPC::RPCResp> answer;
+    const auto done = [&](const Tessel::RPC::RPCResp& resp) { answer = resp; };
+    if (params)
+        GameClient::Client::Ins->Network->Req(action, *params, {this, done}, {.block = false});
+    else
+        GameClient::Client::Ins->Network->Req(action, std::nullopt, {this, done}, {.block = false});
+    WaitUntil([&] { return answer.has_value(); });
+    if (!answer->Success())
+        throw std::runtime_error((action + " was refused: " + answer->Error.value_or("")).toStdString());
+    return answer->Ret;
+}
+
 QString Journey::Text(const QString& key) {
     return LocalizedUtil::t(key);
 }

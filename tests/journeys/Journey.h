@@ -25,6 +25,10 @@ protected:
     /// answered all that the client asked: a request of the test's own, asked last, comes back last.
     void RoundTrip(ScriptedServer& server);
 
+    /// Asks the server as this client, past the wait tip, and returns the result; a refusal throws, which
+    /// fails the test.
+    JToken Ask(const QString& action, const std::optional<JObject>& params = std::nullopt);
+
     /// The text of that key in the current language.
     static QString Text(const QString& key);
     /// `Picture`, as build/gallery/<folder>/<language>-<upright or tv>-<name>.png.

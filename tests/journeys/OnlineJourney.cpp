@@ -34,34 +34,10 @@ class OnlineJourney : public Testing::TableJourney {
 protected:
     ~OnlineJourney() override { Quit(); }
 
-    /// Asks our server and returns the answer's desk object; fails the test on an error.
-    JObject Ask(const QString& action, const std::optional<JObject>& param = std::nullopt) {
-        std::optional<RPCResp> answer;
-        const auto done = [&](const RPCResp& resp) { answer = resp; };
-        if (param)
-            Client::Ins->Network->Req(action, *param, {this, done}, {.block = false});
-        else
-            Client::Ins->Network->Req(action, std::nullopt, {this, done}, {.block = false});
-        WaitUntil([&] { return answer.has_value(); });
-        if (!answer->Success())
-            throw std::runtime_error((action + " was refused: " + answer->Error.value_or("")).toStdString());
-        return answer->Ret.OptObject();
-    }
-
-    /// The moves the server's desk holds, in order.
-    std::vector<int> ServerMoves() {
-        return DeskInfo(Ask("Desk.Resume")).moveList.value_or(std::vector<int>());
-    }
-
-    static std::vector<int> ClientMoves() {
-        const std::vector<int>& played = Chess().Pos.mvList;
-        return {played.begin() + 1, played.end()};
-    }
-
     /// Sits down at a desk of the server together with the second player, before any robot, and starts the
     /// game with both ready.
     void SitDownWith(SocketPlayer& peer) {
-        const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+        const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
         peer.Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
         GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
         WaitFor("GameBoard");
@@ -79,7 +55,7 @@ protected:
     /// Notes what the server holds of the player before the game, and picks the field of the stake, as the
     /// lobby would, whose entry the table charges when the game begins.
     void NoteBefore() {
-        scoreBefore = ServerScore();
+        scoreBefore = ServerScore(Client::Ins->Player->Me.ID);
         UI::ChooseFieldDialog::CurField = UI::CoinFields::OfStake(Stake);
         coinsBefore = Coins() - Client::Ins->data->ModeEnterCost[UI::ChooseFieldDialog::CurField];
     }
@@ -87,10 +63,6 @@ protected:
     int scoreBefore = 0;
     int coinsBefore = 0;
 
-    /// The player's normal score as the server holds it.
-    int ServerScore() {
-        return Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
-    }
     /// A game against the robot changes no score and pays only a win; the result shows just that.
     void ExpectTheResultOfAGameAgainstTheRobot() {
         const bool won = Chess().WinSide == Chess().MyPlayer().Side;
@@ -99,7 +71,7 @@ protected:
         EXPECT_EQ(Sees("lose"), !won);
         EXPECT_EQ(ScoreChangeShown("redPlayer"), "+0");
         EXPECT_EQ(ScoreChangeShown("blackPlayer"), "+0");
-        EXPECT_EQ(ServerScore(), scoreBefore);
+        EXPECT_EQ(ServerScore(Client::Ins->Player->Me.ID), scoreBefore);
         WaitUntil([&] { return Coins() == coinsBefore + (won ? Stake : 0); });
         EXPECT_TRUE(Sees("+" + QString::number(won ? Stake : 0)));
     }
@@ -144,7 +116,7 @@ protected:
 TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame) {
     Begin({.language = "en"});
     NoteBefore();
-    const JObject joined = Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}});
+    const JObject joined = Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject();
     const DeskInfo desk(joined);
     ASSERT_EQ(desk.state, GameState::Prepare);
     ASSERT_FALSE(desk.oppPlayer);
@@ -161,7 +133,7 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     WaitUntil([] { return !Qiyo::Ins || Chess().State == GameState::Playing; });
     ASSERT_TRUE(Qiyo::Ins) << "The table closed before the game began";
     WaitForTurn();
-    const DeskInfo playing(Ask("Desk.Resume"));
+    const DeskInfo playing(Ask("Desk.Resume").OptObject());
     ASSERT_EQ(playing.state, GameState::Playing);
     ASSERT_TRUE(playing.oppPlayer && playing.oppPlayer->Robot);
     EXPECT_EQ(Chess().MyPlayer().Side, playing.myPlayer->Side);
@@ -178,7 +150,7 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     // The server waits 15 s for the client's answer before it picks a move of its own, and counts each
     // move in whole seconds, rounded up: the robot's total stays under that only when this client
     // answered every time.
-    const DeskInfo after(Ask("Desk.Resume"));
+    const DeskInfo after(Ask("Desk.Resume").OptObject());
     ASSERT_TRUE(after.oppPlayer);
     EXPECT_LT(after.oppPlayer->TimeUsed, Chess().TotalMoves() / 2 + 14);
 
@@ -192,7 +164,7 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
         EXPECT_EQ(Chess().Result, GameResult::GiveUp);
         EXPECT_EQ(Chess().WinSide, after.oppPlayer->Side);
     }
-    const DeskInfo ended(Ask("Desk.Resume"));
+    const DeskInfo ended(Ask("Desk.Resume").OptObject());
     EXPECT_EQ(ended.state, GameState::End);
     EXPECT_EQ(ended.result, Chess().Result);
     EXPECT_EQ(ended.winner, Chess().WinSide);
@@ -204,7 +176,7 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
 TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
     Begin({.language = "zh"});
     NoteBefore();
-    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}));
+    const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
     GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
     WaitFor("GameBoard");
     WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
@@ -231,7 +203,7 @@ TEST_F(OnlineJourney, ThePlayerWhoOpensTheirPalaceIsMatedByTheRobot) {
         [&] { return Chess().State == GameState::Playing && GameBoard::Ins->deskInfo->recordID != record; });
     WaitForTurn();
     EXPECT_FALSE(Sees("OnlineGameOverDialog"));
-    EXPECT_EQ(DeskInfo(Ask("Desk.Resume")).id, desk.id);
+    EXPECT_EQ(DeskInfo(Ask("Desk.Resume").OptObject()).id, desk.id);
     EXPECT_EQ(Chess().TotalMoves(), 0);
     EXPECT_TRUE(BoardMatchesPosition());
 }
@@ -282,7 +254,7 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     EXPECT_TRUE(Sees("win"));
     EXPECT_TRUE(Sees(Text("GAME_OVER_ITEM_ON_ENABLE")));
     // The dialog shows what the server booked: the stake, and both changes of score.
-    const int gain = ServerScore() - scoreBefore;
+    const int gain = ServerScore(Client::Ins->Player->Me.ID) - scoreBefore;
     EXPECT_GT(gain, 0);
     EXPECT_EQ(finish["scoreChange"][0].OptInt(), gain);
     EXPECT_EQ(ScoreChangeShown("redPlayer"), "+" + QString::number(gain));
@@ -352,7 +324,7 @@ TEST_P(OnlineEndingJourney, TheServerEndsTheGameAndTheResultShowsWhatItBooked) {
     EXPECT_EQ(Chess().Result, ending.result);
     EXPECT_EQ(Sees("win"), ending.redWins);
     EXPECT_EQ(Sees("draw"), ending.result == GameResult::Draw);
-    EXPECT_EQ(ServerScore() - scoreBefore, finish["scoreChange"][0].OptInt());
+    EXPECT_EQ(ServerScore(Client::Ins->Player->Me.ID) - scoreBefore, finish["scoreChange"][0].OptInt());
     WaitUntil([&] { return Coins() == coinsBefore + ending.halfStakes * Stake / 2; });
     Snapshot("online", QString("ended-") + ending.name);
 }

@@ -10,7 +10,6 @@ namespace {
 
 using namespace Game;
 using GameClient::Client;
-using Tessel::RPC::RPCResp;
 using UI::BookBoard;
 using UI::GameBoard;
 
@@ -25,12 +24,8 @@ protected:
 
     /// Plays a short game against the server's robot and gives it up, which leaves a record on the server.
     void PlayAtTheServersDesk() {
-        std::optional<RPCResp> joined;
-        Client::Ins->Network->Req("Desk.Join", JObject{{"mode", int(OnlineGameMode::Normal5)}, {"coin", 200}},
-                                  {this, [&](const RPCResp& resp) { joined = resp; }}, {.block = false});
-        WaitUntil([&] { return joined.has_value(); });
-        ASSERT_TRUE(joined->Success());
-        const DeskInfo desk(joined->Ret.OptObject());
+        const DeskInfo desk(
+            Ask("Desk.Join", JObject{{"mode", int(OnlineGameMode::Normal5)}, {"coin", 200}}).OptObject());
         GameBoard::Show(GameInfo::OnlinePvp(OnlineGameMode::Normal5), desk, desk.moveList);
         WaitFor("GameBoard");
         WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });

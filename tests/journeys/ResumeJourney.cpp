@@ -17,7 +17,6 @@ namespace {
 
 using namespace Game;
 using GameClient::Client;
-using Tessel::RPC::RPCResp;
 using UI::GameBoard;
 
 constexpr OnlineGameMode Mode = OnlineGameMode::Normal5;
@@ -101,26 +100,6 @@ protected:
     void Launch() {
         Open({.options = {.server = relay.Url()}, .language = "en"});
         WaitForMainMenu();
-    }
-
-    JToken Ask(const QString& action, const std::optional<JObject>& param = std::nullopt) {
-        std::optional<RPCResp> answer;
-        const auto done = [&](const RPCResp& resp) { answer = resp; };
-        if (param)
-            Client::Ins->Network->Req(action, *param, {this, done}, {.block = false});
-        else
-            Client::Ins->Network->Req(action, std::nullopt, {this, done}, {.block = false});
-        WaitUntil([&] { return answer.has_value(); });
-        if (!answer->Success())
-            throw std::runtime_error((action + " was refused: " + answer->Error.value_or("")).toStdString());
-        return answer->Ret;
-    }
-    std::vector<int> ServerMoves() {
-        return DeskInfo(Ask("Desk.Resume").OptObject()).moveList.value_or(std::vector<int>());
-    }
-    static std::vector<int> ClientMoves() {
-        const std::vector<int>& played = Chess().Pos.mvList;
-        return {played.begin() + 1, played.end()};
     }
 
     /// Waits until the client is back at the table with its turn, and the board at rest.
@@ -241,8 +220,7 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     Choose("ready");
     WaitUntil([] { return Chess().State == GameState::Playing; });
     ASSERT_EQ(Chess().MyPlayer().Side, 0);
-    const int myScore =
-        Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt();
+    const int myScore = ServerScore(Client::Ins->Player->Me.ID);
 
     // Red's cannon to the centre, and black's answer.
     const int red = 33956;
@@ -278,8 +256,7 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     EXPECT_EQ(records[0]["result"].OptInt(), int(GameResult::GiveUp));
     EXPECT_EQ(records[0]["winner"].OptInt(), 1);
     // Equal scores: the loser gives up half of 32.
-    EXPECT_EQ(Ask("User.GetUserInfo", JObject{{"id", Client::Ins->Player->Me.ID}})["nScore"].OptInt(),
-              myScore - 16);
+    EXPECT_EQ(ServerScore(Client::Ins->Player->Me.ID), myScore - 16);
     Testing::SocketPlayer winner(relay.upstream, "opponent-device");
     const int coins = winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}).AsInt();
     EXPECT_EQ(coins, 2000 + Stake);

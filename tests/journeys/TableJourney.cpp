@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/net/NetworkModule.h"
+#include "game/model/DeskInfo.h"
 #include "social/model/PlayerModule.h"
 #include "support/Remote.h"
 #include "table/screens/GameOverPlayerItem.h"
@@ -100,6 +101,19 @@ std::string TableJourney::DrawnBoard() {
     }
     const std::string fen = drawn.GenerateFen();
     return fen.substr(0, fen.find(' '));
+}
+
+std::vector<int> TableJourney::ClientMoves() {
+    const std::vector<int>& played = Chess().Pos.mvList;
+    return {played.begin() + 1, played.end()};
+}
+
+std::vector<int> TableJourney::ServerMoves() {
+    return Game::DeskInfo(Ask("Desk.Resume").OptObject()).moveList.value_or(std::vector<int>());
+}
+
+int TableJourney::ServerScore(int player) {
+    return Ask("User.GetUserInfo", JObject{{"id", player}})["nScore"].OptInt();
 }
 
 int TableJourney::Coins() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace Testing {
 
@@ -32,6 +33,11 @@ protected:
     /// board is turned; the position's own board when `BoardMatchesPosition`.
     static std::string DrawnBoard();
 
+    /// The moves of the game on the board, and those that the server's desk holds, in order.
+    static std::vector<int> ClientMoves();
+    std::vector<int> ServerMoves();
+    /// That player's normal score as the server holds it.
+    int ServerScore(int player);
     /// The player's coins as the client holds them.
     static int Coins();
     /// Waits for the result of a desk's game, for its count to end, and for the coins it paid.

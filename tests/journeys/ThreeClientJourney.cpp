@@ -34,7 +34,6 @@ namespace {
 
 using namespace Game;
 using GameClient::Client;
-using Tessel::RPC::RPCResp;
 using UI::GameBoard;
 
 /// The least field of the 5-minute mode, which a new player's coins reach.
@@ -170,22 +169,9 @@ protected:
         QFile file(QDir(cues.path()).filePath(cue));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
-    /// Asks the server as this client; an error fails the test.
-    JObject Ask(const QString& action, const JObject& param) {
-        std::optional<RPCResp> answer;
-        Client::Ins->Network->Req(action, param, {this, [&](const RPCResp& resp) { answer = resp; }},
-                                  {.block = false});
-        WaitUntil([&] { return answer.has_value(); });
-        if (!answer->Success())
-            throw std::runtime_error((action + " was refused: " + answer->Error.value_or("")).toStdString());
-        return answer->Ret.OptObject();
-    }
     /// Whether the opponent's plate shows that their client is gone.
     static bool OpponentAway() {
         return GameBoard::Ins->playerInfoItemTop->property("offlineNode").value<QQuickItem*>()->isVisible();
-    }
-    int ServerScore(int player) {
-        return Ask("User.GetUserInfo", JObject{{"id", player}})["nScore"].OptInt();
     }
 
     // Both
