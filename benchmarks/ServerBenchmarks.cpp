@@ -117,8 +117,9 @@ void HundredDesksPlaying(benchmark::State& state) {
             QObject::connect(&player->Socket, &QWebSocket::connected, answered);
             ++pending;
             player->Socket.open(QUrl(server.SocketUrl()));
+            // One address may have only a few handshakes under way.
+            await();
         }
-        await();
         // One at a time, so that each pair shares a desk.
         for (int index = 0; index < 2 * Desks; ++index) {
             Player& player = *players[index];

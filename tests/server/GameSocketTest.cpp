@@ -4,6 +4,7 @@
 #include <QTcpSocket>
 
 using namespace Server;
+using namespace std::chrono_literals;
 using GameSocketTest = ServerTest;
 
 TEST_F(GameSocketTest, AnswersPingsAndRequestsButNotPushes) {
@@ -87,6 +88,40 @@ TEST_F(GameSocketTest, ABadFrameClosesItsSocketAndNoOther) {
 
     EXPECT_EQ(bystander->Amount(Coin), 2000);
     EXPECT_EQ(Visitor()->Amount(Coin), 2000);
+}
+
+TEST_F(GameSocketTest, AHandshakeThatTakesTooLongIsClosedAndNoOther) {
+    options.HandshakeTime = 200ms;
+    Restart();
+    const auto client = Visitor();
+    const auto silent = RawConnection(server->SocketUrl());
+    const auto halfway = RawConnection(server->SocketUrl());
+    halfway->write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+
+    WaitUntil([&] { return IsClosed(*silent) && IsClosed(*halfway); });
+    EXPECT_EQ(client->Amount(Coin), 2000);
+}
+
+TEST_F(GameSocketTest, OnlyAFewHandshakesWaitAtOnce) {
+    options.HandshakeTime = 1h;
+    Restart();
+    const QString url = server->SocketUrl();
+    std::vector<std::unique_ptr<QTcpSocket>> waiting;
+    for (int count = 0; count < 8; ++count)
+        waiting.push_back(RawConnection(url));
+    const auto oneTooMany = RawConnection(url);
+    WaitUntil([&] { return IsClosed(*oneTooMany); });
+
+    // Other addresses have room, up to 64 handshakes in all; then the oldest gives way to the newest.
+    for (int address = 2; address <= 8; ++address) {
+        for (int count = 0; count < 8; ++count)
+            waiting.push_back(RawConnection(url, QString("127.0.0.%1").arg(address)));
+    }
+    const auto newest = RawConnection(url, "127.0.0.9");
+    WaitUntil([&] { return IsClosed(*waiting.front()); });
+    EXPECT_TRUE(Handshake(*newest));
+    EXPECT_TRUE(Handshake(*waiting[1]));
+    EXPECT_TRUE(Handshake(*waiting.back()));
 }
 
 TEST_F(GameSocketTest, AStorageFaultIsReportedAndChangesNothing) {

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "server/ServerOptions.h"
 #include "server/game/Call.h"
+#include "server/game/Handshakes.h"
 
 #include <QTcpServer>
-#include <QWebSocketServer>
 
 namespace Server {
 
@@ -11,7 +12,7 @@ namespace Server {
 /// the desks moving between requests: their countdowns, clocks and robots.
 class GameSocket : public QObject {
 public:
-    GameSocket(World& world, std::unique_ptr<QTcpServer> listener);
+    GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const ServerOptions& options);
     ~GameSocket() override;
 
 private:
@@ -35,7 +36,7 @@ private:
     QHash<QString, Action> _actions;
     Sessions _sessions;
     std::unique_ptr<QTcpServer> _listener;
-    QWebSocketServer _handshakes{"Xiangqi", QWebSocketServer::NonSecureMode};
+    Handshakes _handshakes;
     QTimer _ticker;
     QHash<int, RobotQuestion> _robotQuestions;
     int _lastQuestionId = 0;
