@@ -38,7 +38,10 @@ void StartInNewFolder(benchmark::State& state) {
 /// From sending a login to receiving its answer, the commit included.
 void LoginRoundTrip(benchmark::State& state) {
     const QTemporaryDir folder;
-    const Server::EmbeddedServer server(folder.path());
+    Server::ServerOptions options{folder.path()};
+    // Far more than a client may send, which would measure the refusals instead.
+    options.RequestsPerSecond = 1'000'000;
+    const Server::EmbeddedServer server(options);
     QEventLoop loop;
     QWebSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);

@@ -20,6 +20,8 @@ struct ServerOptions {
     quint16 Port = 0;
     /// How long a client may take over its WebSocket handshake.
     std::chrono::milliseconds HandshakeTime = std::chrono::seconds(10);
+    /// How many requests one connection may make in a second, on average.
+    int RequestsPerSecond = 20;
 };
 
 } // namespace Server

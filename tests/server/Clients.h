@@ -19,6 +19,8 @@ public:
     /// The first push or server request of that action, once it has come; others stay queued.
     JObject Pushed(const QString& action);
     bool HasPushed(const QString& action) const;
+    /// How many frames have come that the test has not read.
+    int Unread() const { return static_cast<int>(_frames.size()); }
     /// The whole reply frame.
     JObject Request(const QString& action, const JToken& params = JObject());
     /// The result; an error fails the test.

@@ -39,6 +39,8 @@ TEST_F(GameSocketTest, NoActionStumblesOverOddParameters) {
     const auto client = Visitor();
     for (const auto& module : AllActions()) {
         for (const Action& action : module) {
+            // Time for the requests to come within the client's allowance.
+            now += 1;
             for (const JToken value : values) {
                 JObject params;
                 for (const char* name : {"id", "amount", "name", "OrderID", "param", "info", "local",
@@ -122,6 +124,29 @@ TEST_F(GameSocketTest, OnlyAFewHandshakesWaitAtOnce) {
     EXPECT_TRUE(Handshake(*newest));
     EXPECT_TRUE(Handshake(*waiting[1]));
     EXPECT_TRUE(Handshake(*waiting.back()));
+}
+
+TEST_F(GameSocketTest, ABurstIsCutShortAndServedInTurnsWithOthers) {
+    const auto burst = Visitor("device-a");
+    const auto other = Visitor("device-b");
+    for (int id = 1001; id <= 1070; ++id)
+        burst->Socket.sendTextMessage(
+            JObject{{"T", "Req"}, {"ID", id}, {"A", "User.UploadLocal"}, {"P", JObject{{"local", "Here"}}}}
+                .ToString());
+    other->Ask("User.GetUserInfo", {{"id", other->Login["id"]}});
+    EXPECT_LT(burst->Unread(), 70);
+
+    // The login took one of the 60 that a client may make at once.
+    QStringList errors;
+    for (int count = 0; count < 70; ++count)
+        errors << burst->NextFrame()["E"].OptString();
+    errors.removeAll("");
+    EXPECT_EQ(errors, QStringList(11, Messages::TooManyRequests.En));
+    EXPECT_EQ(burst->ErrorOf("User.UploadLocal", {{"local", "There"}}), Messages::TooManyRequests.En);
+    now += 1;
+    for (int count = 0; count < 20; ++count)
+        EXPECT_EQ(burst->ErrorOf("User.UploadLocal", {{"local", "There"}}), "");
+    EXPECT_EQ(burst->ErrorOf("User.UploadLocal", {{"local", "There"}}), Messages::TooManyRequests.En);
 }
 
 TEST_F(GameSocketTest, AStorageFaultIsReportedAndChangesNothing) {

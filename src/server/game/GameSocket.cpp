@@ -20,9 +20,11 @@ constexpr int MinStepLimit = 30;
 
 GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const ServerOptions& options)
     : _world(world), _listener(std::move(listener)),
-      _handshakes(options.HandshakeTime, [this](QWebSocket* socket) {
-          new Connection(socket, std::bind_front(&GameSocket::Serve, this), this);
-      }) {
+      _turns(
+          std::bind_front(&GameSocket::Serve, this), [this] { return _world.NowMs(); },
+          options.RequestsPerSecond),
+      _handshakes(options.HandshakeTime,
+                  [this](QWebSocket* socket) { new Connection(socket, _turns, this); }) {
     for (const std::vector<Action>& module : AllActions()) {
         for (const Action& action : module)
             _actions.insert(action.Name, action);

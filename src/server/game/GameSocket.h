@@ -3,6 +3,7 @@
 #include "server/ServerOptions.h"
 #include "server/game/Call.h"
 #include "server/game/Handshakes.h"
+#include "server/game/Turns.h"
 
 #include <QTcpServer>
 
@@ -36,6 +37,7 @@ private:
     QHash<QString, Action> _actions;
     Sessions _sessions;
     std::unique_ptr<QTcpServer> _listener;
+    Turns _turns;
     Handshakes _handshakes;
     QTimer _ticker;
     QHash<int, RobotQuestion> _robotQuestions;
