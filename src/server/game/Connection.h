@@ -29,6 +29,8 @@ public:
     /// Serves up to `count` of the frames that wait, in the order they came. True when more are left.
     bool HandOn(int count);
 
+    /// The client's address.
+    const QHostAddress From;
     /// Who is logged in here; 0 for nobody.
     int PlayerId = 0;
     Language Speaks = Language::en;

@@ -2,6 +2,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/base/Database.h"
+#include "server/base/HourlyQuota.h"
 #include "server/model/Catalogue.h"
 #include "server/model/ConfigFile.h"
 
@@ -26,6 +27,8 @@ public:
     Database Db;
     ConfigFile Config;
     const Catalogue Items;
+    /// What each device and each address sent in this hour, which the database does not keep.
+    HourlyQuota Senders;
     /// Whether a player has a connection; the game socket answers it.
     std::function<bool(int player)> IsOnline = [](int) { return false; };
 
