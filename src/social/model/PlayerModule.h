@@ -6,6 +6,8 @@
 
 namespace GameClient {
 
+struct LoginReply;
+
 /// The signed-in player: own record, puzzle progress, and the ways to pay and earn outside the shop.
 class PlayerModule : public BaseModule {
 public:
@@ -70,6 +72,8 @@ public:
     bool IsDeskValid = false;
 
 private:
+    void ReadLogin(const LoginReply& login);
+    void TellOfChatBan();
     void ForgetAccount(int formerId);
     void MergeEndGame(const JObject& server);
     void GrantLoginRewards(const JObject& reply);
@@ -80,6 +84,8 @@ private:
 
     QString _local;
     bool _showLocalTip = true;
+    /// The end of a chat ban that the first login found, until the player has been told.
+    qint64 _chatBanToTell = 0;
 };
 
 } // namespace GameClient
