@@ -24,7 +24,6 @@ constexpr int FreeOfferWaitSeconds = 600;
 constexpr int DefaultAdBamboo = 100;
 constexpr int AdBambooTimesInDay = 5;
 constexpr int TurnRewardBamboo = 10;
-constexpr int VipClaimsInDay = 1;
 
 // Online play
 constexpr int ReadySeconds = 20;
