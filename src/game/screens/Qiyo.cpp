@@ -224,7 +224,13 @@ void Qiyo::MovePieceView(QiyoPiece* view, int from, int to) {
 void Qiyo::MarkHint(int sq) {
     for (QQuickItem* dot : HintRoot->childItems())
         Destroy(dot);
-    if (sq <= 0 || !GameInfo::ShowHint())
+    if (sq <= 0)
+        return;
+    // The stand-in for a piece taken earlier lies among the pieces, where the remote would prefer it to the
+    // dot on its square.
+    if (TempPieceItem::Ins)
+        TempPieceItem::Ins->GiveWay();
+    if (!GameInfo::ShowHint())
         return;
     const QColor colour = NowSide() == 0 ? QColor(0xB2, 0x3A, 0x26) : QColor(0x2B, 0x21, 0x18);
     for (const int mv : Pos.GeneratePieceMove(sq)) {
