@@ -15,6 +15,20 @@ constexpr int Sq(int file, int rank) {
     return 3 + file + 16 * (12 - rank);
 }
 
+/// Where the last-move marks of both sides are: the square of each mark that shows, 0 for a hidden one.
+std::vector<int> MarkedSquares() {
+    std::vector<int> squares;
+    for (const auto& player : Game::Qiyo::Ins->Players) {
+        for (const QQuickItem* mark : {player->SelectMark1.data(), player->SelectMark2.data()}) {
+            const QPointF centre = mark->mapToItem(Game::Qiyo::Ins->Board, mark->boundingRect().center());
+            squares.push_back(mark->isVisible()
+                                  ? Game::Qiyo::Ins->Board->PosToSq(float(centre.x()), float(centre.y()))
+                                  : 0);
+        }
+    }
+    return squares;
+}
+
 TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
     Begin({.language = "zh"});
     SitDown("twoPlayers");
@@ -36,11 +50,15 @@ TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
     EXPECT_EQ(Chess().TotalMoves(), 1);
     EXPECT_EQ(Chess().NowSide(), 1);
     EXPECT_EQ(Chess().Players[1]->TrayCount(5), 0);
+    // The marks show the move that is still on the board, red's capture, and nothing of the one taken back.
+    EXPECT_EQ(MarkedSquares(), (std::vector{Sq(1, 9), Sq(1, 2), 0, 0}));
+    Snapshot("table", "taken-back");
     Choose("undo");
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 0);
     EXPECT_EQ(Chess().NowSide(), 0);
     EXPECT_EQ(Chess().Players[0]->TrayCount(3), 0);
+    EXPECT_EQ(MarkedSquares(), (std::vector{0, 0, 0, 0}));
     EXPECT_TRUE(BoardMatchesPosition());
     EXPECT_FALSE(undo->isEnabled());
 }
