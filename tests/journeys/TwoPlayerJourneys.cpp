@@ -1,4 +1,6 @@
 #include "journeys/TableJourney.h"
+#include "support/Items.h"
+#include "support/Remote.h"
 #include "toolkit/widgets/Button.h"
 
 using Game::GameState;
@@ -11,6 +13,20 @@ using TableJourney = Testing::TableJourney;
 /// Squares by file (0 to 8, left to right for red) and rank (0 red's back rank to 9 black's).
 constexpr int Sq(int file, int rank) {
     return 3 + file + 16 * (12 - rank);
+}
+
+/// Where the last-move marks of both sides are: the square of each mark that shows, 0 for a hidden one.
+std::vector<int> MarkedSquares() {
+    std::vector<int> squares;
+    for (const auto& player : Game::Qiyo::Ins->Players) {
+        for (const QQuickItem* mark : {player->SelectMark1.data(), player->SelectMark2.data()}) {
+            const QPointF centre = mark->mapToItem(Game::Qiyo::Ins->Board, mark->boundingRect().center());
+            squares.push_back(mark->isVisible()
+                                  ? Game::Qiyo::Ins->Board->PosToSq(float(centre.x()), float(centre.y()))
+                                  : 0);
+        }
+    }
+    return squares;
 }
 
 TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
@@ -34,13 +50,44 @@ TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
     EXPECT_EQ(Chess().TotalMoves(), 1);
     EXPECT_EQ(Chess().NowSide(), 1);
     EXPECT_EQ(Chess().Players[1]->TrayCount(5), 0);
+    // The marks show the move that is still on the board, red's capture, and nothing of the one taken back.
+    EXPECT_EQ(MarkedSquares(), (std::vector{Sq(1, 9), Sq(1, 2), 0, 0}));
+    Snapshot("table", "taken-back");
     Choose("undo");
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 0);
     EXPECT_EQ(Chess().NowSide(), 0);
     EXPECT_EQ(Chess().Players[0]->TrayCount(3), 0);
+    EXPECT_EQ(MarkedSquares(), (std::vector{0, 0, 0, 0}));
     EXPECT_TRUE(BoardMatchesPosition());
     EXPECT_FALSE(undo->isEnabled());
+}
+
+/// On TV the square of a piece just taken keeps the focus for a moment. When the focus was elsewhere, that
+/// stand-in must not take the place of the target that a piece beside it then aims at.
+TEST_F(TableJourney, OnTvATargetWhereAPieceWasTakenTakesTheConfirmKey) {
+    Begin({.options = {.tv = true}, .language = "en"});
+    SitDown("twoPlayers");
+    // Red's rook goes out and back; meanwhile black's cannon takes the knight beside it, over red's cannon.
+    const int rook = Sq(8, 0);
+    const int knight = Sq(7, 0);
+    for (const int mv :
+         {MOVE(rook, Sq(8, 1)), MOVE(Sq(7, 9), Sq(6, 7)), MOVE(Sq(8, 1), rook), MOVE(Sq(7, 7), knight)})
+        PlayMoveByRemote(mv);
+    ASSERT_EQ(Chess().Players[1]->TrayCount(3), 1);
+
+    // The focus waits on the rook, which moved last; one arrow leads to the cannon, which it takes back.
+    EXPECT_TRUE(Testing::Remote::IsOn("piece" + QString::number(rook)));
+    Press(Qt::Key_Return);
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(Testing::Remote::IsOn("dot" + QString::number(knight)))
+        << "the focus is on " << Testing::Describe(Testing::Remote::Focused()).toStdString();
+    Snapshot("table", "target-after-capture");
+    Press(Qt::Key_Return);
+    WaitForTurn();
+    EXPECT_EQ(Chess().TotalMoves(), 5);
+    EXPECT_EQ(Chess().Players[0]->TrayCount(5), 1);
+    EXPECT_TRUE(BoardMatchesPosition());
 }
 
 /// Both knights go out and back twice, so the opening position stands for the third time.

@@ -125,7 +125,6 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
 
     // Replays the moves, collecting the views of what each side took for its tray.
     std::array<QList<QiyoPiece*>, 2> taken;
-    int lastMove = 0;
     for (const int mv : *mvList) {
         if (!Pos.legalMove(mv)) {
             Log::Error("The move {0} of the list is not legal here; the replay stops", mv);
@@ -143,7 +142,6 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
             view->setVisible(false);
             taken[mover].append(view);
         }
-        lastMove = mv;
     }
     FlushBoard();
     for (int side = 0; side < 2; ++side) {
@@ -152,11 +150,7 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
             Players[side]->CapturePieceDirect(view);
         }
     }
-    if (lastMove != 0) {
-        const auto found = PieceMap.find(QiyoUtil::DST(lastMove));
-        if (found != PieceMap.end() && found->second)
-            NowPlayer().Opponent().MarkMove(found->second, QiyoUtil::SRC(lastMove));
-    }
+    MarkLastMove();
     EvtStart.Trigger();
 }
 
@@ -214,6 +208,17 @@ QiyoPiece* Qiyo::AddPiece(int sq, int pc) {
     return view;
 }
 
+void Qiyo::MarkLastMove() {
+    for (auto& player : Players)
+        player->HideMark();
+    if (TotalMoves() < 1)
+        return;
+    const int mv = Pos.mvList.back();
+    const auto found = PieceMap.find(QiyoUtil::DST(mv));
+    if (mv != 0 && found != PieceMap.end() && found->second)
+        NowPlayer().Opponent().MarkMove(found->second, QiyoUtil::SRC(mv));
+}
+
 void Qiyo::MovePieceView(QiyoPiece* view, int from, int to) {
     const auto found = PieceMap.find(from);
     if (found != PieceMap.end() && found->second == view)
@@ -224,7 +229,13 @@ void Qiyo::MovePieceView(QiyoPiece* view, int from, int to) {
 void Qiyo::MarkHint(int sq) {
     for (QQuickItem* dot : HintRoot->childItems())
         Destroy(dot);
-    if (sq <= 0 || !GameInfo::ShowHint())
+    if (sq <= 0)
+        return;
+    // The stand-in for a piece taken earlier lies among the pieces, where the remote would prefer it to the
+    // dot on its square.
+    if (TempPieceItem::Ins)
+        TempPieceItem::Ins->GiveWay();
+    if (!GameInfo::ShowHint())
         return;
     const QColor colour = NowSide() == 0 ? QColor(0xB2, 0x3A, 0x26) : QColor(0x2B, 0x21, 0x18);
     for (const int mv : Pos.GeneratePieceMove(sq)) {
@@ -378,6 +389,8 @@ void Qiyo::UndoMove(int side) {
     const Callback<> finish{this, [this] {
                                 Busy = false;
                                 State = GameState::Playing;
+                                // The take-back's own marks point at the move that is gone.
+                                MarkLastMove();
                                 EvtUndo.Trigger();
                             }};
     if (side != NowSide()) {

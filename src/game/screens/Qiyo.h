@@ -80,6 +80,8 @@ public:
     void Clean();
     QiyoPiece* AddPiece(int sq, int pc);
     void MarkHint(int sq);
+    /// Marks the last move of the position by the side that made it, or nothing before the first.
+    void MarkLastMove();
     void OnPieceClick(QiyoPiece* piece);
     void OnBoardClick(QPointF scenePosition);
     /// Checks, plays and animates a move. `fromRemote` marks one that the other side of a desk has made.
