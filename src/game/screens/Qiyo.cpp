@@ -116,6 +116,7 @@ void Qiyo::ResetToDefault(const std::optional<std::vector<int>>& mvList) {
 
 void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mvList) {
     Busy = false;
+    _undoing = false;
     Pos.ParseFen(fen.toStdString());
     if (!mvList || mvList->empty()) {
         FlushBoard();
@@ -386,8 +387,10 @@ void Qiyo::UndoMove(int side) {
     QiyoPlayer& player = *Players[side];
     QiyoPlayer& other = player.Opponent();
     Busy = true;
+    _undoing = true;
     const Callback<> finish{this, [this] {
                                 Busy = false;
+                                _undoing = false;
                                 State = GameState::Playing;
                                 // The take-back's own marks point at the move that is gone.
                                 MarkLastMove();

@@ -170,6 +170,8 @@ private:
     bool _runningHeld = false;
     /// A resumed desk is on its way to the board, behind a fade.
     bool _deskComing = false;
+    /// Moves are being taken back, one after the other.
+    bool _undoing = false;
     /// Resumes that the server refused in a row.
     int _resumeFailures = 0;
     /// The answer to the own move on its way; a board set up again no longer waits for it.

@@ -46,7 +46,8 @@ public:
     /// Whether the player can pay. A TV has nowhere to get coins, so there a shortfall gets a tip and
     /// no answer.
     void CheckCoin(int cost, OnDone onDone) const;
-    /// Pays. With `getByAd` a player who is short is offered a video; skipping it gives no answer.
+    /// Pays, once logged in; a login that fails gives no answer. With `getByAd` a player who is short is
+    /// offered a video; skipping it gives no answer.
     void CostCoin(int cost, OnDone onDone, bool getByAd);
     /// False only before the first login, when there is no purse to add to.
     bool AddCoinByAd(int reward);
@@ -79,6 +80,7 @@ private:
     void GrantLoginRewards(const JObject& reply);
 
     bool CanPay(int cost) const { return (Me.Coin ? Me.Coin->Amount : 0) >= cost; }
+    void Spend(int cost, OnDone onDone, bool getByAd);
     bool TryPay(int cost);
     void OfferVideo(int cost, OnDone onDone);
 
