@@ -74,8 +74,8 @@ TEST_F(OnlinePlayTest, TwoPlayersAndASpectatorPlayAGameToMate) {
     EXPECT_EQ(red->Ask("User.GetUserInfo", {{"id", red->Login["id"]}})["nScore"].OptInt(), 1016);
     EXPECT_EQ(red->Ask("User.GetUserInfo", {{"id", black->Login["id"]}})["lose"].OptInt(), 1);
 
-    // The winner takes the stake, once; the loser has nothing to take.
-    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2200);
+    // The winner takes the stake, both entries, once; the loser has nothing to take.
+    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2000 - 100 + 200);
     EXPECT_EQ(red->ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}), Messages::NothingEarned.En);
     EXPECT_EQ(black->ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}), Messages::NothingEarned.En);
     // The loser may win back the score that the game cost, also once.
@@ -280,7 +280,78 @@ TEST_F(OnlinePlayTest, AVipsWinPaysTheBonusOnTopOfTheStakeAndADrawDoesNot) {
     black->Pushed("Game.OnRequestDraw");
     black->Ask("Game.ConfirmDraw", {{"agree", true}});
     Finish(*red);
-    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 100}}).AsInt(), before + 250 + 100);
+    // The draw gives back the entry that the game's start took.
+    EXPECT_EQ(red->Ask("User.GetRewardCoinNew", {{"coin", 100}}).AsInt(), before + 250 - 100 + 100);
+}
+
+TEST_F(OnlinePlayTest, EachSeatPaysItsEntryWhenTheGameStartsAndTheClientsReportChangesNothing) {
+    struct Case {
+        int mode;
+        int stake;
+        int coins;
+        int entry;
+    };
+    // The smallest and the middle coin field, and rank.
+    const Case cases[] = {{2, 200, 2000, 100}, {3, 1000, 3000, 500}, {1, 0, 2000, 200}};
+    for (const Case& field : cases) {
+        SCOPED_TRACE(field.mode);
+        red = Visitor(QString("red-%1").arg(field.mode));
+        black = Visitor(QString("black-%1").arg(field.mode));
+        for (GameClient* player : {red.get(), black.get()}) {
+            player->Ask("Item.SetAmount", {{"id", Coin}, {"amount", field.coins}});
+            player->Ask("Desk.Join", {{"mode", field.mode}, {"coin", field.stake}});
+        }
+        for (GameClient* player : {red.get(), black.get()})
+            player->Ask("Desk.ChangeReady", {{"ready", true}});
+        for (GameClient* player : {red.get(), black.get()}) {
+            player->Pushed("Desk.OnStart");
+            EXPECT_EQ(Coins(*player), field.coins - field.entry);
+            // The client takes the entry from its own total too, and reports the result.
+            EXPECT_EQ(
+                player->Ask("Item.SetAmount", {{"id", Coin}, {"amount", field.coins - field.entry}})["amount"]
+                    .OptInt(),
+                field.coins - field.entry);
+            EXPECT_EQ(Coins(*player), field.coins - field.entry);
+        }
+    }
+}
+
+TEST_F(OnlinePlayTest, TwoPlayersWhoLetEachOtherWinInTurnMakeNoCoins) {
+    StartGame();
+    for (int game = 0; game < 10; ++game) {
+        GameClient& winner = game % 2 == 0 ? *red : *black;
+        GameClient& loser = game % 2 == 0 ? *black : *red;
+        loser.Ask("Game.GiveUp");
+        Finish(*red);
+        Finish(*black);
+        winner.Ask("User.GetRewardCoinNew", {{"coin", 200}});
+        red->Ask("Desk.ChangeReady", {{"ready", true}});
+        black->Ask("Desk.ChangeReady", {{"ready", true}});
+        red->Pushed("Desk.OnStart");
+        black->Pushed("Desk.OnStart");
+    }
+    // A stake is the two entries, so the winner gains what the loser paid. All that the two have lost
+    // is the entries of the game that now runs.
+    EXPECT_EQ(Coins(*red) + Coins(*black), 2 * 2000 - 2 * 100);
+}
+
+TEST_F(OnlinePlayTest, APlayerWhoCannotPayTheEntryIsNotReadiedAndOneWhoSpentItLosesTheSeat) {
+    red = Visitor("device-red");
+    black = Visitor("device-black");
+    red->Ask("Desk.Join", {{"mode", 1}, {"coin", 0}});
+    black->Ask("Desk.Join", {{"mode", 1}, {"coin", 0}});
+    red->Ask("Desk.ChangeReady", {{"ready", true}});
+    red->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 150}});
+    black->Ask("Desk.ChangeReady", {{"ready", true}});
+    red->Pushed("Desk.OnKickout");
+    black->Pushed("Desk.OnPlayerLeave");
+    EXPECT_FALSE(black->HasPushed("Desk.OnStart"));
+    EXPECT_EQ(Coins(*red), 150);
+    EXPECT_EQ(Coins(*black), 2000);
+
+    black->Ask("Desk.ChangeReady", {{"ready", false}});
+    black->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 199}});
+    EXPECT_EQ(black->ErrorOf("Desk.ChangeReady", {{"ready", true}}), Messages::NotEnoughCoins.En);
 }
 
 TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {

@@ -46,6 +46,23 @@ const char* ScoreColumn(int mode) {
     }
 }
 
+/// What each player pays when a game of the desk starts: a coin field's entry, or a rank game's. Friend
+/// and season desks cost nothing.
+int EntryCost(const World& world, const Row& desk) {
+    switch (desk.Int("mode")) {
+    case RankMode:
+        return world.Items.RankEntryCost();
+    case Normal5:
+    case Normal10:
+    case Normal20: {
+        const std::optional<CoinField> field = world.Items.FieldOfStake(desk.Int("stake"));
+        return field ? field->EntryCost : 0;
+    }
+    default:
+        return 0;
+    }
+}
+
 /// What a player's score moves by: more for beating a stronger player, less for a weaker one.
 int ScoreChange(int own, int other, double points) {
     const double expected = 1 / (1 + std::pow(10, (other - own) / 400.0));
@@ -154,6 +171,8 @@ void Desk::SetReady(int player, bool ready) {
     const std::optional<Seat> seat = SeatOf(player);
     Require(seat.has_value(), Messages::NotAtDesk);
     Require(CurrentState() != Playing, Messages::GameRunning);
+    Require(!ready || Player(_world, player).Items().Amount(Coin) >= EntryCost(_world, Record()),
+            Messages::NotEnoughCoins);
     _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
     ToPlayers("Desk.OnPlayerChangeReady", {{"ready", ready}}, player);
     ToWatchers("Desk.OnPlayerChangeReady", {{"side", seat->Side}, {"ready", ready}});
@@ -443,8 +462,18 @@ JObject Desk::SeatToJson(const Seat& seat) const {
 void Desk::Settle() {
     _world.Db.Run("UPDATE desk SET since = ? WHERE id = ?", {_world.Now(), _id});
     const std::vector<Seat> seats = Seats();
-    if (seats.size() == 2 && seats[0].Ready && seats[1].Ready && CurrentState() != Playing)
-        Start();
+    if (seats.size() != 2 || !seats[0].Ready || !seats[1].Ready || CurrentState() == Playing)
+        return;
+    // Coins may have gone since the player declared ready; one who can no longer pay loses the seat.
+    const int entry = EntryCost(_world, Record());
+    for (const Seat& seat : seats) {
+        if (!seat.Robot && Player(_world, seat.Player).Items().Amount(Coin) < entry) {
+            _out.Push(seat.Player, "Desk.OnKickout");
+            Leave(seat.Player);
+            return;
+        }
+    }
+    Start();
 }
 
 void Desk::Start() {
@@ -468,9 +497,13 @@ void Desk::Start() {
                   "WHERE id = ?",
                   {Playing, record, _world.NowMs(), _world.Now(), _id});
     _world.Db.Run("UPDATE seat SET time_used = 0 WHERE desk = ?", {_id});
+    // The server takes the entry itself; the client's report of the same payment then finds it made.
+    const int entry = EntryCost(_world, desk);
     for (const Seat& seat : seats) {
-        if (!seat.Robot)
-            _out.Push(seat.Player, "Desk.OnStart", {{"side", seat.Side}, {"recordID", record}});
+        if (seat.Robot)
+            continue;
+        Player(_world, seat.Player).Items().Take(Coin, entry);
+        _out.Push(seat.Player, "Desk.OnStart", {{"side", seat.Side}, {"recordID", record}});
     }
     ToWatchers("Desk.OnStart", {{"recordID", record}});
 }
