@@ -35,8 +35,21 @@ TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
     Snapshot("table", "start");
     auto* undo = Get<Toolkit::Button>("undo");
     EXPECT_FALSE(undo->isEnabled()) << "nothing to take back yet";
+    // Black has no plate; its seat is framed while it is black's move, as red's plate is on red's.
+    const auto turnShown = [this] { return std::pair(Sees("turnFrame"), Sees("farTurn")); };
+    EXPECT_EQ(turnShown(), std::pair(true, false));
 
-    // Red's cannon takes a knight, black's rook takes the cannon back.
+    // Red's cannon takes a knight, black's rook takes the cannon back. The knight it can take is ringed, the
+    // points it can reach are dotted.
+    ClickSquare(Sq(1, 2));
+    Advance(0.1);
+    const auto* target = Find("dot" + QString::number(Sq(1, 9)));
+    const auto* point = Find("dot" + QString::number(Sq(1, 5)));
+    ASSERT_TRUE(target && point);
+    const double grid = Testing::SceneRect(Chess().Board).width() / 9.5;
+    EXPECT_GT(Testing::SceneRect(target).width(), grid) << "a ring around the piece";
+    EXPECT_GT(Testing::SceneRect(point).width(), grid * 0.4);
+    Snapshot("table", "targets");
     PlayMove(MOVE(Sq(1, 2), Sq(1, 9)));
     EXPECT_EQ(Chess().Players[0]->TrayCount(3), 1);
     Snapshot("table", "capture");
@@ -52,6 +65,7 @@ TEST_F(TableJourney, TwoPlayersCaptureAndTakeBackOnBothSides) {
     EXPECT_EQ(Chess().Players[1]->TrayCount(5), 0);
     // The marks show the move that is still on the board, red's capture, and nothing of the one taken back.
     EXPECT_EQ(MarkedSquares(), (std::vector{Sq(1, 9), Sq(1, 2), 0, 0}));
+    EXPECT_EQ(turnShown(), std::pair(false, true));
     Snapshot("table", "taken-back");
     Choose("undo");
     WaitForTurn();

@@ -239,11 +239,20 @@ void Qiyo::MarkHint(int sq) {
     if (!GameInfo::ShowHint())
         return;
     const QColor colour = NowSide() == 0 ? QColor(0xB2, 0x3A, 0x26) : QColor(0x2B, 0x21, 0x18);
+    // A piece that can be taken gets a ring around it, which a dot on its face would not be beside it.
+    const std::optional<Sprite> target =
+        Tessel::Update::UResources::Load<Atlas>("GameMark").value_or(Atlas()).GetSprite("target");
     for (const int mv : Pos.GeneratePieceMove(sq)) {
+        const int dst = QiyoUtil::DST(mv);
         QQuickItem* dot = Make(HintTemplate, HintRoot);
-        dot->setObjectName("dot" + QString::number(QiyoUtil::DST(mv)));
-        dot->setPosition(Board->SqToPos(QiyoUtil::DST(mv)) - QPointF(dot->width(), dot->height()) / 2);
-        if (auto* image = qobject_cast<Toolkit::Image*>(dot))
+        dot->setObjectName("dot" + QString::number(dst));
+        auto* image = qobject_cast<Toolkit::Image*>(dot);
+        if (image && target && Pos.squares[dst] > 0) {
+            image->SetSprite(*target);
+            dot->setSize({TargetSize, TargetSize});
+        }
+        dot->setPosition(Board->SqToPos(dst) - QPointF(dot->width(), dot->height()) / 2);
+        if (image)
             image->SetTint(colour);
     }
 }

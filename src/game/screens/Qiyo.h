@@ -51,6 +51,8 @@ class Qiyo : public Toolkit::Node, public Singleton<Qiyo> {
 public:
     /// The search budget of each computer move, in milliseconds.
     static constexpr int AiTimeLimit = 10000;
+    /// The ring around a piece that a move can take, in the board's units, where points are 80 apart.
+    static constexpr double TargetSize = 100;
 
     /// The setup of the game on show; none until a screen sets it.
     static inline std::shared_ptr<Game::GameInfo> GameInfo;

@@ -24,6 +24,7 @@ PlayerInfoItemBase {
     readyTimerText: readyCount
     finalCDText: finalCount
     turnTimer: turn
+    turnMark: turnFrame
     chatMsgNode: bubble
     chatMsgText: bubbleText
     disconnect: disconnectMark
@@ -31,6 +32,7 @@ PlayerInfoItemBase {
     implicitHeight: upright ? 112 : 236
 
     Slip { anchors.fill: parent }
+    TurnFrame { id: turnFrame; objectName: "turnFrame" }
 
     GridLayout {
         anchors.fill: parent
