@@ -141,15 +141,14 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     for (int played = 0; Chess().State == GameState::Playing && played < MaxMoves; ++played) {
         if (Chess().NowPlayer().IsMe())
             PlayMove(BestMove(3));
-        // The robot's move is asked of this client's engine, and comes back as the server's push.
+        // The server's robot thinks with the server's engine, and its move comes as the server's push.
         WaitUntil([] { return Chess().State != GameState::Playing || Chess().NowPlayer().IsMe(); });
         WaitForTurn();
         ASSERT_EQ(ClientMoves(), ServerMoves()) << "after " << played + 1 << " moves of this player";
         ASSERT_TRUE(BoardMatchesPosition());
     }
-    // The server waits 15 s for the client's answer before it picks a move of its own, and counts each
-    // move in whole seconds, rounded up: the robot's total stays under that only when this client
-    // answered every time.
+    // The robot answers at once, and each move counts in whole seconds, rounded up: its total stays within
+    // a second a move, and some to spare.
     const DeskInfo after(Ask("Desk.Resume").OptObject());
     ASSERT_TRUE(after.oppPlayer);
     EXPECT_LT(after.oppPlayer->TimeUsed, Chess().TotalMoves() / 2 + 14);

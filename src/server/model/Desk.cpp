@@ -349,16 +349,11 @@ void Desk::Tick() {
         const int side = Referee::SideToMove(moves);
         const Seat& mover = seats[side];
         const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
-        if (mover.Robot) {
-            if (elapsed >= Rules::RobotAnswerSeconds * 1000LL) {
-                if (const auto move = Referee::AnyMove(moves))
-                    Move(side, *move);
-            }
-        } else if (elapsed >=
-                   (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) *
-                       1000LL) {
+        // A robot has no clock: the game socket's robots think for it.
+        if (!mover.Robot &&
+            elapsed >=
+                (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL)
             Finish(Result::Timeout, 1 - side);
-        }
         return;
     }
     if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
@@ -379,15 +374,6 @@ std::optional<int> Desk::RobotToMove() const {
     const int side = Referee::SideToMove(Moves());
     const std::optional<Seat> seat = SeatAt(side);
     return seat && seat->Robot ? std::optional(side) : std::nullopt;
-}
-
-void Desk::AskRobot() {
-    const std::optional<int> side = RobotToMove();
-    if (!side)
-        return;
-    if (const std::optional<Seat> human = SeatAt(1 - *side); human && !human->Robot)
-        _out.Ask(human->Player, "Game.RequestAIMove", {{"side", *side}, {"depth", Rules::RobotSearchDepth}},
-                 _id, Moves().size());
 }
 
 JObject Desk::ToJson(int viewer) const {

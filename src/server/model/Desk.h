@@ -64,11 +64,10 @@ public:
     /// The game ends whatever the clients think of it.
     void Finish(Result result, int winner);
 
-    /// What the ready time-out, the robots and the clocks have made of the desk by now.
+    /// What the ready time-out and the clocks have made of the desk by now.
     void Tick();
     /// The side whose robot is to move, if it is one.
     std::optional<int> RobotToMove() const;
-    void AskRobot();
 
     /// As `viewer` sees it: their own seat is "myPlayer"; a spectator sees red there.
     JObject ToJson(int viewer) const;
