@@ -380,6 +380,39 @@ TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {
     Play({QuietMove});
 }
 
+TEST_F(OnlinePlayTest, ADroppedPlayersWaitingSeatIsOfferedToNobodyAndLapsesUnlessTheyComeBackInTime) {
+    red = Visitor("device-red");
+    const JToken waiting = red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    const auto spectator = Visitor("device-watch");
+    spectator->Ask("Desk.EnterWatch", {{"deskid", waiting["id"]}});
+    const auto blue = Visitor("device-blue");
+    blue->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    const JToken bluesDesk = blue->Ask("Desk.Join", {{"mode", 2}, {"coin", 1000}});
+    for (GameClient* dropped : {red.get(), blue.get()}) {
+        dropped->Socket.close();
+        dropped->WaitUntilClosed();
+    }
+    spectator->Pushed("Desk.OnPlayerDisconnect");
+
+    // A newcomer gets a desk of their own, and a robot a few seconds later.
+    black = Visitor("device-black");
+    const JToken joined = black->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    EXPECT_NE(joined["id"].OptInt(), waiting["id"].OptInt());
+    EXPECT_TRUE(joined["oppPlayer"].IsNone());
+    now += 5;
+    EXPECT_TRUE(black->Pushed("Desk.OnPlayerJoin")["P"]["player"]["robot"].OptBool());
+
+    // Back within the time, a player keeps the seat; after it, the seat is gone.
+    now += 20;
+    auto back = Connect();
+    EXPECT_EQ(back->LogIn("User.Reconnect", blue->ReconnectParams())["desk"]["id"], bluesDesk["id"]);
+    now += 10;
+    EXPECT_THAT(spectator->Pushed("Desk.OnPlayerLeave")["P"], IsJson(R"({"side":0})"));
+    back = Connect();
+    EXPECT_TRUE(back->LogIn("User.Reconnect", red->ReconnectParams())["desk"].IsNone());
+    EXPECT_EQ(back->ErrorOf("Desk.Resume"), Messages::NotAtDesk.En);
+}
+
 TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
     red = Visitor("device-red");
     black = Visitor("device-black");

@@ -36,8 +36,9 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
         while (QWebSocket* socket = _handshakes.nextPendingConnection())
             new Connection(socket, std::bind_front(&GameSocket::Serve, this), this);
     });
-    // The time that the server was away is charged to no one.
+    // The time that the server was away is charged to no one, and seats wait afresh for their players.
     _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});
+    _world.Db.Run("UPDATE desk SET since = ? WHERE state != ?", {_world.Now(), Desk::Playing});
     connect(&_ticker, &QTimer::timeout, this, &GameSocket::Tick);
     _ticker.start(TickInterval);
 }

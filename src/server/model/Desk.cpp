@@ -88,12 +88,15 @@ std::optional<Desk> Desk::WatchedBy(World& world, Outbox& out, int player) {
 }
 
 Desk Desk::Match(World& world, Outbox& out, int mode, int stake, int except) {
-    const auto row =
-        world.Db.First("SELECT id FROM desk WHERE mode = ? AND stake = ? AND id != ? AND state != ? "
-                       "AND (SELECT count(*) FROM seat WHERE desk = desk.id) = 1 ORDER BY id LIMIT 1",
-                       {mode, stake, except, Playing});
-    if (row)
-        return Desk(world, out, row->Int("id"));
+    // A seat whose player has gone waits for them alone: a newcomer would wait there for nobody.
+    for (const Row& row :
+         world.Db.All("SELECT desk.id, seat.player FROM desk JOIN seat ON seat.desk = desk.id "
+                      "WHERE mode = ? AND stake = ? AND desk.id != ? AND state != ? "
+                      "AND (SELECT count(*) FROM seat WHERE desk = desk.id) = 1 ORDER BY desk.id",
+                      {mode, stake, except, Playing})) {
+        if (world.IsOnline(row.Int("player")))
+            return Desk(world, out, row.Int("id"));
+    }
     const int id =
         world.Db.Insert("INSERT INTO desk (mode, stake, since) VALUES (?, ?, ?)", {mode, stake, world.Now()});
     return Desk(world, out, id);
@@ -189,6 +192,9 @@ void Desk::TellConnection(int player, bool online) {
     const std::optional<Seat> seat = SeatOf(player);
     if (!seat)
         return;
+    // The time that a waiting seat is kept for its player counts from here.
+    if (!online)
+        _world.Db.Run("UPDATE desk SET since = ? WHERE id = ?", {_world.Now(), _id});
     const QString action = online ? "Desk.OnPlayerConnect" : "Desk.OnPlayerDisconnect";
     ToPlayers(action, {}, player);
     ToWatchers(action, {{"side", seat->Side}});
@@ -355,6 +361,12 @@ void Desk::Tick() {
                 (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL)
             Finish(Result::Timeout, 1 - side);
         return;
+    }
+    for (const Seat& seat : seats) {
+        if (!seat.Robot && !_world.IsOnline(seat.Player) && waited >= Rules::ReconnectSeconds) {
+            Leave(seat.Player);
+            return;
+        }
     }
     if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
         SitDownRobot();

@@ -30,7 +30,8 @@ public:
     static std::optional<Desk> OfPlayer(World& world, Outbox& out, int player);
     /// The desk that the player watches.
     static std::optional<Desk> WatchedBy(World& world, Outbox& out, int player);
-    /// The oldest desk of that mode and stake with a free seat, or a new one; never `except`.
+    /// The oldest desk of that mode and stake with a free seat and its other player online, or a new one;
+    /// never `except`.
     static Desk Match(World& world, Outbox& out, int mode, int stake, int except = 0);
 
     int Id() const { return _id; }
