@@ -176,6 +176,27 @@ TEST_F(TableJourney, ARepeatedPositionIsADrawAndPlayAgainStartsAfresh) {
     }
 }
 
+/// Our server's configuration asks for an interstitial on every third table left, not on each.
+TEST_F(TableJourney, EveryThirdTableLeftShowsAnInterstitial) {
+    Begin({.language = "en"});
+    Choose("localGame");
+    QString shown;
+    for (int leave = 0; leave < 6; ++leave) {
+        Choose("twoPlayers");
+        WaitFor("GameBoard");
+        Choose("back");
+        Choose("confirm");
+        WaitFor("LocalSelectBoard");
+        Advance(0.5);
+        shown += Sees("SampleInterstitial") ? 'x' : '.';
+        if (shown.back() == 'x') {
+            Snapshot("table", "left-with-interstitial");
+            Choose("leave");
+        }
+    }
+    EXPECT_EQ(shown, "..x..x");
+}
+
 TEST_F(TableJourney, TheHelpTeachesTheRulesAndTheBackButtonAsksBeforeLeaving) {
     for (const auto& [language, tv] : {std::pair("en", false), {"zh", true}}) {
         Begin({.options = {.tv = tv}, .language = language});
