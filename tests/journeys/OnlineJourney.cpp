@@ -271,6 +271,55 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     AllowLoggedError(again->Error.value_or(""));
 }
 
+/// Whoever leaves a desk outside a game, the other is told why: the opponent who left, or who was not ready
+/// in time and lost the seat; and a player who lost the seat is told so wherever the table leads back to.
+TEST_F(OnlineJourney, EachWayOfLeavingADeskIsToldWithItsReason) {
+    Begin({.language = "en"});
+    const JObject join{{"mode", int(Mode)}, {"coin", Stake}};
+    const DeskInfo desk(Ask("Desk.Join", join).OptObject());
+    const QString url = GameClient::ClientConfig::LaunchValues["ServerURL"].OptString();
+    const auto opponentSeated = [] {
+        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+    };
+    {
+        SocketPlayer late(url, "late-player");
+        late.Ask("Desk.Join", join);
+        GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+        WaitFor("GameBoard");
+        WaitUntil(opponentSeated);
+        Choose("ready");
+        WaitUntil([&] { return late.HasPushed("Desk.OnKickout"); });
+        Advance(0.3);
+        EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE)));
+        EXPECT_FALSE(opponentSeated());
+        Snapshot("online", "opponent-not-ready");
+    }
+    Advance(3);
+    SocketPlayer leaving(url, "leaving-player");
+    leaving.Ask("Desk.Join", join);
+    WaitUntil(opponentSeated);
+    leaving.Ask("Desk.Leave");
+    WaitUntil([&] { return !opponentSeated(); });
+    Advance(0.3);
+    EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE)));
+    EXPECT_FALSE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE)));
+
+    // On TV the player is the late one, at a desk reached from the lobby.
+    Begin({.options = {.tv = true}, .language = "en"});
+    ChooseAndWait("onlineGame");
+    Choose("fiveMinutes");
+    WaitFor("field0");
+    Choose("field0");
+    WaitUntil([] { return GameBoard::Ins && GameBoard::Ins->deskInfo.has_value(); });
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    for (int second = 0; second < 40 && Sees("GameBoard"); ++second)
+        Advance(1);
+    EXPECT_TRUE(Sees("OnlineSelectBoard"));
+    EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_KICKOUT)));
+    Snapshot("online", "not-ready");
+}
+
 /// The endings of a game between two players that are not a mate, each decided by the server whatever the
 /// clients say, and each shown with what the server booked.
 struct Ending {

@@ -427,7 +427,7 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
     EXPECT_THAT(red->Pushed("Desk.OnChatMsgPreset")["P"]["id"], IsJson("3"));
     now += 2;
     black->Pushed("Desk.OnKickout");
-    red->Pushed("Desk.OnPlayerLeave");
+    EXPECT_THAT(red->Pushed("Desk.OnPlayerLeave")["P"], IsJson(R"({"late":true})"));
     EXPECT_EQ(black->ErrorOf("Desk.Resume"), Messages::NotAtDesk.En);
 }
 

@@ -156,13 +156,13 @@ void Desk::TellJoin(int side, int except) {
     ToWatchers("Desk.OnPlayerJoin", seat);
 }
 
-void Desk::Leave(int player) {
+void Desk::Leave(int player, bool late) {
     const std::optional<Seat> seat = SeatOf(player);
     Require(seat.has_value(), Messages::NotAtDesk);
     if (CurrentState() == Playing)
         Finish(Result::Leave, 1 - seat->Side);
     _world.Db.Run("DELETE FROM seat WHERE desk = ? AND side = ?", {_id, seat->Side});
-    ToPlayers("Desk.OnPlayerLeave", {});
+    ToPlayers("Desk.OnPlayerLeave", late ? JObject{{"late", true}} : JObject{});
     ToWatchers("Desk.OnPlayerLeave", {{"side", seat->Side}});
     if (_world.Db.Number("SELECT count(*) FROM seat WHERE desk = ? AND player IS NOT NULL", {_id}) == 0)
         Close();
@@ -376,7 +376,7 @@ void Desk::Tick() {
         waited >= Rules::ReadySeconds + Rules::GraceSeconds) {
         const Seat& late = seats[0].Ready ? seats[1] : seats[0];
         _out.Push(late.Player, "Desk.OnKickout");
-        Leave(late.Player);
+        Leave(late.Player, true);
     }
 }
 

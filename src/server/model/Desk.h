@@ -46,8 +46,9 @@ public:
     /// Takes the free seat, which there must be.
     void SitDown(int player);
     void SitDownRobot();
-    /// Leaving a running game loses it.
-    void Leave(int player);
+    /// Leaving a running game loses it. `late`: the server takes the seat of a player who was not ready in
+    /// time, which the opponent is told.
+    void Leave(int player, bool late = false);
     void SetReady(int player, bool ready);
     void Chat(int player, int preset);
     /// Tells the others that the player's connection went or came back.
