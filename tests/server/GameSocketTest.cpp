@@ -149,6 +149,40 @@ TEST_F(GameSocketTest, ABurstIsCutShortAndServedInTurnsWithOthers) {
     EXPECT_EQ(burst->ErrorOf("User.UploadLocal", {{"local", "There"}}), Messages::TooManyRequests.En);
 }
 
+// Pings, whose answers are as long as they are and count against no allowance, until the answers left
+// unread pass what the server keeps for a client.
+TEST_F(GameSocketTest, AClientThatNeverReadsIsCutOff) {
+    const auto bystander = Visitor();
+    const auto reader = RawConnection(server->SocketUrl());
+    ASSERT_TRUE(Handshake(*reader));
+    reader->setReadBufferSize(1);
+    const QByteArray text = R"({"T":"Ping","P":")" + QByteArray(60'000, 'x') + "\"}";
+    // Masked with a key of zeros, which leaves the text as it is.
+    QByteArray frame("\x81\xfe");
+    frame += char(text.size() >> 8);
+    frame += char(text.size() & 0xff);
+    frame += QByteArray(4, '\0') + text;
+
+    WaitUntil([&] {
+        while (reader->bytesToWrite() < (1 << 20) && !IsClosed(*reader))
+            reader->write(frame);
+        return IsClosed(*reader);
+    });
+    EXPECT_EQ(bystander->Amount(Coin), 2000);
+}
+
+// The server reads a client a frame's worth at a time, which must still hold the longest frame.
+TEST_F(GameSocketTest, TheLongestFrameComesThroughWholeOrInPieces) {
+    const QString filler(64 * 1024 - QString(R"({"T":"Ping","P":""})").size(), 'x');
+    const QString ping = R"({"T":"Ping","P":")" + filler + "\"}";
+    for (const int pieceSize : {64 * 1024, 1000}) {
+        const auto client = Visitor();
+        client->Socket.setOutgoingFrameSize(pieceSize);
+        client->Socket.sendTextMessage(ping);
+        EXPECT_EQ(client->NextFrame()["P"].OptString(), filler);
+    }
+}
+
 TEST_F(GameSocketTest, AStorageFaultIsReportedAndChangesNothing) {
     const auto client = Visitor();
     Sql("CREATE TRIGGER fault BEFORE INSERT ON bag WHEN new.item = 3 BEGIN SELECT raise(ABORT, 'disk full'); "

@@ -9,6 +9,8 @@ namespace Server {
 namespace {
 
 constexpr int MaxFrameBytes = 64 << 10;
+/// A frame's header before its text: length and mask.
+constexpr int MaxHeaderBytes = 14;
 constexpr int MaxUnsentBytes = 4 << 20;
 /// A running client pings every two seconds, and one that was paused for longer than this reconnects.
 constexpr auto MaxSilence = 5min;
@@ -24,6 +26,9 @@ Connection::Connection(QWebSocket* socket, Turns& turns, QObject* parent)
     _socket->setParent(this);
     _socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
     _socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
+    // Qt hands on every frame that it has read before anything else runs, so a flood read whole would hold
+    // up the other connections for as long as it takes to refuse it. One read takes at most one full frame.
+    _socket->setReadBufferSize(MaxFrameBytes + MaxHeaderBytes);
     connect(_socket, &QWebSocket::textMessageReceived, this, &Connection::Receive);
     connect(_socket, &QWebSocket::binaryMessageReceived, this,
             [this] { Close(QWebSocketProtocol::CloseCodeDatatypeNotSupported); });
@@ -102,9 +107,11 @@ void Connection::Close(QWebSocketProtocol::CloseCode code) {
     _socket->close(code);
 }
 
+// At once: a socket that is only closed waits to send what it holds, for ever when the client never reads.
 void Connection::Drop() {
     _closing = true;
     PlayerId = 0;
+    _socket->abort();
     deleteLater();
 }
 

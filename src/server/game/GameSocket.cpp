@@ -21,7 +21,7 @@ constexpr int MinStepLimit = 30;
 GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const ServerOptions& options)
     : _world(world), _listener(std::move(listener)),
       _turns(
-          std::bind_front(&GameSocket::Serve, this), [this] { return _world.NowMs(); },
+          std::bind_front(&GameSocket::Serve, this), [this] { return _world.WallMs(); },
           options.RequestsPerSecond),
       _handshakes(options.HandshakeTime,
                   [this](QWebSocket* socket) { new Connection(socket, _turns, this); }) {

@@ -21,6 +21,8 @@ public:
     /// Unix seconds.
     qint64 Now() { return NowMs() / 1000; }
     qint64 NowMs();
+    /// The clock as it was given, without the operator's advance: it reads no table, for measuring spans.
+    qint64 WallMs() const { return _clock(); }
     /// The game's day: it begins at midnight of UTC+8, and day 0 is 1 January 1970 there.
     int Today() { return DayOf(Now()); }
     static int DayOf(qint64 unixSeconds);
