@@ -54,6 +54,7 @@ def module_tables(source):
     flash_sales = list(by_id("FlashSales", source["FlashSales"]).values())
 
     misc = [{"Key": key, "Value": ",".join(map(str, value))} for key, value in source["MiscConfig"].items()]
+    chapters = list(by_id("EndGameChapter", source["EndGameChapter"]).values())
     return {
         "Icon": source["Icon"],
         "ItemData": source["ItemData"],
@@ -62,6 +63,7 @@ def module_tables(source):
         "FirstPay": first_pay,
         "FlashSales": flash_sales,
         "MiscConfig": misc,
+        "EndGameChapter": chapters,
     }
 
 

@@ -140,6 +140,8 @@ public:
     /// Skins that the game shows in its shop, for coins or bamboo: what a flash sale may offer.
     const std::vector<int>& SkinsOnSale() const { return _skinsOnSale; }
     std::optional<CoinField> FieldOfStake(int stake) const;
+    /// In the order of the tables, which is of rising stakes, from 0.
+    std::optional<int> FieldNumberOfStake(int stake) const;
     /// What a rank game costs to enter.
     int RankEntryCost() const { return _rankEntryCost; }
 
