@@ -266,8 +266,7 @@ GameBoard {
         width: topPlate.width
         height: topPlate.height
 
-        ShowByMode { modes: [GameMode.LocalPvp] }
-        TurnSeat { sideName: farSide; turnMark: farTurn }
+        TurnSeat { id: farSeatTurn; sideName: farSide; turnMark: farTurn; plate: topPlate }
         Slip { anchors.fill: parent }
         TurnFrame { id: farTurn; objectName: "farTurn" }
         RowLayout {
@@ -279,7 +278,7 @@ GameBoard {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 84
                 implicitHeight: 84
-                sprite: Assets.sprite("Piece301/bk")
+                sprite: Assets.sprite(farSeatTurn.side === 0 ? "Piece301/rk" : "Piece301/bk")
             }
             Label {
                 id: farSide
