@@ -1,5 +1,7 @@
 #include "game/screens/QiyoPlayer.h"
 
+#include "framework/text/LString.h"
+#include "framework/text/LocalizedUtil.h"
 #include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/widgets/RedPoint.h"
 #include "game/effects/SpawnedFx.h"
@@ -313,11 +315,15 @@ void QiyoPlayer::UndoMove(Callback<> cb) {
 void QiyoPlayer::OnCheck() {
     auto* fx = qobject_cast<SpawnedFx*>(Chess().res->SpawnFx(Chess().res->fxCheck, &Chess()));
     if (fx) {
-        // In this side's colour over its own tray, beside the board, where the answer to the check is not
-        // played beneath it.
+        // In this side's colour and with its name, over its own tray beside the board, where the answer to
+        // the check is not played beneath it.
         fx->SetSide(Side);
         if (CaptureRoot && CaptureRoot->window())
             PlaceBesideBoard(fx);
+        const double shown = fx->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+        fx->SetCaption(LocalizedUtil::t(Side == 0 ? LString::GAME_OVER_ITEM_GET_SIDE_NAME
+                                                  : LString::GAME_OVER_ITEM_GET_SIDE_NAME_1),
+                       shown > 0 ? shown : 1);
     }
     Chess().res->PlayVoice(Chess().res->voCheck);
 }
