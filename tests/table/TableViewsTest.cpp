@@ -1,6 +1,7 @@
 #include "framework/ui/widgets/RedPoint.h"
 #include "support/Items.h"
 #include "table/TableTest.h"
+#include "toolkit/Stage.h"
 #include "toolkit/widgets/Image.h"
 
 #include <QFont>
@@ -249,7 +250,8 @@ TEST_F(TableTest, TheCheckSealNamesTheSideAndStaysClearOfTheComputersAnswer) {
     EXPECT_TRUE(BoardMatchesPosition());
 }
 
-/// Whose general is in check, in the words of the language, over each side's seal.
+/// Whose general is in check, in the words of the language, over each side's seal, readable and beside the
+/// board in every shape of window.
 TEST_F(TableTest, TheCheckSealSaysWhoseGeneralIsInCheck) {
     const struct {
         QString fen;
@@ -259,20 +261,41 @@ TEST_F(TableTest, TheCheckSealSaysWhoseGeneralIsInCheck) {
         {"4k3r/9/9/9/9/R8/9/9/9/3K5 w", "05-45", "Black"},
         {"3k5/9/9/9/9/9/9/9/4r4/5K3 b", "48-58", "Red"},
     };
-    for (const auto& [fen, check, side] : cases) {
-        Open(Pvp(fen));
-        const int mv = Moves(check).front();
-        ClickSquare(QiyoUtil::SRC(mv));
-        Advance(0.1);
-        ClickSquare(QiyoUtil::DST(mv));
-        WaitFor("checkedSide");
-        Advance(0.4);
-        QQuickItem* caption = Find("checkedSide");
-        EXPECT_EQ(caption->property("text").toString(), side);
-        // Drawn at its size times the seal's scale on the screen.
-        const QFont font = caption->childItems().front()->property("font").value<QFont>();
-        const double shown = Testing::SceneRect(caption).width() / caption->width();
-        EXPECT_GE(font.pixelSize() * shown, 22 * 0.9) << side.toStdString();
-        WaitUntil([] { return !Sees("FxCheck"); });
+    for (const QSize shape : {Testing::Upright, QSize(360, 640), Testing::OnItsSide, QSize(1000, 800),
+                              QSize(800, 1000), QSize(1920, 1080)}) {
+        Resize(shape);
+        for (const auto& [fen, check, side] : cases) {
+            SCOPED_TRACE(
+                QString("%1 at %2x%3").arg(side).arg(shape.width()).arg(shape.height()).toStdString());
+            Open(Pvp(fen));
+            const int mv = Moves(check).front();
+            ClickSquare(QiyoUtil::SRC(mv));
+            Advance(0.1);
+            ClickSquare(QiyoUtil::DST(mv));
+            WaitFor("checkedSide");
+            Advance(0.4);
+            QQuickItem* caption = Find("checkedSide");
+            EXPECT_EQ(caption->property("text").toString(), side);
+            // Drawn at its size times the seal's scale on the screen.
+            const QFont font = caption->childItems().front()->property("font").value<QFont>();
+            const double shown =
+                Testing::SceneRect(caption).width() / caption->width() / Toolkit::Stage::Ins->PixelsPerUnit();
+            EXPECT_GE(font.pixelSize() * shown, 22 * 0.9);
+
+            // Where pieces stand and move: the points and half a point around them.
+            const QRectF seal = Testing::SceneRect(Find("FxCheck"));
+            const QPointF corners[] = {Chess().Board->mapToScene(Chess().Board->SqToPos(51)),
+                                       Chess().Board->mapToScene(Chess().Board->SqToPos(203))};
+            const QRectF points = QRectF(corners[0], corners[1]).normalized();
+            const double grid = points.width() / 8;
+            const QRectF covered =
+                seal.intersected(points.adjusted(-grid / 2, -grid / 2, grid / 2, grid / 2));
+            EXPECT_LT(std::min(covered.width(), covered.height()), grid / 4) << "the seal covers the board";
+            EXPECT_TRUE(
+                Testing::SceneRect(Window().contentItem()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(seal))
+                << "the seal leaves the window: " << seal.x() << "," << seal.y() << " " << seal.width() << "x"
+                << seal.height();
+            WaitUntil([] { return !Sees("FxCheck"); });
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include "game/screens/Qiyo.h"
 #include "game/screens/TempPieceItem.h"
 #include "toolkit/Sequence.h"
+#include "toolkit/Stage.h"
 
 namespace Game {
 
@@ -320,7 +321,9 @@ void QiyoPlayer::OnCheck() {
         fx->SetSide(Side);
         if (CaptureRoot && CaptureRoot->window())
             PlaceBesideBoard(fx);
-        const double shown = fx->mapRectToScene(QRectF(0, 0, 1, 1)).width();
+        // Against the units of the templates, in which every other text is measured.
+        const double shown = fx->mapRectToScene(QRectF(0, 0, 1, 1)).width() /
+                             std::max(0.01, Toolkit::Stage::Ins->PixelsPerUnit());
         fx->SetCaption(LocalizedUtil::t(Side == 0 ? LString::GAME_OVER_ITEM_GET_SIDE_NAME
                                                   : LString::GAME_OVER_ITEM_GET_SIDE_NAME_1),
                        shown > 0 ? shown : 1);
@@ -339,8 +342,10 @@ void QiyoPlayer::PlaceBesideBoard(QQuickItem* fx) const {
                               .adjusted(-40, -40, 40, 40);
     const double apart = std::max(
         {points.left() - c.x(), c.x() - points.right(), points.top() - c.y(), c.y() - points.bottom(), 0.0});
-    const double room = std::min(
-        {c.x() - window.left(), window.right() - c.x(), c.y() - window.top(), window.bottom() - c.y()});
+    // A little short of the window's edges.
+    const double room = std::min({c.x() - window.left(), window.right() - c.x(), c.y() - window.top(),
+                                  window.bottom() - c.y()}) -
+                        8;
     const double size = std::min({2.2 * std::min(tray.width(), tray.height()), 2 * apart, 2 * room});
     fx->setScale(std::clamp(size / std::max(1.0, fx->width()), 0.3, 1.0));
     fx->setPosition(c - QPointF(fx->width(), fx->height()) / 2);
