@@ -31,8 +31,10 @@ GameBoard {
     readonly property bool side: Theme.landscape
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
     // board, in a strip of its own.
+    // Upright the plate is a bar as wide as it needs, which is read from what it needs rather than from its
+    // width, whose binding turns with the screen.
     readonly property real trayScale: side ? Math.min(0.8, (height - 2 * Theme.margin) / 600)
-                                           : Math.min(0.75, (width - topPlate.width - 3 * Theme.gap) / 600)
+                                           : Math.min(0.75, (width - Math.max(360, topPlate.barWidth) - 3 * Theme.gap) / 600)
     readonly property real strip: 100 * trayScale + 2 * Theme.gap
     // What the plates and buttons need beside the board on its side, and above and below it upright.
     // On its side, a tall enough window stands each plate's name under its avatar; else the plates are bars,
@@ -254,7 +256,7 @@ GameBoard {
         width: table.side ? panel.width - 2 * Theme.gap : implicitWidth
         height: implicitHeight
         // On its side a narrow panel stands the name under the avatar, where the height allows it.
-        upright: !table.platesStand || width >= stackedWidth
+        upright: !table.platesStand || panel.width - 2 * Theme.gap >= stackedWidth
         bubbleBelow: true
     }
     // Two players on one device: the far side has no plate, and its seat says whose move it is.
