@@ -569,9 +569,12 @@ GameBoard {
             anchors.fill: parent
             onPressed: table.HideMenuBox()
         }
+        // Above its own button; upright it keeps clear of the player's plate too, over the board's near edge.
         Panel {
-            x: tools.x + tools.width - width
-            y: tools.y - height - Theme.gapSmall
+            x: table.side ? tools.x + tools.width - width
+                          : Math.max(Theme.gap, Math.min(table.width - width - Theme.gap,
+                                                         tools.x + menu.x + (menu.width - width) / 2))
+            y: (table.side || !bottomPlate.visible ? tools.y : bottomPlate.y) - height - Theme.gapSmall
             width: menuColumn.implicitWidth + 2 * Theme.gap
             height: menuColumn.implicitHeight + 2 * Theme.gap
 
