@@ -319,6 +319,8 @@ GameBoard {
     }
     PlayerInfoItem {
         id: bottomPlate
+        // Upright the buttons lie below the player's plate.
+        readyAbove: !table.side
         x: panel.x + Theme.gap
         y: table.side ? topPlate.y + topPlate.height + Theme.gapLarge : table.height - 2 * table.rowHeight + Theme.gapSmall
         width: topPlate.width
