@@ -490,4 +490,25 @@ TEST_F(OnlinePlayTest, ARobotInRedMovesFirstAndWheneverItIsItsTurnAgain) {
     EXPECT_THAT(black->Ask("Desk.Resume")["moveList"], IsJson(QString("[%1]").arg(MovesText(moves))));
 }
 
+/// The lobby's counts are of the seats taken now, by the desk's mode, robots included.
+TEST_F(OnlinePlayTest, ThePlayerCountCountsEverySeatTakenByModeAndForgetsThoseWhoLeft) {
+    const auto watcher = Visitor("device-counter");
+    const auto counts = [&watcher] { return watcher->Ask("Desk.GetPlayerCount"); };
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":0,"3":0,"4":0})"));
+
+    StartGame();
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":0,"4":0})"));
+    auto alone = Visitor("device-alone");
+    alone->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    alone->Ask("Desk.Join", {{"mode", 3}, {"coin", 1000}});
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":1,"4":0})"));
+    now += 5;
+    EXPECT_TRUE(alone->Pushed("Desk.OnPlayerJoin")["P"]["player"]["robot"].OptBool());
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":2,"4":0})"));
+
+    alone->Ask("Desk.Leave");
+    red->Ask("Desk.Leave");
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":1,"3":0,"4":0})"));
+}
+
 } // namespace

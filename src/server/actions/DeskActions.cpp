@@ -96,9 +96,10 @@ JToken Resume(Call& call) {
 
 JToken GetPlayerCount(Call& call) {
     JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}};
+    // Robots count as the players that the lists of live desks show them as.
     for (const Row& row :
          call.State.Db.All("SELECT mode, count(*) AS players FROM seat JOIN desk ON desk.id = seat.desk "
-                           "WHERE seat.player IS NOT NULL GROUP BY mode"))
+                           "WHERE seat.player IS NOT NULL OR seat.robot_name != '' GROUP BY mode"))
         counts[row.Text("mode")] = row.Int("players");
     return counts;
 }
