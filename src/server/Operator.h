@@ -59,6 +59,7 @@ public:
     QString Compensate(int player, int coins);
     QString ResetPassword(const QString& userName);
     QString AdvanceClock(int days);
+    QString LoadActivities(const QString& file);
 
 private:
     World _world;

@@ -13,10 +13,14 @@ std::vector<Action> DeskActions();
 std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
+std::vector<Action> RewardActions();
+std::vector<Action> ActivityActions();
+std::vector<Action> MergeActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
-            DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
+    return {LoginActions(),  UserActions(),     ItemActions(),   BusinessActions(),
+            DeskActions(),   GameActions(),     RecordActions(), EndGameActions(),
+            RewardActions(), ActivityActions(), MergeActions()};
 }
 
 } // namespace Server
