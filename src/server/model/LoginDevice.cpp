@@ -17,7 +17,8 @@ LoginDevice::LoginDevice(World& world, int player) : _world(world) {
 }
 
 void LoginDevice::Remember(World& world, int player, const Params& login) {
-    world.Db.Run("UPDATE player SET on_tv = ? WHERE id = ?", {login.Unchecked("tv").OptBool(), player});
+    if (const std::optional<bool> tv = login.Unchecked("tv").GetBool())
+        world.Db.Run("UPDATE player SET on_tv = ? WHERE id = ?", {*tv, player});
     const std::optional<qint64> zone = login.Whole("timezone");
     if (zone && *zone >= MinZoneHours && *zone <= MaxZoneHours)
         world.Db.Run("UPDATE player SET time_zone = ? WHERE id = ?", {int(*zone), player});

@@ -10,7 +10,7 @@ class LoginDevice {
 public:
     LoginDevice(World& world, int player);
 
-    /// Keeps what a login's parameters say; a login that leaves the offset out, or gives one that no
+    /// Keeps what a login's parameters say; a login that leaves either out, or gives an offset that no
     /// clock has, keeps the one before.
     static void Remember(World& world, int player, const Params& login);
 
