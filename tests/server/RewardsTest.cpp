@@ -439,6 +439,8 @@ TEST_F(RewardsTest, AHouseAdRewardsADeviceOnceAfterItsPageWasOpened) {
     EXPECT_FALSE(ad["rewarded"].AsBool());
     const QString services = server->ServicesUrl();
     ASSERT_TRUE(ad["url"].AsString().startsWith(services + "/adv/page?t="));
+    const QString token = ad["url"].AsString().section("?t=", 1);
+    EXPECT_EQ(Sql(QString("SELECT count(*) FROM house_ad_visit WHERE token = '%1'").arg(token)), "0");
     const WebReply picture = Web().Get(ad["img"].AsString().mid(services.size()));
     EXPECT_EQ(picture.Status, 200);
     EXPECT_EQ(picture.Text.mid(1, 3), "PNG");

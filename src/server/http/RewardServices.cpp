@@ -60,12 +60,14 @@ QString ServicesUrl(World& world, const HttpRequest& request) {
     return Address("http", request.Host, world.ServicesPort);
 }
 
-/// The device's token for the ad's landing page, made at its first fetch.
-QString VisitToken(World& world, const QString& device, int ad) {
-    world.Db.Run("INSERT OR IGNORE INTO house_ad_visit (device, ad, token) VALUES (?, ?, ?)",
-                 {device, ad, Secrets::NewToken()});
-    return world.Db.First("SELECT token FROM house_ad_visit WHERE device = ? AND ad = ?", {device, ad})
-        ->Text("token");
+/// A new token of the device for the ad's landing page; the one before stops working. Like every token it
+/// is kept as its digest.
+QString NewVisitToken(World& world, const QString& device, int ad) {
+    const QString token = Secrets::NewToken();
+    world.Db.Run("INSERT INTO house_ad_visit (device, ad, token) VALUES (?, ?, ?) "
+                 "ON CONFLICT (device, ad) DO UPDATE SET token = excluded.token",
+                 {device, ad, Secrets::Digest(token)});
+    return token;
 }
 
 bool Rewarded(World& world, const QString& device, int ad) {
@@ -88,7 +90,7 @@ HttpResponse GetAd(World& world, const HttpRequest& request) {
     return Success(JObject{
         {"id", chosen->Id},
         {"type", int(chosen->Type)},
-        {"url", services + "/adv/page?t=" + VisitToken(world, device, chosen->Id)},
+        {"url", services + "/adv/page?t=" + NewVisitToken(world, device, chosen->Id)},
         {"img", QString("%1/adv/picture?id=%2").arg(services).arg(chosen->Id)},
         {"rewarded", Rewarded(world, device, chosen->Id)},
     });
@@ -109,7 +111,7 @@ HttpResponse GetAdReward(World& world, const HttpRequest& request) {
 
 // Opened on the phone that scanned the code: the visit is what earns the TV its reward.
 HttpResponse LandingPage(World& world, const HttpRequest& request) {
-    const QString token = request.Fields.OptionalText("t", MaxFieldLength);
+    const QString token = Secrets::Digest(request.Fields.OptionalText("t", MaxFieldLength));
     const std::optional<Row> visit = world.Db.First("SELECT ad FROM house_ad_visit WHERE token = ?", {token});
     Require(visit.has_value(), Messages::NothingEarned);
     world.Db.Run("UPDATE house_ad_visit SET visited = 1 WHERE token = ?", {token});

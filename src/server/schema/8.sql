@@ -39,7 +39,7 @@ CREATE TABLE activity_list (
     last_version INTEGER NOT NULL
 );
 
--- A house ad's landing page, with a token for each device; `visited` once it was opened.
+-- A house ad's landing page, with the digest of a token for each device; `visited` once it was opened.
 CREATE TABLE house_ad_visit (
     device TEXT NOT NULL,
     ad INTEGER NOT NULL,
