@@ -465,6 +465,20 @@ TEST_F(RewardsTest, AHouseAdRewardsADeviceOnceAfterItsPageWasOpened) {
     EXPECT_EQ(next["type"].AsInt(), 2);
 }
 
+TEST_F(RewardsTest, OneAddressFetchesAHundredHouseAdsAnHour) {
+    const auto fetch = [&](int device) {
+        return Web()
+            .Form("/api/Adv/get_adv", {{"app_id", ""}, {"udid", QString("tv-%1").arg(device)}})
+            .Json();
+    };
+    for (int device = 0; device < 100; ++device)
+        ASSERT_EQ(fetch(device)["code"].AsInt(), 1) << device;
+    EXPECT_THAT(fetch(100), IsJson(QString(R"({"code":0,"msg":"%1"})").arg(Messages::HourlyLimit.En)));
+    EXPECT_EQ(Sql("SELECT count(*) FROM house_ad_visit"), "100");
+    now += 60 * 60;
+    EXPECT_EQ(fetch(100)["code"].AsInt(), 1);
+}
+
 TEST_F(RewardsTest, HouseAdsAnswerOnlyTheGamesAppId) {
     WriteConfig(R"({"config": {"KeruAppID": "xq-tv"}})");
     EXPECT_EQ(Web().Form("/api/Adv/get_adv", {{"app_id", "other"}, {"udid", "tv-1"}}).Json()["code"].AsInt(),

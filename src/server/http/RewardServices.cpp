@@ -10,6 +10,8 @@ namespace Server {
 namespace {
 
 constexpr int MaxFieldLength = 128;
+/// Each fetch may keep a row for a device, and device ids cost nothing to invent.
+constexpr int AdFetchesFromAddressInHour = 100;
 
 /// One of the maker's own ads: what it is, and what its landing page says.
 struct HouseAd {
@@ -78,6 +80,8 @@ bool Rewarded(World& world, const QString& device, int ad) {
 // The first ad without a reward, so that a device sees each in turn.
 HttpResponse GetAd(World& world, const HttpRequest& request) {
     CheckAppId(world, request);
+    world.Senders.Take(1, {{"house ads to " + request.From.toString(), AdFetchesFromAddressInHour}},
+                       world.Now());
     const QString device = request.Fields.Device("udid");
     const HouseAd* chosen = &HouseAds().front();
     for (const HouseAd& ad : HouseAds()) {
