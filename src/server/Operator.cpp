@@ -2,6 +2,7 @@
 
 #include "server/base/Secrets.h"
 #include "server/model/Accounts.h"
+#include "server/model/Activities.h"
 #include "server/model/Mailbox.h"
 #include "server/model/Player.h"
 #include "server/model/Redeem.h"
@@ -149,6 +150,10 @@ QString Operator::AdvanceClock(int days) {
         .arg(_world.Season());
 }
 
+QString Operator::LoadActivities(const QString& file) {
+    return QString("The main menu shows %1 activities.").arg(Activities(_world).Load(file));
+}
+
 const std::vector<Operator::Command>& Operator::Commands() {
     using enum Parameter::Kind;
     static const std::vector<Command> commands{
@@ -178,6 +183,10 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {{"DAYS", WholeNumber}},
          "Let DAYS days pass on the server's clock, for good; a running server follows.",
          [](Operator& on, const Arguments& args) { return on.AdvanceClock(args.Number(0)); }},
+        {"activities",
+         {{"FILE"}},
+         "Replace the activities of the main menu with those of the JSON file FILE.",
+         [](Operator& on, const Arguments& args) { return on.LoadActivities(args.Text(0)); }},
     };
     return commands;
 }

@@ -60,6 +60,7 @@ public:
     QString AddCode(const QString& code, int platformItem, int amount, int uses);
     QString ResetPassword(const QString& userName);
     QString AdvanceClock(int days);
+    QString LoadActivities(const QString& file);
 
 private:
     World _world;

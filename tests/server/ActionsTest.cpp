@@ -242,6 +242,12 @@ TEST_F(ActionsTest, GiftsTakenBeforeAnUpgradeStayTakenThatDay) {
     Sql(QString("INSERT INTO tally VALUES (%1, 'turn reward', %2, 1), (%1, 'vip claim', %2, 1)")
             .arg(me->Login["id"].AsInt())
             .arg(now - Day / 2 + 1));
+    // What later versions added goes too, since they are made again.
+    for (const char* table : {"sign_in", "wheel_spin", "online_time", "activity", "activity_list",
+                              "house_ad_visit", "merged_player"})
+        Sql(QString("DROP TABLE %1").arg(table));
+    Sql("ALTER TABLE player DROP COLUMN time_zone");
+    Sql("ALTER TABLE player DROP COLUMN on_tv");
     Sql("PRAGMA user_version = 4");
     Restart();
     me = Visitor();

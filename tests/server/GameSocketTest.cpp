@@ -19,6 +19,9 @@ TEST_F(GameSocketTest, AnswersPingsAndRequestsButNotPushes) {
 }
 
 TEST_F(GameSocketTest, OnlyTheLoginsAreOpenToStrangers) {
+    // One request for each action, more than a burst may hold.
+    options.RequestsPerSecond = 1000;
+    Restart();
     const auto stranger = Connect();
     QStringList open;
     for (const auto& module : AllActions()) {

@@ -188,4 +188,17 @@ TEST_F(ServerProgramTest, LeavesTheDataOfANewerVersionAlone) {
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
 }
 
+TEST_F(ServerProgramTest, TheOperatorsActivitiesReachARunningServersPlayers) {
+    const auto player = Visitor();
+    Program missing(folder.path(), {"--activities", folder.filePath("nothing.json")});
+    EXPECT_EQ(missing.WaitForExit(), 1);
+    EXPECT_THAT(QString(missing.readAllStandardError()), Mentions("There is no file"));
+
+    Server::WriteFile(folder.filePath("list.json"), R"([{"id": 9, "title": "Club night", "gotoType": 2}])");
+    Program load(folder.path(), {"--activities", folder.filePath("list.json")});
+    EXPECT_EQ(load.WaitForExit(), 0);
+    EXPECT_EQ(player->Ask("Activity.Query", {{"list", JArray{JArray{1, 1}}}}).AsObject().Keys(),
+              QStringList({"9", "1"}));
+}
+
 } // namespace

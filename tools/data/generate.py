@@ -55,6 +55,13 @@ def module_tables(source):
 
     misc = [{"Key": key, "Value": ",".join(map(str, value))} for key, value in source["MiscConfig"].items()]
     chapters = list(by_id("EndGameChapter", source["EndGameChapter"]).values())
+    wheel = list(by_id("LuckyTurn", source["LuckyTurn"]).values())
+    check_references("LuckyTurn", wheel, ("ItemID",), items)
+    check_references("LuckyTurn", wheel, ("Icon", "Frame"), icons)
+    gifts = list(by_id("TimeBox", source["TimeBox"]).values())
+    check_references("TimeBox", gifts, ("ItemID",), items)
+    if sorted(gift["Type"] for gift in gifts) != [1, 2]:
+        sys.exit("TimeBox: needs one row of each Type, 1 and 2")
     return {
         "Icon": source["Icon"],
         "ItemData": source["ItemData"],
@@ -64,6 +71,8 @@ def module_tables(source):
         "FlashSales": flash_sales,
         "MiscConfig": misc,
         "EndGameChapter": chapters,
+        "LuckyTurn": wheel,
+        "TimeBox": gifts,
     }
 
 

@@ -16,14 +16,17 @@ std::vector<Action> EndGameActions();
 std::vector<Action> ShopActions();
 std::vector<Action> FlashSalesActions();
 std::vector<Action> COrderActions();
+std::vector<Action> RewardActions();
+std::vector<Action> ActivityActions();
+std::vector<Action> MergeActions();
 
 /// 1 once the player has taken the first-pay offer, by paying or by a video.
 int FirstPayTimes(World& world, const Player& player);
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(),       ItemActions(),   BusinessActions(),
-            DeskActions(),  GameActions(),       RecordActions(), EndGameActions(),
-            ShopActions(),  FlashSalesActions(), COrderActions()};
+    return {LoginActions(),  UserActions(),       ItemActions(),   BusinessActions(), DeskActions(),
+            GameActions(),   RecordActions(),     EndGameActions(), ShopActions(),    FlashSalesActions(),
+            COrderActions(), RewardActions(),     ActivityActions(), MergeActions()};
 }
 
 } // namespace Server

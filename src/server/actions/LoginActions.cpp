@@ -1,6 +1,8 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
 #include "server/model/Desk.h"
+#include "server/model/LoginDevice.h"
+#include "server/model/OnlineTime.h"
 #include "server/model/Tally.h"
 
 namespace Server {
@@ -35,6 +37,8 @@ void FindDesk(Call& call, int player, bool reconnecting, JObject& reply) {
 JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool reconnecting = false) {
     RememberLanguage(call, player);
     call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
+    LoginDevice::Remember(call.State, player.Id(), call.Args);
+    OnlineTime(call.State, player.Id()).Begin();
 
     const Row record = player.Record();
     const int season = call.State.Season();

@@ -20,6 +20,7 @@ public:
     int Int(const char* column) const { return Value(column).toInt(); }
     qint64 Long(const char* column) const { return Value(column).toLongLong(); }
     QString Text(const char* column) const { return Value(column).toString(); }
+    QByteArray Bytes(const char* column) const { return Value(column).toByteArray(); }
 
 private:
     QVariant Value(const char* column) const;

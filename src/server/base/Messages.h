@@ -141,6 +141,16 @@ inline constexpr Message NoTryStarted{"请先开始挑战", "請先開始挑戰"
 inline constexpr Message LikeSelf{"不能给自己点赞", "不能給自己按讚",
     "You cannot like yourself.", "Bạn không thể tự thích mình."};
 
+// Daily rewards
+inline constexpr Message GiftClosed{"现在不是领取这份礼物的时间", "現在不是領取這份禮物的時間",
+    "This gift cannot be taken at this hour.", "Bây giờ không phải lúc nhận món quà này."};
+inline constexpr Message AlreadyRewarded{"奖励已经领取过了", "獎勵已經領取過了",
+    "That reward has already been taken.", "Phần thưởng này đã được nhận."};
+inline constexpr Message MergeSelf{"不能合并自己的账号", "不能合併自己的帳號",
+    "An account cannot be merged into itself.", "Không thể hợp nhất tài khoản vào chính nó."};
+inline constexpr Message AlreadyMerged{"该账号已经合并过了", "該帳號已經合併過了",
+    "That account has already been merged.", "Tài khoản này đã được hợp nhất."};
+
 // clang-format on
 
 } // namespace Server::Messages

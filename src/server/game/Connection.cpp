@@ -21,8 +21,8 @@ constexpr int SavedSeconds = 3;
 } // namespace
 
 Connection::Connection(QWebSocket* socket, Turns& turns, QObject* parent)
-    : QObject(parent), From(socket->peerAddress()), _socket(socket), _turns(turns),
-      _allowance(SavedSeconds * _turns.RequestsPerSecond), _earnedUntil(_turns.Clock()) {
+    : QObject(parent), From(socket->peerAddress()), Reached(socket->localAddress()), _socket(socket),
+      _turns(turns), _allowance(SavedSeconds * _turns.RequestsPerSecond), _earnedUntil(_turns.Clock()) {
     _socket->setParent(this);
     _socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
     _socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);

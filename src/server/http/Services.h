@@ -15,4 +15,7 @@ void AddAccountService(HttpServer& http);
 /// The pages that the game opens in a browser.
 void AddWebPages(HttpServer& http, quint16 gamePort);
 
+/// House ads for the TV build, and the pictures of the activities.
+void AddRewardServices(HttpServer& http);
+
 } // namespace Server

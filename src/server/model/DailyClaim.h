@@ -20,6 +20,7 @@ public:
     void Take(int day, const Message& otherwise = Messages::DailyLimit);
     void TakeToday(const Message& otherwise = Messages::DailyLimit) { Take(_world.Today(), otherwise); }
     bool IsTaken(int day) const;
+    bool IsTakenToday() const { return IsTaken(_world.Today()); }
 
 private:
     World& _world;

@@ -1,0 +1,1 @@
+-- Held for the tables of another part of the server.
