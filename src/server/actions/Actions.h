@@ -24,9 +24,9 @@ std::vector<Action> MergeActions();
 int FirstPayTimes(World& world, const Player& player);
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(),  UserActions(),       ItemActions(),   BusinessActions(), DeskActions(),
-            GameActions(),   RecordActions(),     EndGameActions(), ShopActions(),    FlashSalesActions(),
-            COrderActions(), RewardActions(),     ActivityActions(), MergeActions()};
+    return {LoginActions(),  UserActions(),   ItemActions(),     BusinessActions(), DeskActions(),
+            GameActions(),   RecordActions(), EndGameActions(),  ShopActions(),     FlashSalesActions(),
+            COrderActions(), RewardActions(), ActivityActions(), MergeActions()};
 }
 
 } // namespace Server

@@ -1,8 +1,8 @@
 #include "server/actions/Actions.h"
 #include "server/model/DailyClaim.h"
+#include "server/model/DailyGifts.h"
 #include "server/model/LoginDevice.h"
 #include "server/model/OnlineTime.h"
-#include "server/model/Rewards.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
 
@@ -15,7 +15,7 @@ constexpr int DaysInCycle = 7;
 constexpr int WheelSpinsInDay = 5;
 constexpr int TvSpinPrice = 500;
 
-JObject Give(Call& call, const Prize& prize) {
+JObject Give(Call& call, const Reward& prize) {
     Bag bag = call.Me().Items();
     bag.Give(prize.Item, prize.Amount);
     return bag.EntryToJson(prize.Item);
@@ -42,7 +42,7 @@ int Draw(const Weights& weights) {
 
 /// The form in which the sign-in shows an item: a kind and a number of its own for the coins, the bamboo
 /// and the cards, the item's id for anything else.
-JObject SignInRewardToJson(const Prize& prize) {
+JObject SignInRewardToJson(const Reward& prize) {
     static const std::map<int, std::pair<int, int>> shown{
         {Coin, {0, 101}},     {Bamboo, {0, 102}},     {UndoCard, {1, 101}},
         {HintCard, {1, 102}}, {RenameCard, {1, 103}}, {ResetCard, {1, 104}},
@@ -77,8 +77,8 @@ JObject SignInStateToJson(Call& call) {
 }
 
 /// What day `day` (from 1) gives this player: a VIP gets half as much again, but not on the last day.
-Prize SignInPrize(Call& call, int day) {
-    Prize prize = Rewards::SignInDays().at(day - 1);
+Reward SignInPrize(Call& call, int day) {
+    Reward prize = DailyGifts::SignInDays().at(day - 1);
     if (day < DaysInCycle && call.Me().VipSecondsLeft() > 0)
         prize.Amount += prize.Amount / 2;
     return prize;
@@ -89,7 +89,7 @@ JToken SignInGetState(Call& call) {
     if (SignedDays(call) >= DaysInCycle && !SignInClaim(call).IsTakenToday())
         SetSignedDays(call, 0);
     JObject state = SignInStateToJson(call);
-    state["sign"] = JArray::From(Rewards::SignInDays(), SignInRewardToJson);
+    state["sign"] = JArray::From(DailyGifts::SignInDays(), SignInRewardToJson);
     return state;
 }
 
@@ -134,7 +134,7 @@ JToken TurnStartTurn(Call& call) {
     Require(spins < WheelSpinsInDay, Messages::DailyLimit);
 
     std::vector<int> weights;
-    for (const WheelSlot& slot : Rewards::Wheel())
+    for (const WheelSlot& slot : DailyGifts::Wheel())
         weights.push_back(slot.Weight);
     const int slot = Draw(weights);
     call.State.Db.Run("INSERT INTO wheel_spin (player, slot) VALUES (?, ?)", {call.Me().Id(), slot});
@@ -152,7 +152,7 @@ JToken TurnGetReward(Call& call) {
     Require(slot.has_value(), Messages::NothingEarned);
     WheelPrizes(call).AddWithin(WheelSpinsInDay);
     call.State.Db.Run("DELETE FROM wheel_spin WHERE player = ?", {call.Me().Id()});
-    return Give(call, Rewards::Wheel().at(*slot).Gives);
+    return Give(call, DailyGifts::Wheel().at(*slot).Gives);
 }
 
 // Time gifts ---------------------------------------------------------------------------------------------
@@ -168,7 +168,7 @@ bool TimeGiftTaken(Call& call, TimeGift::Kind type) {
 
 /// Takes the gift in its hours, or, `missed`, after them.
 JObject TakeTimeGift(Call& call, TimeGift::Kind type, bool missed) {
-    const TimeGift& gift = Rewards::TimeGiftOf(type);
+    const TimeGift& gift = DailyGifts::TimeGiftOf(type);
     const LoginDevice device(call.State, call.Me().Id());
     const int hour = device.Hour();
     const bool inHours = hour >= gift.StartHour && hour < gift.EndHour;
@@ -199,8 +199,8 @@ JToken GiftGetState(Call& call) {
     const auto window = [](const TimeGift& gift) {
         return JObject{{"start", gift.StartHour}, {"end", gift.EndHour}, {"num", gift.Gives.Amount}};
     };
-    return JObject{{"gift", JObject{{"middle", window(Rewards::TimeGiftOf(TimeGift::Midday))},
-                                    {"evening", window(Rewards::TimeGiftOf(TimeGift::Evening))}}},
+    return JObject{{"gift", JObject{{"middle", window(DailyGifts::TimeGiftOf(TimeGift::Midday))},
+                                    {"evening", window(DailyGifts::TimeGiftOf(TimeGift::Evening))}}},
                    {"middle", TimeGiftTaken(call, TimeGift::Midday)},
                    {"evening", TimeGiftTaken(call, TimeGift::Evening)}};
 }
@@ -212,13 +212,13 @@ JToken GiftGift(Call& call) {
 
 // Online-time boxes --------------------------------------------------------------------------------------
 
-JObject PrizeToJson(const Prize& prize) {
+JObject PrizeToJson(const Reward& prize) {
     return {{"id", prize.Item}, {"amount", prize.Amount}};
 }
 
 JToken OnlineGiftQuery(Call& call) {
     JArray boxes;
-    for (const OnlineBox& box : Rewards::OnlineBoxes()) {
+    for (const OnlineBox& box : DailyGifts::OnlineBoxes()) {
         const bool taken =
             DailyClaim(call.State, call.Me().Id(), QString("online box %1").arg(box.Id)).IsTakenToday();
         boxes.Add(JObject{{"id", box.Id},
@@ -231,7 +231,7 @@ JToken OnlineGiftQuery(Call& call) {
 
 JToken OnlineGiftGetReward(Call& call) {
     const int id = call.Args.Int("id");
-    const auto& boxes = Rewards::OnlineBoxes();
+    const auto& boxes = DailyGifts::OnlineBoxes();
     const auto box = std::ranges::find(boxes, id, &OnlineBox::Id);
     Require(box != boxes.end());
     Require(OnlineTime(call.State, call.Me().Id()).Today() >= box->Seconds, Messages::TooSoon);
@@ -243,7 +243,7 @@ JToken OnlineGiftGetReward(Call& call) {
         drawn = 1 + int(QRandomGenerator::global()->bounded(quint32(box->Prizes.size())));
         totals.Add(Give(call, box->Prizes[drawn - 1]));
     } else {
-        for (const Prize& prize : box->Prizes)
+        for (const Reward& prize : box->Prizes)
             totals.Add(Give(call, prize));
     }
     return JObject{{"isRandom", box->DrawsOne}, {"randomId", drawn}, {"rewards", totals}};

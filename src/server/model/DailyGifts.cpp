@@ -1,9 +1,9 @@
-#include "server/model/Rewards.h"
+#include "server/model/DailyGifts.h"
 
 #include "framework/json/Json.h"
 #include "server/base/Files.h"
 
-namespace Server::Rewards {
+namespace Server::DailyGifts {
 namespace {
 
 JArray Table(const char* name) {
@@ -41,8 +41,8 @@ const TimeGift& TimeGiftOf(TimeGift::Kind type) {
     return *std::ranges::find(TimeGifts(), type, &TimeGift::Type);
 }
 
-const std::vector<Prize>& SignInDays() {
-    static const std::vector<Prize> days{
+const Rewards& SignInDays() {
+    static const Rewards days{
         {Coin, 500}, {UndoCard, 2}, {Coin, 800}, {HintCard, 2}, {Bamboo, 30}, {Coin, 1200}, {Coin, 3000},
     };
     return days;
@@ -58,4 +58,4 @@ const std::vector<OnlineBox>& OnlineBoxes() {
     return boxes;
 }
 
-} // namespace Server::Rewards
+} // namespace Server::DailyGifts

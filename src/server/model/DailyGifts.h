@@ -8,15 +8,9 @@
 
 namespace Server {
 
-/// Some of an item.
-struct Prize {
-    int Item;
-    int Amount;
-};
-
 /// A slot of the wheel, a row of the game's "LuckyTurn" table.
 struct WheelSlot {
-    Prize Gives;
+    Reward Gives;
     int Weight;
 };
 
@@ -27,7 +21,7 @@ struct TimeGift {
     Kind Type;
     int StartHour;
     int EndHour;
-    Prize Gives;
+    Reward Gives;
 };
 
 /// A box that opens after `Seconds` online in a day: all of its prizes, or one of them drawn.
@@ -35,20 +29,20 @@ struct OnlineBox {
     int Id;
     int Seconds;
     bool DrawsOne;
-    std::vector<Prize> Prizes;
+    Rewards Prizes;
 };
 
 /// The prizes of the daily gifts: those that the game shows come from its own tables, the others are
 /// the server's.
-namespace Rewards {
+namespace DailyGifts {
 
 const std::vector<WheelSlot>& Wheel();
 /// The midday gift first.
 const std::vector<TimeGift>& TimeGifts();
 const TimeGift& TimeGiftOf(TimeGift::Kind type);
 /// Day 1 first.
-const std::vector<Prize>& SignInDays();
+const Rewards& SignInDays();
 const std::vector<OnlineBox>& OnlineBoxes();
 
-} // namespace Rewards
+} // namespace DailyGifts
 } // namespace Server
