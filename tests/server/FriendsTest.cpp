@@ -172,6 +172,20 @@ TEST_F(FriendsTest, ACardTellsWhatThePlayerIsToTheAskerAndNothingPrivate) {
     const JToken seenByStranger = c->Ask("User.GetUserInfo", {{"id", Id(*a)}});
     EXPECT_FALSE(seenByStranger["friend"].AsBool());
     EXPECT_FALSE(seenByStranger["follow"].AsBool());
+    ExpectRefused(
+        {{"the card of a robot", c.get(), "User.GetUserInfo", {{"id", 0}}, Messages::NoSuchPlayer}});
+
+    a->Ask("User.ChangeAvatar", {{"avatar", 15}});
+    EXPECT_EQ(c->Ask("User.GetUserInfo", {{"id", Id(*a)}})["avatar"].OptInt(), 15);
+    ExpectRefused({
+        {"avatar 0", a.get(), "User.ChangeAvatar", {{"avatar", 0}}, Messages::BadRequest},
+        {"avatar 16", a.get(), "User.ChangeAvatar", {{"avatar", 16}}, Messages::BadRequest},
+        {"an avatar's address",
+         a.get(),
+         "User.ChangeAvatar",
+         {{"avatar", "https://example.org/a.png"}},
+         Messages::BadRequest},
+    });
 
     StorePlayers(Rules::ListLength, "Stored");
     Sql("UPDATE player SET rank_score = 100 WHERE id > 20000");

@@ -67,6 +67,17 @@ TEST_F(InvitationTest, OnlyTheInvitedPlayerTakesTheSeatOnceAndAFriendDeskPlaysFo
         player->Ask("Desk.ChangeReady", {{"ready", true}});
     a->Pushed("Desk.OnStart");
     EXPECT_EQ(c->Ask("User.GetUserInfo", {{"id", a->Login["id"]}})["desk"].OptInt(), id);
+    EXPECT_EQ(c->Ask("Desk.GetList", {{"mode", FriendMode}})[0]["id"].OptInt(), id);
+
+    // The game goes on after a restart of the server, for both players coming back to it.
+    Restart();
+    for (std::unique_ptr<GameClient>* player : {&a, &b}) {
+        (*player)->WaitUntilClosed();
+        auto back = Connect();
+        EXPECT_EQ(back->LogIn("User.Reconnect", (*player)->ReconnectParams())["desk"]["id"].OptInt(), id);
+        *player = std::move(back);
+    }
+    c = Visitor("device-c");
     for (int move = 0; move < MatingGame.size(); ++move)
         (move % 2 == 0 ? *a : *b).Ask("Game.AddMove", {{"mv", MatingGame[move]}});
     EXPECT_THAT(b->Pushed("Game.OnFinish")["P"], IsJson(R"({"result":1,"scoreChange":[0,0],"winner":0})"));
