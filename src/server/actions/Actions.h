@@ -14,14 +14,10 @@ std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
 std::vector<Action> FriendActions();
-std::vector<Action> FollowActions();
-std::vector<Action> ChatActions();
-std::vector<Action> BattleActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(),  UserActions(),   ItemActions(),   BusinessActions(),
-            DeskActions(),   GameActions(),   RecordActions(), EndGameActions(),
-            FriendActions(), FollowActions(), ChatActions(),   BattleActions()};
+    return {LoginActions(), UserActions(),   ItemActions(),    BusinessActions(), DeskActions(),
+            GameActions(),  RecordActions(), EndGameActions(), FriendActions()};
 }
 
 // Shared by the modules.

@@ -109,8 +109,11 @@ int Friends::Waiting() const {
     return int(_world.Db.Number("SELECT count(*) FROM friend_request WHERE asked = ?", {_player}));
 }
 
+// Only when there is something new, so that looking at the list again writes nothing.
 void Friends::MarkSeen() {
-    _world.Db.Run("UPDATE player SET friends_seen = ? WHERE id = ?", {_world.NowMs(), _player});
+    _world.Db.Run("UPDATE player SET friends_seen = ? WHERE id = ? AND EXISTS "
+                  "(SELECT * FROM friend WHERE friend.player = player.id AND since > friends_seen)",
+                  {_world.NowMs(), _player});
 }
 
 } // namespace Server

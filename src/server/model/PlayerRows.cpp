@@ -7,6 +7,8 @@
 
 namespace Server {
 
+using namespace Qt::StringLiterals;
+
 std::vector<int> Ids(const std::vector<Row>& rows, const char* column) {
     std::vector<int> ids;
     ids.reserve(rows.size());
@@ -27,7 +29,8 @@ JArray PlayerRows::Of(const std::vector<int>& players) const {
 
     JArray rows;
     for (const Row& row : _world.Db.All(
-             "SELECT player.*, "
+             "SELECT player.id, name, avatar, rank_score, normal_score, season_score, wins, losses, draws, "
+             "escapes, "
              "(SELECT count(*) FROM follow WHERE followed = player.id) AS fans, "
              "(SELECT coalesce(sum(max(next_level - 1, 0)), 0) FROM puzzle_progress "
              "  WHERE puzzle_progress.player = player.id) AS solved, "
@@ -38,24 +41,25 @@ JArray PlayerRows::Of(const std::vector<int>& players) const {
              "FROM json_each(?) AS wanted JOIN player ON player.id = wanted.value ORDER BY wanted.key",
              {_viewer, _viewer, Desk::Playing, ids.ToJsonString()})) {
         const int id = row.Int("id");
+        // Keys made once, not for each of hundreds of rows.
         rows.Add(JObject{
-            {"id", id},
-            {"name", row.Text("name")},
-            {"avatar", row.Int("avatar")},
-            {"rScore", row.Int("rank_score")},
-            {"nScore", row.Int("normal_score")},
-            {"sScore", row.Int("season_score")},
-            {"win", row.Int("wins")},
-            {"lose", row.Int("losses")},
-            {"draw", row.Int("draws")},
-            {"escape", row.Int("escapes")},
-            {"rankIndex", places.value(id)},
-            {"endGame", row.Int("solved")},
-            {"fans", row.Int("fans")},
-            {"status", _world.IsOnline(id)},
-            {"friend", row.Int("is_friend") != 0},
-            {"follow", row.Int("is_followed") != 0},
-            {"desk", row.Int("playing")},
+            {u"id"_s, id},
+            {u"name"_s, row.Text("name")},
+            {u"avatar"_s, row.Int("avatar")},
+            {u"rScore"_s, row.Int("rank_score")},
+            {u"nScore"_s, row.Int("normal_score")},
+            {u"sScore"_s, row.Int("season_score")},
+            {u"win"_s, row.Int("wins")},
+            {u"lose"_s, row.Int("losses")},
+            {u"draw"_s, row.Int("draws")},
+            {u"escape"_s, row.Int("escapes")},
+            {u"rankIndex"_s, places.value(id)},
+            {u"endGame"_s, row.Int("solved")},
+            {u"fans"_s, row.Int("fans")},
+            {u"status"_s, _world.IsOnline(id)},
+            {u"friend"_s, row.Int("is_friend") != 0},
+            {u"follow"_s, row.Int("is_followed") != 0},
+            {u"desk"_s, row.Int("playing")},
         });
     }
     return rows;
