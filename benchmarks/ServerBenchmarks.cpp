@@ -185,7 +185,10 @@ void HundredDesksPlaying(benchmark::State& state) {
 void FriendListOf500(benchmark::State& state) {
     constexpr int Requests = 200;
     const QTemporaryDir folder;
-    const Server::EmbeddedServer server(folder.path());
+    Server::ServerOptions options{folder.path()};
+    // Far more than a client may send, which would measure the refusals instead.
+    options.RequestsPerSecond = 1'000'000;
+    const Server::EmbeddedServer server(options);
     QEventLoop loop;
     Player me;
     me.Socket.setProxy(QNetworkProxy::NoProxy);

@@ -95,7 +95,7 @@ TEST_F(FriendsTest, FriendsAndWaitingRequestsAreBounded) {
         {"asking one whose list is full", a.get(), "Friend.Request", Uid(*b), Messages::FriendListFull},
         {"asking with a full list", b.get(), "Friend.Request", Uid(*a), Messages::FriendListFull},
         {"asking one who has too many waiting", a.get(), "Friend.Request", Uid(*c),
-         Messages::TooManyRequests},
+         Messages::TooManyFriendRequests},
     });
     EXPECT_EQ(b->Ask("Friend.GetFriendList").AsArray().Count(), Rules::MaxFriends);
 }

@@ -114,7 +114,7 @@ inline constexpr Message AlreadyAsked{"已发送过好友申请，请等待对�
     "You have asked already. Please wait for the answer.", "Bạn đã gửi lời mời rồi. Vui lòng chờ trả lời."};
 inline constexpr Message NoSuchRequest{"没有该好友申请", "沒有該好友申請",
     "There is no such request.", "Không có lời mời kết bạn này."};
-inline constexpr Message TooManyRequests{"待处理的好友申请太多了", "待處理的好友申請太多了",
+inline constexpr Message TooManyFriendRequests{"待处理的好友申请太多了", "待處理的好友申請太多了",
     "Too many requests are waiting.", "Có quá nhiều lời mời kết bạn đang chờ."};
 inline constexpr Message FriendListFull{"好友数量已达上限", "好友數量已達上限",
     "A friend list is full.", "Danh sách bạn bè đã đầy."};

@@ -32,7 +32,7 @@ bool Friends::Ask(int other) {
                     Rules::MaxWaitingRequests &&
                 _world.Db.Number("SELECT count(*) FROM friend_request WHERE asked = ?", {other}) <
                     Rules::MaxWaitingRequests,
-            Messages::TooManyRequests);
+            Messages::TooManyFriendRequests);
     _world.Db.Run("INSERT INTO friend_request (asker, asked, time) VALUES (?, ?, ?)",
                   {_player, other, _world.Now()});
     return false;
