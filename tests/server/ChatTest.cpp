@@ -106,9 +106,16 @@ TEST_F(ChatTest, EachReadsOnlyTheirOwnConversationsAndClosingOneHidesItUntilTheN
     EXPECT_EQ(b->Ask("Friend.GetChatListNew")[0]["unread"].OptInt(), 1);
     EXPECT_EQ(b->Ask("Friend.GetChatDetail", Uid(*a)).AsArray().Count(), 3);
 
+    // A reply reads what came live while the conversation was open; a gift's mail stays to be seen.
+    a->Ask("Friend.SendMsg", Message(*b, "Live"));
+    a->Ask("Friend.SendCoin", Uid(*b));
+    b->Ask("Friend.SendMsg", Message(*a, "Yes"));
+    EXPECT_EQ(b->Ask("Friend.GetChatListNew")[0]["unread"].OptInt(-1), 1);
+    EXPECT_EQ(a->Ask("Friend.GetChatListNew")[0]["unread"].OptInt(-1), 1);
+
     // A friendship that ends leaves its conversation to read, and nothing more to say.
     a->Ask("Friend.Delete", Uid(*b));
-    EXPECT_EQ(b->Ask("Friend.GetChatDetail", Uid(*a)).AsArray().Count(), 3);
+    EXPECT_EQ(b->Ask("Friend.GetChatDetail", Uid(*a)).AsArray().Count(), 6);
     ExpectRefused(
         {{"after the friendship", b.get(), "Friend.SendMsg", Message(*a, "Hey"), Messages::NotFriends}});
 }

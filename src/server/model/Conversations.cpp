@@ -11,6 +11,10 @@ int Conversations::Send(int other, const QString& text) {
     Require(_world.Db.Number("SELECT count(*) FROM chat_message WHERE sender = ? AND NOT mail AND time > ?",
                              {_player, _world.Now() - 60}) < Rules::ChatMessagesInMinute,
             Messages::ChatTooFast);
+    // A reply was written to what came before it, which a board open meanwhile showed as it came.
+    _world.Db.Run(
+        "UPDATE chat_message SET unread = 0 WHERE recipient = ? AND sender = ? AND unread AND NOT mail",
+        {_player, other});
     return Store(other, text, 0);
 }
 

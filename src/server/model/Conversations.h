@@ -12,7 +12,8 @@ class Conversations {
 public:
     Conversations(World& world, int player) : _world(world), _player(player) {}
 
-    /// Gives the new message's id. Refuses a player who sends too fast.
+    /// Gives the new message's id; the messages of `other` before it count as read. Refuses a player who
+    /// sends too fast.
     int Send(int other, const QString& text);
     /// The mail of a gift from this player to `other`.
     int SendGift(int other, int coins);
