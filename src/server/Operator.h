@@ -58,6 +58,7 @@ public:
     QString ListReports();
     QString Answer(int feedback, const QString& text);
     QString Compensate(int player, int coins);
+    QString AddCode(const QString& code, int platformItem, int amount, int uses);
     QString ResetPassword(const QString& userName);
     QString AdvanceClock(int days);
 

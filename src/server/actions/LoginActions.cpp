@@ -35,7 +35,6 @@ void FindDesk(Call& call, int player, bool reconnecting, JObject& reply) {
 
 JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool reconnecting = false) {
     RememberLanguage(call, player);
-    player.MarkLogin();
     call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
 
     const Row record = player.Record();
@@ -54,6 +53,8 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"lastSeason", season - 1},
         {"curSeason", season},
         {"vip", player.VipSecondsLeft()},
+        {"removeAdv", player.AdFreeSecondsLeft()},
+        {"firstPayTimes", FirstPayTimes(call.State, player)},
         {"endGame", player.PuzzlesToJson()},
         {"bag", player.Items().ToJson()},
         {"currentSkin", player.Items().SkinsToJson()},

@@ -1,81 +1,60 @@
--- Friends, follows, private chat, battle invitations and reports of players. The badges compare times in
--- milliseconds, so that what happens in the second after a list was shown is still new.
+-- Purchases for money, offers and redeem codes.
 
--- When the player last logged in, and last saw their friends and fans: a new friend or fan is one that came
--- later. `chats_seen` is the last message there was when they last saw their conversations.
+-- When the player last logged in, so that the platform service, which knows only a device, finds who uses
+-- it now; and until when the player sees no adverts.
 ALTER TABLE player ADD COLUMN last_login INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE player ADD COLUMN friends_seen INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE player ADD COLUMN chats_seen INTEGER NOT NULL DEFAULT 0;
-ALTER TABLE player ADD COLUMN fans_seen INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE player ADD COLUMN ad_free_until INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX player_by_last_device ON player (last_device, last_login);
 
--- A friendship is two rows, one for each side. `since` is in milliseconds.
-CREATE TABLE friend (
+-- An order of the platform service: one unit of a product for one player. `id` is random, so that nobody
+-- guesses another's. `pay_token` is the SHA-256 of the token that pays it once, and is cleared then.
+-- `state` is 1 created, 2 paid, 3 delivered. The prices are those of the order's creation; `skins` are
+-- those of the flash sale that it paid for.
+CREATE TABLE pay_order (
+    id TEXT PRIMARY KEY,
     player INTEGER NOT NULL REFERENCES player,
-    friend INTEGER NOT NULL REFERENCES player,
-    since INTEGER NOT NULL,
-    PRIMARY KEY (player, friend)
+    product INTEGER NOT NULL,
+    us_price REAL NOT NULL,
+    cn_price REAL NOT NULL,
+    pay_token TEXT,
+    state INTEGER NOT NULL DEFAULT 1,
+    skins TEXT NOT NULL DEFAULT '',
+    created INTEGER NOT NULL,
+    paid INTEGER NOT NULL DEFAULT 0
 ) WITHOUT ROWID;
+CREATE INDEX pay_order_by_player ON pay_order (player, state);
+CREATE INDEX pay_order_by_age ON pay_order (state, created);
 
--- A request that waits for the answer of the player asked.
-CREATE TABLE friend_request (
-    asker INTEGER NOT NULL REFERENCES player,
-    asked INTEGER NOT NULL REFERENCES player,
-    time INTEGER NOT NULL,
-    PRIMARY KEY (asker, asked)
-) WITHOUT ROWID;
-CREATE INDEX friend_request_by_asked ON friend_request (asked, time);
-
--- `time` is in milliseconds.
-CREATE TABLE follow (
-    follower INTEGER NOT NULL REFERENCES player,
-    followed INTEGER NOT NULL REFERENCES player,
-    time INTEGER NOT NULL,
-    PRIMARY KEY (follower, followed)
-) WITHOUT ROWID;
-CREATE INDEX follow_by_followed ON follow (followed, time);
-
--- A private message. A mail is the server's own: a gift of `coins` from the sender, whose text each reader
--- gets in their language, and which its recipient claims once, at `claimed`.
-CREATE TABLE chat_message (
-    id INTEGER PRIMARY KEY,
-    sender INTEGER NOT NULL REFERENCES player,
-    recipient INTEGER NOT NULL REFERENCES player,
-    time INTEGER NOT NULL,
-    text TEXT NOT NULL,
-    mail INTEGER NOT NULL DEFAULT 0,
-    coins INTEGER NOT NULL DEFAULT 0,
-    claimed INTEGER NOT NULL DEFAULT 0,
-    unread INTEGER NOT NULL DEFAULT 1
+-- The flash sale that the server offers a player: its skins, empty while none is offered; when one was
+-- last offered and last taken; the chance in per cent that the next try makes one; the player's wins at the
+-- last try, since each game won makes one try.
+CREATE TABLE flash_sale (
+    player INTEGER PRIMARY KEY REFERENCES player,
+    skins TEXT NOT NULL DEFAULT '',
+    last_show INTEGER NOT NULL DEFAULT 0,
+    last_buy INTEGER NOT NULL DEFAULT 0,
+    chance INTEGER NOT NULL,
+    wins_seen INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX chat_message_by_pair ON chat_message (sender, recipient, id);
-CREATE INDEX chat_message_unread ON chat_message (recipient, sender) WHERE unread;
-CREATE INDEX chat_message_claimed ON chat_message (recipient, claimed) WHERE claimed > 0;
 
--- A conversation as one of its two players lists it. A closed one stays out of the list until the next
--- message.
-CREATE TABLE conversation (
-    player INTEGER NOT NULL REFERENCES player,
-    other INTEGER NOT NULL REFERENCES player,
-    last_message INTEGER NOT NULL REFERENCES chat_message,
-    closed INTEGER NOT NULL DEFAULT 0,
-    PRIMARY KEY (player, other)
+-- A code that the operator hands out, stored as the SHA-256 of its capitals. `item` is the game's number.
+CREATE TABLE redeem_code (
+    code TEXT PRIMARY KEY,
+    item INTEGER NOT NULL,
+    amount INTEGER NOT NULL,
+    uses_left INTEGER NOT NULL CHECK (uses_left >= 0)
 ) WITHOUT ROWID;
-CREATE INDEX conversation_by_last ON conversation (player, last_message);
 
--- An invitation to the friend desk where the inviter waits. It goes with the desk.
-CREATE TABLE invitation (
-    desk INTEGER PRIMARY KEY REFERENCES desk ON DELETE CASCADE,
-    inviter INTEGER NOT NULL REFERENCES player,
-    invitee INTEGER NOT NULL REFERENCES player,
+CREATE TABLE redeem_use (
+    code TEXT NOT NULL REFERENCES redeem_code,
+    player INTEGER NOT NULL REFERENCES player,
+    time INTEGER NOT NULL,
+    PRIMARY KEY (code, player)
+) WITHOUT ROWID;
+
+-- A code that a device tried and that was no code: a device that guesses is slowed down.
+CREATE TABLE redeem_miss (
+    device TEXT NOT NULL,
     time INTEGER NOT NULL
 );
-
--- What a player reported of another, for the operator.
-CREATE TABLE player_report (
-    id INTEGER PRIMARY KEY,
-    reporter INTEGER NOT NULL REFERENCES player,
-    reported INTEGER NOT NULL REFERENCES player,
-    reason INTEGER NOT NULL,
-    content TEXT NOT NULL,
-    time INTEGER NOT NULL
-);
+CREATE INDEX redeem_miss_by_device ON redeem_miss (device, time);
