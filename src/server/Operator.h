@@ -55,6 +55,7 @@ public:
     explicit Operator(const QString& dataFolder, WallClock clock = {});
 
     QString ListFeedback();
+    QString ListReports();
     QString Answer(int feedback, const QString& text);
     QString Compensate(int player, int coins);
     QString AddCode(const QString& code, int platformItem, int amount, int uses);

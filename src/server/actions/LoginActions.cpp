@@ -1,5 +1,6 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
+#include "server/model/Conversations.h"
 #include "server/model/Desk.h"
 #include "server/model/LoginDevice.h"
 #include "server/model/OnlineTime.h"
@@ -50,6 +51,7 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"newAccount", isNew},
         {"location", record.Text("location")},
         {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()},
+                          {"Friend", Conversations(call.State, player.Id()).GiftsToday()},
                           {"OnlineGameOver",
                            JObject{{"adTimes", Tally(call.State, player.Id(), "score recovery").Today()}}}}},
         {"lastSeason", season - 1},

@@ -81,6 +81,10 @@ void Player::SetName(const QString& name) {
     _world.Db.Run("UPDATE player SET name = ? WHERE id = ?", {name, _id});
 }
 
+void Player::SetAvatar(int avatar) {
+    _world.Db.Run("UPDATE player SET avatar = ? WHERE id = ?", {avatar, _id});
+}
+
 void Player::SetLocation(const QString& location) {
     _world.Db.Run("UPDATE player SET location = ? WHERE id = ?", {location, _id});
 }

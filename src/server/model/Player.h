@@ -31,6 +31,7 @@ public:
     QString RenewToken(const QString& device);
     void SetLanguage(const QString& name);
     void SetName(const QString& name);
+    void SetAvatar(int avatar);
     void SetLocation(const QString& location);
     void ClearGameRecord();
 
