@@ -16,14 +16,12 @@ RankDialog {
         titleKey: "RANK_DIALOG_TITLE"
         spacing: Theme.gap
 
-        // A running light over the title, and a hand that points at the board as it opens.
+        // A running light over the player's own row, and a hand that points at its place as the board opens.
         Item {
             id: decoration
-            parent: dialog
-            x: dialog.titleLabel.x
-            y: dialog.titleLabel.y
-            width: dialog.titleLabel.width
-            height: dialog.titleLabel.height
+            parent: myRow
+            anchors.fill: parent
+            anchors.margins: Theme.stroke
             clip: true
 
             Rectangle {
@@ -44,9 +42,11 @@ RankDialog {
         }
         Picture {
             id: hand
-            parent: dialog
-            x: Theme.gapLarge
-            y: 18
+            parent: myRow
+            z: 1
+            // Beside the rank, whatever the row's height when the motion takes its place.
+            x: 96
+            y: 44
             width: 72
             height: 72
             source: "Common/finger"
