@@ -251,7 +251,8 @@ GameBoard {
         id: topPlate
         x: panel.x + Theme.gap
         y: topBar.y + topBar.height + Theme.gapSmall
-        width: table.side ? panel.width - 2 * Theme.gap : implicitWidth
+        // Upright both plates are as wide as the wider needs.
+        width: table.side ? panel.width - 2 * Theme.gap : Math.max(implicitWidth, bottomPlate.implicitWidth)
         height: implicitHeight
         // On its side a narrow panel stands the name under the avatar, where the height allows it.
         upright: !table.platesStand || width >= stackedWidth
@@ -535,9 +536,10 @@ GameBoard {
             anchors.fill: parent
             onPressed: table.HideMenuBox()
         }
+        // Above the buttons, and upright above the player's plate too, which reaches under it at a desk.
         Panel {
             x: tools.x + tools.width - width
-            y: tools.y - height - Theme.gapSmall
+            y: (table.side ? tools.y : bottomPlate.y) - height - Theme.gapSmall
             width: menuColumn.implicitWidth + 2 * Theme.gap
             height: menuColumn.implicitHeight + 2 * Theme.gap
 

@@ -41,7 +41,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
@@ -64,7 +64,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 RowLayout {
