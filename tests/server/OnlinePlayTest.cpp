@@ -2,6 +2,8 @@
 #include "server/base/Messages.h"
 #include "server/model/Catalogue.h"
 
+#include <QRegularExpression>
+
 using namespace Server;
 
 namespace {
@@ -321,12 +323,17 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
 }
 
 TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndItsClientThinksForIt) {
-    red = Visitor("device-red");
+    red = Connect();
+    red->LogIn("User.Login", {{"udid", "device-red"},
+                              {"lang", "zh"},
+                              {"data", JObject{{"type", "visitor"}, {"deviceid", "device-red"}}}});
     red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
     now += 5;
     const JObject robot = red->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();
     EXPECT_TRUE(robot["robot"].OptBool());
     EXPECT_TRUE(robot["ready"].OptBool());
+    // It is named in the language of the player it joins.
+    EXPECT_THAT(robot["name"].OptString(), Mentions(QRegularExpression(R"(^\p{Han}{4}$)")));
     red->Ask("Desk.ChangeReady", {{"ready", true}});
     red->Pushed("Desk.OnStart");
 

@@ -16,6 +16,7 @@ constexpr auto MaxTimeToClose = 5s;
 Connection::Connection(QWebSocket* socket, RequestHandler onRequest, QObject* parent)
     : QObject(parent), _socket(socket), _onRequest(std::move(onRequest)) {
     _socket->setParent(this);
+    Speaks = LanguageAccepted(_socket->request().rawHeader("Accept-Language"));
     _socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
     _socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
     connect(_socket, &QWebSocket::textMessageReceived, this, &Connection::Receive);
