@@ -6,11 +6,16 @@
 #include "server/model/Player.h"
 #include "server/model/Rules.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
+#include <QTimeZone>
 
 namespace Server {
 namespace {
+
+/// A mistyped number of days should not throw the server's day years ahead, which cannot be undone.
+constexpr int MaxDaysAtOnce = 366;
 
 void Expect(bool condition, const QString& otherwise) {
     if (!condition)
@@ -22,6 +27,11 @@ const QString& ExistingFolder(const QString& folder) {
     return folder;
 }
 
+bool IsWholeNumber(const QString& text) {
+    bool valid = false;
+    return text.toInt(&valid) >= 0 && valid;
+}
+
 /// A player's text must not be able to send commands to the operator's terminal.
 QString Quote(QString text, const QString& prefix) {
     return prefix + text.replace(QRegularExpression(R"([^\P{Cc}\n])"), " ").replace('\n', '\n' + prefix);
@@ -29,7 +39,35 @@ QString Quote(QString text, const QString& prefix) {
 
 } // namespace
 
-Operator::Operator(const QString& dataFolder) : _world(ExistingFolder(dataFolder)) {}
+QString Operator::Command::Usage() const {
+    QStringList words{QString("--") + Name};
+    for (const Parameter& parameter : Parameters)
+        words << parameter.Name;
+    return words.join(' ');
+}
+
+QString Operator::Run(const QString& dataFolder, const QString& name, const QStringList& arguments) {
+    const auto command = std::ranges::find(Commands(), name, &Command::Name);
+    if (command == Commands().end())
+        throw UsageError(QString("There is no command --%1").arg(name));
+    const qsizetype wanted = qsizetype(command->Parameters.size());
+    if (arguments.size() < wanted)
+        throw UsageError(
+            QString("%1: %2 is missing").arg(command->Usage(), command->Parameters[arguments.size()].Name));
+    if (arguments.size() > wanted)
+        throw UsageError(QString("%1: unexpected argument '%2'").arg(command->Usage(), arguments[wanted]));
+    for (qsizetype index = 0; index < wanted; ++index) {
+        const Parameter& parameter = command->Parameters[index];
+        if (parameter.Of == Parameter::WholeNumber && !IsWholeNumber(arguments[index]))
+            throw UsageError(QString("%1: %2 is a whole number, not '%3'")
+                                 .arg(command->Usage(), parameter.Name, arguments[index]));
+    }
+    Operator on(dataFolder);
+    return command->Run(on, Arguments(arguments));
+}
+
+Operator::Operator(const QString& dataFolder, WallClock clock)
+    : _world(ExistingFolder(dataFolder), std::move(clock)) {}
 
 QString Operator::ListFeedback() {
     QStringList lines;
@@ -71,6 +109,45 @@ QString Operator::ResetPassword(const QString& userName) {
     const QString hash = Secrets::HashPassword(password);
     _world.Db.Transact([&] { Accounts(_world).ChangePassword(*account, hash); });
     return QString("The new password of %1 is %2").arg(account->UserName, password);
+}
+
+QString Operator::AdvanceClock(int days) {
+    Expect(days >= 1 && days <= MaxDaysAtOnce,
+           QString("From 1 to %1 days can pass at once").arg(MaxDaysAtOnce));
+    _world.AdvanceClock(qint64(days) * Rules::SecondsInDay);
+    const qint64 ahead = _world.Db.Number("SELECT clock_ahead FROM server") / Rules::SecondsInDay;
+    const QDateTime now = QDateTime::fromSecsSinceEpoch(_world.Now(), QTimeZone(8 * 60 * 60));
+    return QString("The server's clock is %1 days ahead: it is %2 in UTC+8, in season %3.")
+        .arg(ahead)
+        .arg(now.toString("yyyy-MM-dd HH:mm"))
+        .arg(_world.Season());
+}
+
+const std::vector<Operator::Command>& Operator::Commands() {
+    using enum Parameter::Kind;
+    static const std::vector<Command> commands{
+        {"feedback",
+         {},
+         "List the players' feedback.",
+         [](Operator& on, const Arguments&) { return on.ListFeedback(); }},
+        {"answer",
+         {{"NUMBER", WholeNumber}, {"TEXT"}},
+         "Answer feedback NUMBER with TEXT.",
+         [](Operator& on, const Arguments& args) { return on.Answer(args.Number(0), args.Text(1)); }},
+        {"compensate",
+         {{"PLAYER", WholeNumber}, {"COINS", WholeNumber}},
+         "Give the player with the id PLAYER COINS at the next login.",
+         [](Operator& on, const Arguments& args) { return on.Compensate(args.Number(0), args.Number(1)); }},
+        {"reset-password",
+         {{"USER"}},
+         "Give USER a new password.",
+         [](Operator& on, const Arguments& args) { return on.ResetPassword(args.Text(0)); }},
+        {"advance-clock",
+         {{"DAYS", WholeNumber}},
+         "Let DAYS days pass on the server's clock, for good; a running server follows.",
+         [](Operator& on, const Arguments& args) { return on.AdvanceClock(args.Number(0)); }},
+    };
+    return commands;
 }
 
 } // namespace Server

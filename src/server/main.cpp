@@ -10,10 +10,8 @@
 
 namespace {
 
-struct UsageError : std::runtime_error {
-    explicit UsageError(const QString& reason)
-        : std::runtime_error((reason + " (see --help)").toStdString()) {}
-};
+using Server::Operator;
+using Server::UsageError;
 
 void Print(const QString& text) {
     std::puts(qUtf8Printable(text));
@@ -29,15 +27,26 @@ void Describe(QCommandLineParser& parser) {
         {"bind", "Listen on <ADDRESS> (127.0.0.1).", "ADDRESS", "127.0.0.1"},
         {"port", "The game's <PORT> (10000); the HTTP services take the next. 0 takes any free ones.", "PORT",
          "10000"},
-        {"feedback", "List the players' feedback, and exit."},
-        {"answer", "Answer feedback <NUMBER> with TEXT, and exit.", "NUMBER"},
-        {"compensate", "Give <PLAYER> COINS at the next login, and exit.", "PLAYER"},
-        {"reset-password", "Give <USER> a new password, and exit.", "USER"},
     });
-    parser.addPositionalArgument("TEXT | COINS", "For --answer or --compensate.", "[TEXT | COINS]");
+    // The commands have a section of their own in the help, with all of their arguments.
+    for (const Operator::Command& command : Operator::Commands()) {
+        QCommandLineOption option(command.Name, command.Help,
+                                  command.Parameters.empty() ? "" : command.Parameters[0].Name);
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
 }
 
-int Number(const QString& text, const QString& what, int max = std::numeric_limits<int>::max()) {
+QString Help(const QCommandLineParser& parser) {
+    QStringList lines{
+        parser.helpText().trimmed(), "",
+        "Commands, which work on the data folder also while a server runs on it, and then exit:"};
+    for (const Operator::Command& command : Operator::Commands())
+        lines << QString("  %1  %2").arg(command.Usage(), -30).arg(command.Help);
+    return lines.join('\n');
+}
+
+int Number(const QString& text, const QString& what, int max) {
     bool valid = false;
     const int number = text.toInt(&valid);
     if (!valid || number < 0 || number > max)
@@ -46,6 +55,8 @@ int Number(const QString& text, const QString& what, int max = std::numeric_limi
 }
 
 void Serve(const QCommandLineParser& parser) {
+    if (!parser.positionalArguments().isEmpty())
+        throw UsageError(QString("Unexpected argument '%1'").arg(parser.positionalArguments()[0]));
     Server::ServerOptions options{parser.value("data-dir")};
     options.Port = Number(parser.value("port"), "port", 65534);
     if (!options.Address.setAddress(parser.value("bind")))
@@ -65,28 +76,25 @@ void Serve(const QCommandLineParser& parser) {
 }
 
 void Run(const QCommandLineParser& parser) {
-    const QStringList rest = parser.positionalArguments();
-    const bool needsValue = parser.isSet("answer") || parser.isSet("compensate");
-    if (rest.size() > (needsValue ? 1 : 0))
-        throw UsageError(QString("Unexpected argument '%1'").arg(rest.last()));
-    if (needsValue && rest.isEmpty())
-        throw UsageError("The text of the answer or the number of coins is missing");
-
-    using Server::Operator;
-    const QString folder = parser.value("data-dir");
     if (parser.isSet("help"))
-        Print(parser.helpText().trimmed());
-    else if (parser.isSet("feedback"))
-        Print(Operator(folder).ListFeedback());
-    else if (parser.isSet("answer"))
-        Print(Operator(folder).Answer(Number(parser.value("answer"), "feedback number"), rest[0]));
-    else if (parser.isSet("compensate"))
-        Print(Operator(folder).Compensate(Number(parser.value("compensate"), "player id"),
-                                          Number(rest[0], "number of coins")));
-    else if (parser.isSet("reset-password"))
-        Print(Operator(folder).ResetPassword(parser.value("reset-password")));
-    else
-        Serve(parser);
+        return Print(Help(parser));
+
+    std::vector<const Operator::Command*> given;
+    for (const Operator::Command& command : Operator::Commands()) {
+        if (parser.isSet(command.Name))
+            given.push_back(&command);
+    }
+    if (given.size() > 1)
+        throw UsageError(QString("Give one command at a time, not both --%1 and --%2")
+                             .arg(given[0]->Name, given[1]->Name));
+    if (given.empty())
+        return Serve(parser);
+
+    const Operator::Command& command = *given[0];
+    QStringList arguments = parser.positionalArguments();
+    if (!command.Parameters.empty())
+        arguments.prepend(parser.value(command.Name));
+    Print(Operator::Run(parser.value("data-dir"), command.Name, arguments));
 }
 
 } // namespace

@@ -98,6 +98,28 @@ TEST_F(LaunchTest, ABrokenTableStopsOnTheSplashWithTheRowsName) {
     Picture("launch/broken-table");
 }
 
+TEST_F(LaunchTest, AnUnreadableTableGivesTheModulesNoneAndTheStartGoesOn) {
+    const QString patch = Tessel::Update::ResManager::FullDownloadDir() + "en_!_Data";
+    struct Case {
+        const char* language;
+        /// The language's tables, as a patch gives them.
+        QByteArray tables;
+        const char* logged;
+    };
+    for (const auto& [language, tables, logged] :
+         {Case{"en", "{ \"MiscConfig\": [", "The tables en/Data cannot be read"},
+          {"en", "[1, 2]", "The tables en/Data are not an object"}}) {
+        SCOPED_TRACE(language);
+        Toolkit::Files::Write(patch, PatchBundle({{"Data.json", tables}}));
+        Open({.language = language});
+        WaitUntil([] { return Client::IsInited(); });
+        EXPECT_FALSE(Sees("splash"));
+
+        ExpectLoggedError(logged);
+        AllowLoggedError("MiscConfig: the table is missing");
+    }
+}
+
 TEST_F(LaunchTest, AWrongFlagOrADataFolderInUseGetsOneLineAndAFailure) {
     Start();
     const std::pair<QStringList, QString> cases[] = {

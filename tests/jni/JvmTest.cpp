@@ -163,6 +163,14 @@ TEST_F(JvmTest, EveryCallReachesItsMethodWithItsArguments) {
     reached("2 bare {}");
     n.ReportEvent("won", {{"mode", "3"}, {"moves", 3}, {"share", 0.5}});
     reached("2 won {mode=String:3, moves=Double:3.0, share=Double:0.5}");
+    // In a language that writes a decimal comma too.
+    const QLocale before;
+    for (const QLocale::Language language : {QLocale::Vietnamese, QLocale::French}) {
+        QLocale::setDefault(QLocale(language));
+        n.ReportEvent("won", {{"share", 0.5}, {"big", 1.5e20}});
+        reached("2 won {big=Double:1.5E20, share=Double:0.5}");
+    }
+    QLocale::setDefault(before);
     StatEvent::设置_背景音乐.Trigger({{"开启", true}});
     reached("2 设置_背景音乐 {开启=String:True}");
 

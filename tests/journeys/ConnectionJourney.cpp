@@ -69,6 +69,15 @@ protected:
         Settle();
     }
 
+    /// Holds the first login back until `join` has added what the modules would, then answers it.
+    void LogInAfter(const std::function<void()>& join, const JObject& reply = LoginReply()) {
+        server.Ignore("User.Login");
+        Dial();
+        WaitForRequest("User.Login");
+        join();
+        server.Reply(server.Frames("User.Login")[0], reply);
+    }
+
     /// Returns once the server has answered all that the client had queued.
     void Settle() { RoundTrip(server); }
 
@@ -185,10 +194,10 @@ TEST_F(ConnectionJourney, ARefusedOrIncompleteLoginLeadsBackToTheLoginButton) {
     Dial();
     expectFailure("Banned");
 
-    for (const JToken& reply : std::vector<JToken>{
-             JToken(), JArray(), LoginReply({{"token", 5}}), JObject{{"id", 7}, {"name", "Ann"}},
-             JObject{{"token", "T"}, {"name", "Ann"}}, JObject{{"token", "T"}, {"id", 7}},
-             LoginReply({{"bag", JObject{{"1", "x"}}}})}) {
+    for (const JToken& reply :
+         std::vector<JToken>{JToken(), JArray(), LoginReply({{"token", 5}}), JObject{{"name", "Ann"}},
+                             JObject{{"token", "T"}, {"name", "Ann"}}, JObject{{"token", "T"}, {"id", 7}},
+                             LoginReply({{"bag", JObject{{"1", "x"}}}})}) {
         server.Answer("User.Login", reply);
         Click("login");
         expectFailure(Text(LString::LOGIN_BAD_REPLY));
@@ -446,12 +455,8 @@ TEST_F(ConnectionJourney, AChatBanIsToldOverTheMainMenuAfterTheFirstLoginOnly) {
 
 TEST_F(ConnectionJourney, TheSyncChainRunsPastFailuresAfterEachLoginAndEachMidnight) {
     LogIn();
-    Network().SyncChain.clear();
-    for (const char* action : {"Sync.Refused", "Sync.Last"}) {
-        Network().SyncChain.push_back([this, action](Toolkit::Callback<bool> done) {
-            Network().Req(action, {}, {this, [done](const RPCResp& resp) { done(resp.Success()); }});
-        });
-    }
+    for (const char* action : {"Sync.Refused", "Sync.Last"})
+        Network().SyncChain.Add(0, Network().SyncQuery(this, action, {}, [](const JToken&) {}));
     const auto passMidnight = [] {
         const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());
         Testing::VirtualClock::Get().SetUnixSeconds(today + 24 * 3600);
@@ -478,6 +483,72 @@ TEST_F(ConnectionJourney, TheSyncChainRunsPastFailuresAfterEachLoginAndEachMidni
     server.door = Door::Open;
     WaitUntil([this] { return connects == 4; });
     EXPECT_EQ(server.Count("Sync.Last"), 4);
+}
+
+TEST_F(ConnectionJourney, EveryStepOfTheSyncChainAnswersOnceInItsPlaceWhateverItsReply) {
+    // Each step keeps what it read only once the whole reply has been read.
+    std::map<QString, int> kept;
+    const auto reader = [&kept](const QString& action) {
+        return [&kept, action](const JToken& reply) {
+            const int value = reply["value"].AsInt();
+            kept[action] = value;
+        };
+    };
+    QStringList answers;
+    const auto rawStep = [&](const QString& name, std::function<void(Toolkit::Callback<bool>)> run) {
+        return SyncStep{name, {this, [&answers, name, run](Toolkit::Callback<bool> done) {
+                                   answers << name;
+                                   run(done);
+                               }}};
+    };
+    server.Refuse("Sync.Refused", "No such action");
+    server.Answer("Sync.Malformed", JObject{{"value", "seven"}});
+    server.Answer("Sync.NotAnObject", JArray{1, 2});
+    LogInAfter([&] {
+        NetworkModule& network = Network();
+        // Added out of order, as the modules add them.
+        network.SyncChain.Add(50, network.SyncQuery(this, "Sync.Malformed", {}, reader("Sync.Malformed")));
+        network.SyncChain.Add(10, network.SyncQuery(this, "Sync.Refused", {}, reader("Sync.Refused")));
+        network.SyncChain.Add(30,
+                              network.SyncQuery(this, "Sync.NotAnObject", {}, reader("Sync.NotAnObject")));
+        network.SyncChain.Add(20, rawStep("twice", [](Toolkit::Callback<bool> done) {
+                                  done(true);
+                                  done(false);
+                              }));
+        network.SyncChain.Add(
+            40, rawStep("throws", [](Toolkit::Callback<bool>) { throw std::runtime_error("broken"); }));
+    });
+    WaitUntil([this] { return connects == 1; });
+    EXPECT_TRUE(Sees(Text(LString::SYNC_BAD_REPLY)));
+    Settle();
+    EXPECT_THAT(server.Actions().filter("Sync."),
+                ElementsAre("Sync.Refused", "Sync.NotAnObject", "Sync.Malformed"));
+    EXPECT_THAT(answers, ElementsAre("twice", "throws"));
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(connects, 1);
+    EXPECT_TRUE(IsOnTop(UI::MainBoard::Group));
+    ExpectLoggedError("Sync step: broken");
+    ExpectLoggedError("The sync step twice answered again");
+    ExpectLoggedError(
+        "The reply to Sync.Malformed cannot be read: Try to do AsInt() on String token! (name=\"value\")");
+    ExpectLoggedError(
+        "The reply to Sync.NotAnObject cannot be read: Try to do Get[string]() on Array token! (name=\"P\")");
+}
+
+TEST_F(ConnectionJourney, ALoginWithoutATokenStaysLoggedOutButTakesUpItsDeskAndSyncs) {
+    LogInAfter(
+        [this] {
+            Network().SyncChain.Add(0, Network().SyncQuery(this, "Sync.Query", {}, [](const JToken&) {}));
+        },
+        JObject{{"id", 7}, {"desk", JObject{{"id", 3}}}});
+    WaitUntil([this] { return connects == 1; });
+    EXPECT_FALSE(Network().IsLogin());
+    EXPECT_FALSE(Network().Token);
+    EXPECT_TRUE(Client::Ins->Player->IsDeskValid);
+    // Its queries fail at once, on the device, as every request does while logged out.
+    Settle();
+    EXPECT_EQ(server.Count("Sync.Query"), 0);
+    EXPECT_EQ(server.Count("Desk.Resume"), 0);
 }
 
 TEST_F(ConnectionJourney, TheSignalIconFollowsThePing) {

@@ -4,6 +4,7 @@
 #include "endgame/model/EndGameModule.h"
 #include "endgame/screens/DailyEndGame.h"
 #include "endgame/screens/EndGameRankDialog.h"
+#include "journeys/ServerProgram.h"
 #include "journeys/TableJourney.h"
 #include "social/model/PlayerModule.h"
 #include "support/VirtualClock.h"
@@ -97,6 +98,10 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     WaitFor("EndGameChapterBoard");
     Advance(0.5);
     EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:2/3)");
+    // The card counts the clear as the server does.
+    EXPECT_TRUE(Sees("Tried by 1, solved by 100%"));
+    EXPECT_TRUE(Sees("Solved in all regions: 1"));
+    Snapshot("daily", "panel-after-a-clear");
 
     // A try lost by quiet moves shows the figures and the tries left.
     Choose("dailyEnter");
@@ -162,6 +167,25 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     EXPECT_EQ(Today().Day, firstDay + 1);
     EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:3/3)");
     EXPECT_EQ(panel->fen, Today().Chessboard);
+}
+
+// On a server in a process of its own, the operator's word makes the day pass, as midnight would.
+TEST_P(DailyEndGameJourney, MeetsTomorrowsPuzzleWhenTheOperatorLetsADayPass) {
+    const QTemporaryDir serverData;
+    Testing::ServerProgram server(serverData.path());
+    server.WaitUntilListening();
+    Begin({.options = {.tv = OnTv(), .server = server.socketUrl}, .language = "en"});
+    OpenPanel();
+    const int firstDay = Today().Day;
+    Choose("back");
+    WaitForMainMenu();
+
+    EXPECT_THAT(Testing::ServerProgram::Operate(serverData.path(), {"--advance-clock", "1"}).toStdString(),
+                testing::HasSubstr("1 days ahead"));
+    const DailyEndGame* panel = OpenPanel();
+    EXPECT_EQ(Today().Day, firstDay + 1);
+    EXPECT_EQ(panel->fen, Today().Chessboard);
+    Quit();
 }
 
 } // namespace

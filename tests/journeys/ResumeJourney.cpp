@@ -1,4 +1,5 @@
 #include "client/core/Client.h"
+#include "client/core/DataModule.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
@@ -7,6 +8,7 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
+#include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
 
 #include <QTemporaryDir>
@@ -123,8 +125,9 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     AllowLoggedError("Game.AddMove");
     StartServer();
     Launch();
-    // Sat down without the lobby, so with no field whose entry the start would charge.
-    UI::ChooseFieldDialog::CurField = -1;
+    // Sat down without the lobby, so the field is chosen as the lobby would: the table shows the entry
+    // that the server takes.
+    UI::ChooseFieldDialog::CurField = UI::CoinFields::OfStake(Stake);
     const DeskInfo desk(Ask("Desk.Join", JObject{{"mode", int(Mode)}, {"coin", Stake}}).OptObject());
     GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
     WaitFor("GameBoard");
@@ -132,13 +135,12 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     Advance(0.5);
     Choose("ready");
     WaitUntil([] { return Chess().State == GameState::Playing; });
-    if (!Chess().NowPlayer().IsMe())
-        WaitUntilMyTurnAgain();
+    // Also after the report of the entry, whose wait tip covers the board.
+    WaitUntilMyTurnAgain();
 
-    // Each point of a round trip: the move on its way up, its answer on the way down, the server's request
-    // for the robot's move, this client's answer to it, and the robot's move on its way down.
+    // Each point of a round trip: the move on its way up, its answer on the way down, and the move of the
+    // server's robot on its way down.
     std::optional<int> addMoveID;
-    std::optional<int> robotCallID;
     // A move that never reached the server is not played: the player plays it again.
     struct Cut {
         const char* point;
@@ -155,17 +157,6 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
                  addMoveID = f["ID"].OptInt();
              return way == Relay::Down && f["T"].OptString() == "Resp" && addMoveID &&
                     f["ID"].OptInt() == *addMoveID;
-         }},
-        {"the robot's request",
-         [](Relay::Way way, const JObject& f) {
-             return way == Relay::Down && IsAction(f, "Game.RequestAIMove");
-         }},
-        {"the engine's answer",
-         [&](Relay::Way way, const JObject& f) {
-             if (way == Relay::Down && IsAction(f, "Game.RequestAIMove"))
-                 robotCallID = f["ID"].OptInt();
-             return way == Relay::Up && f["T"].OptString() == "Resp" && robotCallID &&
-                    f["ID"].OptInt() == *robotCallID;
          }},
         {"the robot's move",
          [](Relay::Way way, const JObject& f) {
@@ -259,7 +250,8 @@ TEST_F(ResumeJourney, AResultThatTheServerTookBeforeItWasKilledIsKeptAndTheTable
     EXPECT_EQ(ServerScore(Client::Ins->Player->Me.ID), myScore - 16);
     Testing::SocketPlayer winner(relay.upstream, "opponent-device");
     const int coins = winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}).AsInt();
-    EXPECT_EQ(coins, 2000 + Stake);
+    // The server took the entry as the game began, and pays both entries to the winner.
+    EXPECT_EQ(coins, 2000 - Client::Ins->data->ModeEnterCost[UI::CoinFields::OfStake(Stake)] + Stake);
     EXPECT_THROW(winner.Ask("User.GetRewardCoinNew", JObject{{"coin", Stake}}), std::runtime_error)
         << "a game pays once";
 }

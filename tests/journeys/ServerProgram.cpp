@@ -26,4 +26,14 @@ void ServerProgram::Kill() {
     waitForFinished();
 }
 
+QString ServerProgram::Operate(const QString& folder, const QStringList& command) {
+    QProcess program;
+    program.start(XQ_SERVER_PROGRAM, QStringList{"--data-dir", folder} + command);
+    Test::WaitUntil([&] { return program.state() == NotRunning; });
+    if (program.exitStatus() != NormalExit || program.exitCode() != 0)
+        throw std::runtime_error("The operator's command failed: " +
+                                 program.readAllStandardError().toStdString());
+    return program.readAllStandardOutput();
+}
+
 } // namespace Testing

@@ -1,6 +1,8 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/NotifyMark.h"
 #include "client/menu/MainBoard.h"
+#include "client/menu/MenuEntry.h"
 #include "client/net/NetworkModule.h"
 #include "journeys/Journey.h"
 #include "social/model/PlayerModule.h"
@@ -23,6 +25,64 @@ TEST_F(StartJourney, ReachesTheMainMenuWithoutATapInEitherTemplateAndEdition) {
             Snapshot("menu", second ? "first-start-study" : "first-start");
         }
     }
+}
+
+// Every entry that the game's features will add, in the places the layout keeps for them; a few with their
+// red points lit. The placeholders go when the test ends, and the menu is as the built features leave it.
+TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
+    using UI::MenuPlace;
+    GameClient::NotifyMark news;
+    news.ChangeNotify(true);
+    std::vector<std::unique_ptr<UI::MenuEntry>> placeholders;
+    const auto add = [&](UI::MenuEntryData data) {
+        if (data.Name == "friends" || data.Name == "sign")
+            data.Mark = [&news] { return &news; };
+        placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
+    };
+    add({.Name = "ranked",
+         .Place = MenuPlace::Modes,
+         .Order = 30,
+         .Key = "MAIN_BOARD_RANKED",
+         .NoteKey = "MAIN_BOARD_RANKED_NOTE",
+         .Icon = "Piece301/rn"});
+    for (const auto& [name, key, icon, order] : {std::tuple("friends", "MAIN_BOARD_FRIEND", "people", 30),
+                                                 {"follows", "MAIN_BOARD_FOLLOW", "heart", 40},
+                                                 {"shop", "MAIN_BOARD_SHOP", "card", 50}})
+        add({.Name = name, .Place = MenuPlace::Dock, .Order = order, .Key = key, .Icon = icon});
+    int order = 0;
+    for (const auto& [name, key, icon] : {std::tuple("sign", "MAIN_BOARD_SIGN", "check"),
+                                          {"activity", "MAIN_BOARD_ACTIVITY", "flag"},
+                                          {"gift", "MAIN_BOARD_GIFT", "star"},
+                                          {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"},
+                                          {"firstPay", "MAIN_BOARD_FIRST_PAY", "plus"},
+                                          {"removeAds", "MAIN_BOARD_REMOVE_ADS", "close"},
+                                          {"channel", "MAIN_BOARD_CHANNEL", "share"}})
+        add({.Name = name, .Place = MenuPlace::Offers, .Order = order += 10, .Key = key, .Icon = icon});
+    add({.Name = "carousel",
+         .Place = MenuPlace::Showcase,
+         .Key = "MAIN_BOARD_ACTIVITY",
+         .Panel = Toolkit::Template(QUrl("qrc:/placeholder/Carousel.qml"), R"(
+             import QtQuick
+             import Xiangqi
+             Slip {
+                 Label { anchors.centerIn: parent; key: "MAIN_BOARD_ACTIVITY"; title: true }
+             }
+         )")});
+
+    for (const bool second : {false, true}) {
+        for (const char* language : {"zh", "zht", "en", "vi"}) {
+            for (const bool tv : {false, true}) {
+                Begin({.options = {.tv = tv}, .language = language, .build = {{"IsChangeMainMenu", second}}});
+                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shop",
+                                         "sign", "channel", "carousel", "settingsButton"})
+                    EXPECT_TRUE(Sees(name)) << name;
+                EXPECT_TRUE(Sees("friendsDot"));
+                Snapshot("menu", second ? "all-places-study" : "all-places");
+            }
+        }
+    }
+    Choose("endGame");
+    WaitUntil([] { return !UI::MainBoard::InMainBoard; });
 }
 
 TEST_F(StartJourney, TheMenuAndItsDialogsFollowTheWindowThroughEveryShape) {

@@ -25,6 +25,12 @@ protected:
     }
     JToken Profile() { return me->Ask("User.GetUserInfo", {{"id", me->Login["id"]}}); }
     JToken LogInAgain() { return me->Ask("User.Reconnect", me->ReconnectParams()); }
+    /// What the gifts of once a day answer: each empty, or the refusal.
+    QStringList ClaimDailyGifts() {
+        return {me->ErrorOf("User.GetTurnReward"), me->ErrorOf("Business.BuyVipPay", {{"id", 1}})};
+    }
+    const QStringList granted{"", ""};
+    const QStringList taken{Messages::DailyLimit.En, Messages::DailyLimit.En};
 
     std::unique_ptr<GameClient> me = Visitor();
 };
@@ -197,6 +203,39 @@ TEST_F(ActionsTest, BambooGiftsAreLimitedByDay) {
     now += Day;
     for (const char* action : {"User.GetAdBamboo", "User.GetTurnReward"})
         EXPECT_EQ(me->ErrorOf(action), "");
+}
+
+// The test starts at noon of UTC+8, half a day before the game's next day.
+TEST_F(ActionsTest, OnceADayGiftsComeBackOnTheNextDayAndNotBefore) {
+    EXPECT_EQ(ClaimDailyGifts(), granted);
+    EXPECT_EQ(ClaimDailyGifts(), taken);
+    now += Day / 2 - 1;
+    EXPECT_EQ(ClaimDailyGifts(), taken);
+    now += 1;
+    EXPECT_EQ(ClaimDailyGifts(), granted);
+    EXPECT_EQ(ClaimDailyGifts(), taken);
+
+    // The running server sees the day that the operator let pass at once.
+    EXPECT_THAT(Operator(folder.path(), [this] { return now * 1000; }).AdvanceClock(1),
+                Mentions("1 days ahead"));
+    EXPECT_EQ(ClaimDailyGifts(), granted);
+    EXPECT_EQ(ClaimDailyGifts(), taken);
+}
+
+TEST_F(ActionsTest, GiftsTakenBeforeAnUpgradeStayTakenThatDay) {
+    server.reset();
+    // The tables of the version before, in which a tally counted the gifts, one taken just after midnight.
+    Sql("DROP TABLE daily_claim");
+    Sql("ALTER TABLE server DROP COLUMN clock_ahead");
+    Sql(QString("INSERT INTO tally VALUES (%1, 'turn reward', %2, 1), (%1, 'vip claim', %2, 1)")
+            .arg(me->Login["id"].AsInt())
+            .arg(now - Day / 2 + 1));
+    Sql("PRAGMA user_version = 4");
+    Restart();
+    me = Visitor();
+    EXPECT_EQ(ClaimDailyGifts(), taken);
+    now += Day / 2;
+    EXPECT_EQ(ClaimDailyGifts(), granted);
 }
 
 TEST_F(ActionsTest, PuzzleProgressNeverGoesBack) {

@@ -1,5 +1,6 @@
 #include "server/ServerTest.h"
 #include "server/base/Files.h"
+#include "server/base/Messages.h"
 
 #include <QProcess>
 
@@ -56,22 +57,28 @@ TEST_F(ServerProgramTest, SaysInOneLineWhyItCannotStart) {
         QString folder;
         QStringList arguments;
         QString reason;
+        int exitCode = 1;
     } cases[] = {
         {spare.path(), {"--feedback"}, "No server has run"},
-        {spare.path(), {"--colour"}, "colour"},
-        {spare.path(), {"stray"}, "stray"},
-        {spare.path(), {"--port", "65535"}, "not a valid port"},
-        {spare.path(), {"--bind", "nowhere"}, "not an IP address"},
-        {spare.path(), {"--answer", "1"}, "missing"},
+        {spare.path(), {"--colour"}, "colour", 2},
+        {spare.path(), {"stray"}, "stray", 2},
+        {spare.path(), {"--port", "65535"}, "not a valid port", 2},
+        {spare.path(), {"--bind", "nowhere"}, "not an IP address", 2},
+        {spare.path(), {"--answer", "1"}, "--answer NUMBER TEXT: TEXT is missing", 2},
+        {spare.path(), {"--compensate", "ten", "1"}, "PLAYER is a whole number, not 'ten'", 2},
+        {spare.path(), {"--advance-clock", "-1"}, "DAYS is a whole number", 2},
+        {spare.path(), {"--feedback", "stray"}, "unexpected argument 'stray'", 2},
+        {spare.path(), {"--feedback", "--advance-clock", "1"}, "one command at a time", 2},
+        {folder.path(), {"--advance-clock", "0"}, "From 1 to 366 days"},
         {spare.path(), {"--port", QString::number(taken)}, QString("port %1").arg(taken)},
         {spare.path(), {"--port", QString::number(taken - 1)}, "already in use"},
         {folder.path(), {"--port", "0"}, "in use by another server"},
         {folder.filePath("config.json/x"), {"--port", "0"}, "Cannot create"},
         {damaged.path(), {"--port", "0"}, "not a database"},
     };
-    for (const auto& [dataFolder, arguments, reason] : cases) {
+    for (const auto& [dataFolder, arguments, reason, exitCode] : cases) {
         Program program(dataFolder, arguments);
-        EXPECT_GT(program.WaitForExit(), 0);
+        EXPECT_EQ(program.WaitForExit(), exitCode) << arguments.join(' ').toStdString();
         const QString error = program.readAllStandardError();
         EXPECT_THAT(error, Mentions(reason));
         EXPECT_EQ(error.count('\n'), 1) << error.toStdString();
@@ -89,9 +96,34 @@ TEST_F(ServerProgramTest, TheOperatorsCommandsWorkBesideARunningServer) {
     EXPECT_EQ(Visitor()->Login["rewardCoin"].OptInt(), 300);
 }
 
+TEST_F(ServerProgramTest, ARunningServerFollowsTheDaysThatTheOperatorLetsPass) {
+    // Founded by the program on the system's clock, where the test's own clock is not.
+    const QTemporaryDir fresh;
+    Program program(fresh.path(), {"--port", "0"});
+    const QString url = program.WaitUntilListening();
+    GameClient me(url);
+    EXPECT_EQ(me.LogIn("User.Online", {{"udid", "device-a"}})["curSeason"].OptInt(), 1);
+    me.Ask("User.GetTurnReward");
+    EXPECT_EQ(me.ErrorOf("User.GetTurnReward"), Server::Messages::DailyLimit.En);
+
+    Program advance(fresh.path(), {"--advance-clock", "1"});
+    EXPECT_EQ(advance.WaitForExit(), 0);
+    EXPECT_THAT(QString(advance.readAllStandardOutput()), Mentions("1 days ahead"));
+    EXPECT_EQ(me.ErrorOf("User.GetTurnReward"), "");
+    EXPECT_EQ(me.ErrorOf("User.GetTurnReward"), Server::Messages::DailyLimit.En);
+
+    // A season is 90 days from the server's first day.
+    EXPECT_EQ(Program(fresh.path(), {"--advance-clock", "89"}).WaitForExit(), 0);
+    EXPECT_EQ(GameClient(url).LogIn("User.Online", {{"udid", "device-a"}})["curSeason"].OptInt(), 2);
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
+    EXPECT_EQ(QString(program.readAllStandardError()), "");
+}
+
 TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
     server.reset();
     const QList<int> matingGame{33956, 17203, 34180, 18232, 13701};
+    // The entry went as the game began, and the stake came in.
+    const int coins = 2000 - 100 + 200;
     {
         Program program(folder.path(), {"--port", "0"});
         const QString url = program.WaitUntilListening();
@@ -106,12 +138,12 @@ TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
         for (int move = 0; move < matingGame.size(); ++move)
             (move % 2 == 0 ? red : black).Ask("Game.AddMove", {{"mv", matingGame[move]}});
         black.Pushed("Game.OnFinish");
-        EXPECT_EQ(red.Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2200);
+        EXPECT_EQ(red.Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), coins);
         EXPECT_EQ(program.Stop(SIGKILL), -1);
     }
     Program program(folder.path(), {"--port", "0"});
     GameClient red(program.WaitUntilListening());
-    EXPECT_EQ(red.LogIn("User.Online", {{"udid", "device-red"}}).Get("bag.1.amount").AsInt(), 2200);
+    EXPECT_EQ(red.LogIn("User.Online", {{"udid", "device-red"}}).Get("bag.1.amount").AsInt(), coins);
     EXPECT_FALSE(red.Login.AsObject().ContainsKey("desk"));
     EXPECT_EQ(red.Ask("User.GetUserInfo", {{"id", red.Login["id"]}})["nScore"].OptInt(), 1016);
     EXPECT_EQ(red.Ask("Record.FetchRecordList")[0]["moveList"].AsArray().Count(), matingGame.size());

@@ -2,6 +2,9 @@
 #include "server/ServerTest.h"
 #include "server/base/Messages.h"
 
+#include <QLoggingCategory>
+#include <QTcpSocket>
+
 using namespace Server;
 using testing::AllOf;
 using testing::Not;
@@ -92,6 +95,27 @@ TEST_F(WebPagesTest, FeedbackIsBounded) {
     for (int count = 0; count < 20; ++count)
         player->Ask("User.Feedback", {{"content", "Again"}});
     EXPECT_EQ(player->ErrorOf("User.Feedback", {{"content", "Again"}}), Messages::DailyLimit.En);
+}
+
+// By hand, so that no client of Qt's logs the address on its side.
+TEST_F(WebPagesTest, NoAddressReachesTheLogWhenQtsOwnDebugOutputIsOn) {
+    const QByteArray requests[] = {
+        "GET /bind?uid=10001&token=secret-1 HTTP/1.1\r\n\r\n",
+        "GET /user/my.html?data=%7B%22token%22%3A%22secret-2%22%7D HTTP/1.1\r\n\r\n",
+        "GET /nowhere?token=secret-3 HTTP/1.1\r\n\r\n",
+        "POST /ucenter/user/login_with_username?pwd=secret-4 HTTP/1.1\r\nContent-Length: 0\r\n\r\n",
+    };
+    QLoggingCategory::setFilterRules("*.debug=true");
+    EXPECT_TRUE(QLoggingCategory("qt.network.access").isDebugEnabled());
+    for (const QByteArray& request : requests) {
+        QTcpSocket socket;
+        socket.connectToHost("127.0.0.1", QUrl(server->ServicesUrl()).port());
+        socket.write(request);
+        WaitUntil([&] { return socket.state() == QAbstractSocket::UnconnectedState; });
+    }
+    QLoggingCategory::setFilterRules({});
+
+    EXPECT_THAT(TakeLog(), testing::Each(Not(Mentions("secret"))));
 }
 
 } // namespace

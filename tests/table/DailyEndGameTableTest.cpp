@@ -4,6 +4,7 @@
 #include "client/net/NetworkModule.h"
 #include "endgame/model/EndGameModule.h"
 #include "endgame/screens/DailyEndGame.h"
+#include "endgame/screens/EndGameChapterBoard.h"
 #include "endgame/screens/EndGameRankDialog.h"
 #include "framework/store/PrefstoreAES.h"
 #include "journeys/TableJourney.h"
@@ -29,6 +30,9 @@ constexpr int MateMove = 91 + 256 * 59;
 /// Red's advisor takes the last pawn, and nothing is left to attack with: a draw.
 const QString DrawFen = "3k5/9/9/9/9/9/9/9/4p4/3AK4 w";
 constexpr int DrawMove = 198 + 256 * 183;
+/// Red's king has one step, and black's rook then mates on the bottom row.
+const QString LoseFen = "3k5/9/9/9/9/9/9/8r/r8/4K4 w";
+constexpr int LoseMove = 199 + 256 * 200;
 
 JObject Daily(const QString& fen, int times = 0, int total = 3) {
     return {{"day", Day},          {"chessboard", JObject{{"FEN", fen}}.ToJsonString()},
@@ -133,7 +137,7 @@ TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAV
     // The advisor stands where the second position has it; the first has no piece there.
     EXPECT_TRUE(Sees("preview198"));
     EXPECT_EQ(Text("tries"), "(Tries:0/3)");
-    EXPECT_EQ(Text("passLine"), "4 players tried, 25% solved it");
+    EXPECT_EQ(Text("passLine"), "Tried by 4, solved by 25%");
     EXPECT_EQ(Text("localLine"), "Solved in all regions: 0");
 
     // No tries left and 449 coins: the offer, and after it only a tip.
@@ -155,36 +159,80 @@ TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAV
     EXPECT_EQ(Qiyo::GameInfo->Mode, GameMode::DailyEndGame);
 }
 
-TEST_F(DailyEndGameTableTest, OnlyRedsWinClearsThePuzzleAndADrawIsReportedAndShownAsAFailure) {
+TEST_F(DailyEndGameTableTest, ARedWinOrADrawSolvesThePuzzleAndOnlyTheComputersWinFailsIt) {
     server.Answer("EndGame.Success", JObject{{"rank", 2}, {"passRate", 40}, {"firstToday", true}});
     server.Answer("EndGame.Fail", JObject{{"passRate", 25}, {"friendPass", 0}});
+    /// Which of the table's hooks the result ran: each goes with its sound.
+    struct Hooks : UI::GameEventState {
+        explicit Hooks(QStringList& heard) : heard(heard) {}
+        void win() override { heard << "win"; }
+        void lose() override { heard << "lose"; }
+        void draw() override { heard << "draw"; }
+        QStringList& heard;
+    };
     struct Case {
         QString fen;
         int mv;
         QString report;
         QString ribbon;
+        QString hook;
     };
-    for (const Case& test : {Case{MateFen, MateMove, "EndGame.Success", "dailyWin"},
-                             Case{DrawFen, DrawMove, "EndGame.Fail", "dailyLose"}}) {
+    for (const Case& test : {Case{MateFen, MateMove, "EndGame.Success", "dailyWin", "win"},
+                             Case{DrawFen, DrawMove, "EndGame.Success", "dailyDraw", "draw"},
+                             Case{LoseFen, LoseMove, "EndGame.Fail", "dailyLose", "lose"}}) {
         SCOPED_TRACE(test.fen.toStdString());
+        const int reports = server.Count("EndGame.Success") + server.Count("EndGame.Fail");
+        const int sameReports = server.Count(test.report);
         Query(Daily(test.fen));
         Sit();
+        QStringList heard;
+        GameBoard::Ins->eventState = std::make_unique<Hooks>(heard);
         Advance(3);
         End(test.mv);
-        EXPECT_EQ(server.Count("EndGame.Success") + server.Count("EndGame.Fail"),
-                  test.mv == MateMove ? 1 : 2);
-        EXPECT_TRUE(Sees(test.ribbon));
-        EXPECT_FALSE(Sees(test.ribbon == "dailyWin" ? "dailyLose" : "dailyWin"));
+        EXPECT_EQ(server.Count(test.report), sameReports + 1);
+        EXPECT_EQ(server.Count("EndGame.Success") + server.Count("EndGame.Fail"), reports + 1);
+        for (const QString ribbon : {"dailyWin", "dailyDraw", "dailyLose"})
+            EXPECT_EQ(Sees(ribbon), ribbon == test.ribbon) << ribbon.toStdString();
+        EXPECT_THAT(heard, testing::ElementsAre(test.hook));
+        // A solved puzzle shows its place; a failed one the tries left.
+        EXPECT_EQ(Sees("dailyPlace"), test.report == "EndGame.Success");
+        EXPECT_EQ(Sees("dailyTries"), test.report == "EndGame.Fail");
+        Picture("daily/en-upright-table-" + test.hook);
         UI::ModMenu::Ins->BackTo(GameBoard::Group);
         UI::ModMenu::Ins->Back(true);
         Advance(0.5);
     }
-    // The clear's time is the table's, in ticks; a failure tells the day alone, without the location.
+    // The time is the table's, in ticks; a failure tells the day alone, without the location.
     const qint64 ticks = LastSent("EndGame.Success")["time"].AsLong();
     EXPECT_GE(ticks, 30'000'000);
     EXPECT_LT(ticks, 60'000'000);
     EXPECT_EQ(LastSent("EndGame.Success")["day"].AsInt(), Day);
     EXPECT_EQ(LastSent("EndGame.Fail").ToJsonString(), (JObject{{"day", Day}}).ToJsonString());
+}
+
+TEST_F(DailyEndGameTableTest, ADayThatCannotBeReadStillOpensTheChaptersWithTheLastDayRead) {
+    Query(Daily(MateFen, 1, 3));
+    const std::shared_ptr<GameClient::EndGameInfo> known = Client::Ins->EndGame->endGameInfo;
+    JObject noDay = Daily(DrawFen);
+    noDay.Remove("day");
+    JObject boardNoJson = Daily(DrawFen);
+    boardNoJson["chessboard"] = "{\"FEN\": ";
+    JObject badMove = Daily(DrawFen);
+    badMove["chessboard"] =
+        JObject{{"FEN", DrawFen}, {"moveList", JArray{JObject{{"v", "x"}}}}}.ToJsonString();
+    for (const JObject& reply : {noDay, boardNoJson, badMove}) {
+        SCOPED_TRACE(reply.ToJsonString().toStdString());
+        server.Answer("EndGame.Query", reply);
+        UI::EndGameChapterBoard::Show();
+        WaitFor("EndGameChapterBoard");
+        Advance(0.5);
+        ExpectLoggedError("The daily endgame cannot be read");
+        EXPECT_EQ(Client::Ins->EndGame->endGameInfo, known);
+        EXPECT_EQ(Text("tries"), "(Tries:2/3)");
+        UI::ModMenu::Ins->BackTo(UI::EndGameChapterBoard::Group);
+        UI::ModMenu::Ins->Back(true);
+        Advance(0.5);
+    }
 }
 
 TEST_F(DailyEndGameTableTest, TheRewardOfTheDaysFirstClearIsAddedOnceAndNotUploaded) {

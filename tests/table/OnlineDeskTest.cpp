@@ -302,6 +302,26 @@ TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMove
     EXPECT_TRUE(BoardMatchesPosition());
 }
 
+TEST_F(OnlineDeskTest, WhatTheServerSaysWhileTwoMovesAreTakenBackWaitsAndRunsInOrder) {
+    Sit(Desk(GameState::Playing, {MateLine[0], MateLine[1], MateLine[2]}));
+    // Black, to move, takes back red's move and its own, and plays again at once; then the game ends.
+    const auto push = [](const QString& action, const JObject& param) {
+        return JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}};
+    };
+    server.Send(push("Game.OnUndo", {{"side", 1}}));
+    server.Send(push("Game.OnAddMove", {{"mv", MateLine[1]}, {"timeUsed", 5}}));
+    server.Send(push("Game.OnFinish",
+                     {{"result", int(GameResult::GiveUp)}, {"winner", 1}, {"scoreChange", JArray{-4, 4}}}));
+    Settle();
+    WaitForTurn();
+    EXPECT_EQ(Chess().Pos.mvList.back(), MateLine[1]);
+    EXPECT_EQ(Chess().TotalMoves(), 2);
+    EXPECT_TRUE(BoardMatchesPosition());
+    EXPECT_EQ(Chess().Players[1]->Timer.TotalTimeUsed, 5);
+    EXPECT_EQ(Chess().State, GameState::End);
+    EXPECT_EQ(scoreChanges, (QList<QList<int>>{{-4, 4}}));
+}
+
 TEST_F(OnlineDeskTest, AskingToTakeBackFromTheMenuIsConfirmedFirstAndLeftToTheOpponent) {
     Sit(Desk(GameState::Playing, {MateLine[0]}));
     server.Answer("Game.RequestUndo");
@@ -531,6 +551,16 @@ TEST_F(OnlineDeskTest, TheServersEngineRequestIsAnsweredFromThePositionWithoutTo
     const std::optional<JObject> wrongSide = Call("Game.RequestAIMove", {{"side", 0}, {"depth", 2}});
     ASSERT_TRUE(wrongSide);
     EXPECT_EQ((*wrongSide)["E"].OptString(), Text(LString::QIYO_REQUESTAI_MOVE));
+
+    // A depth below 1 searches nothing, and is answered all the same: the book's move, or that there is none.
+    for (const int depth : {0, -3}) {
+        const std::optional<JObject> shallow = Call("Game.RequestAIMove", {{"side", 1}, {"depth", depth}});
+        ASSERT_TRUE(shallow) << depth;
+        const std::optional<int> mv = (*shallow)["P"].OptObject()["mv"].GetInt();
+        EXPECT_TRUE(mv ? Chess().Pos.legalMove(*mv)
+                       : (*shallow)["E"].OptString() == Text(LString::QIYO_REQUESTAI_MOVE))
+            << depth << " " << shallow->ToString().toStdString();
+    }
 
     const std::optional<JObject> answer = Call("Game.RequestAIMove", {{"side", 1}, {"depth", 2}});
     ASSERT_TRUE(answer);
@@ -858,6 +888,52 @@ TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesk
          -1,
          "+12",
          "-12"},
+        // A list of another length still ends the game; a side it lacks changed by nothing.
+        {"a score list of one side",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::GiveUp,
+         1,
+         {-9},
+         false,
+         0,
+         "l",
+         0,
+         0,
+         -1,
+         "-9",
+         "+0"},
+        {"an empty score list",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::Draw,
+         -1,
+         {},
+         false,
+         0,
+         "ld",
+         100,
+         100,
+         -1,
+         "+0",
+         "+0"},
+        {"a score list of three",
+         OnlineGameMode::Normal5,
+         200,
+         0,
+         GameResult::GiveUp,
+         0,
+         {7, -7, 5},
+         false,
+         0,
+         "w",
+         200,
+         200,
+         -1,
+         "+7",
+         "-7"},
         {"friend desk",
          OnlineGameMode::Friend,
          500,

@@ -1,5 +1,6 @@
 #include "table/screens/WatchBoard.h"
 #include "client/core/Client.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
@@ -261,6 +262,19 @@ TEST_F(WatchBoardTest, LeavingAsksFirstAndEndsTheWatchWhateverTheServerSays) {
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove"));
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnWatchChatMsg"));
     EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Desk.OnStart"));
+}
+
+} // namespace
+
+namespace {
+
+// The watched game may have ended while the line was down, so a login takes the spectator back.
+TEST_F(WatchBoardTest, ALoginWhileWatchingGoesBackToTheMainMenu) {
+    Watch(Desk(GameState::Playing, true, Opening));
+    server.Drop();
+    WaitUntil([] { return WatchBoard::Ins == nullptr; });
+    WaitUntil([] { return UI::MainBoard::InMainBoard; });
+    EXPECT_FALSE(Client::Ins->Network->Ws.Router.Get("Game.OnAddMove"));
 }
 
 } // namespace

@@ -38,9 +38,19 @@ def _from():
 
 
 def _dot():
+    """An empty point a move can reach: a full disc in a pale halo, big enough to be seen at a glance."""
     art = Drawing(100)
-    art.circle(50, 50, 19, WHITE, fill_opacity=0.35)
-    art.circle(50, 50, 13, WHITE)
+    art.circle(50, 50, 48, WHITE, fill_opacity=0.3)
+    art.circle(50, 50, 27, WHITE)
+    return art
+
+
+def _target():
+    """A piece a move can take: a ring around it with four notches pointing in, drawn over its rim."""
+    art = Drawing(100)
+    art.ring(50, 50, 44, WHITE, 6)
+    for x1, y1, x2, y2 in ((50, 2, 50, 16), (50, 98, 50, 84), (2, 50, 16, 50), (98, 50, 84, 50)):
+        art.line(f"M{x1} {y1}L{x2} {y2}", WHITE, 7)
     return art
 
 
@@ -99,6 +109,7 @@ def pictures():
     yield "GameMark/select", _select()
     yield "GameMark/from", _from()
     yield "GameMark/dot", _dot()
+    yield "GameMark/target", _target()
     yield "GameMark/badge", _badge()
     for side in LETTERS:
         for kind in TRAY_KINDS:

@@ -12,6 +12,7 @@
 #include "framework/store/AsyncExt.h"
 #include "framework/store/Utils.h"
 #include "framework/text/Localization.h"
+#include "online/model/StallModule.h"
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
@@ -64,6 +65,7 @@ void Client::AddModule(Module*& field) {
 // The order matters: a module may rely on those before it being initialised.
 void Client::AddModules() {
     AddModule(data);
+    AddModule(stall);
     AddModule(Native);
     AddModule(Event);
     AddModule(Ads);
@@ -82,14 +84,29 @@ void Client::AddModules() {
     AddModule(EndGame);
 }
 
+namespace {
+
+// Without them the modules have no tables, and each makes do.
+JObject LoadTables(const QString& name) {
+    try {
+        if (const JToken tables = UI::Utils::GetLocalJson(name); tables.IsObject())
+            return tables.AsObject();
+        Log::Warning("The tables {0} are not an object", name);
+    } catch (const std::exception& error) {
+        Log::Warning("The tables {0} cannot be read: {1}", name, QString::fromUtf8(error.what()));
+    }
+    return {};
+}
+
+} // namespace
+
 void Client::Init(Callback<> cb) {
     Log::Info("客户端开始初始化");
     AddModules();
     Stage::Ins->OnPause.Add({this, [this](bool paused) { OnApplicationPause(paused); }});
 
     using Tessel::Localization::Localization;
-    const JObject db =
-        UI::Utils::GetLocalJson(Format("{0}/Data", LanguageName(Localization::Language()))).OptObject();
+    const JObject db = LoadTables(Format("{0}/Data", LanguageName(Localization::Language())));
 
     std::vector<BaseModule*> modules;
     for (const auto& module : modList)

@@ -27,6 +27,7 @@ class NotifyMark;
 class PlayerModule;
 class ShopModule;
 class SkinModule;
+class StallModule;
 class TimerModule;
 class VipModule;
 
@@ -56,6 +57,7 @@ public:
     const std::unique_ptr<NotifyMark> RootNotifyMark;
 
     DataModule* data = nullptr;
+    StallModule* stall = nullptr;
     NativeModule* Native = nullptr;
     EventModule* Event = nullptr;
     AdsModule* Ads = nullptr;

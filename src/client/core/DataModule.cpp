@@ -1,6 +1,7 @@
 #include "client/core/DataModule.h"
 
 #include "toolkit/Format.h"
+#include "toolkit/Log.h"
 
 namespace {
 
@@ -11,6 +12,12 @@ namespace {
 } // namespace
 
 void DataModule::Init(const JObject& db, Toolkit::Callback<> cb) {
+    // Without the language's tables the game still starts, with no fields, costs or rewards to offer.
+    if (!db["MiscConfig"].IsArray()) {
+        Toolkit::Log::Warning("MiscConfig: the table is missing");
+        cb();
+        return;
+    }
     for (const JToken& row : db["MiscConfig"].OptArray())
         AddRow(row);
 
@@ -26,8 +33,8 @@ void DataModule::Init(const JObject& db, Toolkit::Callback<> cb) {
         if (row->size() != ModeEnterCost.size())
             Refuse(key, "has another number of fields than ModeEnterCost");
     BuyDeskCoin = Row("BuyDeskCoin");
-    RankModeCost = Row("RankModeCost").first();
-    RankTicketCost = Row("RankTicketCost").first();
+    RankModeCost = Row("RankModeCost").value(0);
+    RankTicketCost = Row("RankTicketCost").value(0);
     cb();
 }
 

@@ -7,7 +7,8 @@
 /// The numbers of the table "MiscConfig": what fields, matches and desks cost.
 class DataModule : public GameClient::BaseModule {
 public:
-    /// Throws std::runtime_error, naming the row, when one is broken, repeated or missing.
+    /// Throws std::runtime_error, naming the row, when one is broken, repeated or missing. Without the
+    /// table at all every list stays empty.
     void Init(const JObject& db, Toolkit::Callback<> cb) override;
 
     QList<int> CreateCostCoin;

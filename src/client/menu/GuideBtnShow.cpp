@@ -13,6 +13,15 @@ using namespace GameClient;
 
 static const Toolkit::QmlType<GuideBtnShow> qmlType("GuideBtnShow");
 
+// Last, once all else has read the login.
+constexpr int LoginPlace = 90;
+
+void GuideBtnShow::Awake() {
+    Toolkit::SetActive(childObj, false);
+    if (Client::Ins->Config->TVMode)
+        Client::Ins->Network->LoginReaders.Add(LoginPlace, {this, [this](const LoginReply&) { Check(); }});
+}
+
 void GuideBtnShow::Check() {
     const auto onRecord = [this](const RPCResp& resp) {
         if (!resp.Success() || FullPlayerInfo(resp.Ret.OptObject()).TotalGame() < Defines::NeedGameCount)

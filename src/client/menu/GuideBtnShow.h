@@ -24,7 +24,7 @@ public:
 private:
     QQmlListProperty<QQuickItem> ChildList() { return {this, &childObj}; }
 
-    void Awake() override { Toolkit::SetActive(childObj, false); }
+    void Awake() override;
 
     QList<QQuickItem*> childObj;
     /// The dialog has opened by itself.

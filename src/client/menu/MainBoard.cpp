@@ -6,19 +6,15 @@
 #include "client/core/Services.h"
 #include "client/menu/GuideBtnShow.h"
 #include "client/menu/GuideMobileDialog.h"
+#include "client/menu/MenuEntry.h"
 #include "client/menu/settings/SettingDialog.h"
 #include "client/net/NetworkModule.h"
-#include "endgame/screens/EndGameChapterBoard.h"
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
-#include "online/screens/OnlineSelectBoard.h"
-#include "online/screens/RankDialog.h"
 #include "platform/zenta/ZentaCenter.h"
-#include "shop/model/ShopModule.h"
 #include "social/model/PlayerModule.h"
-#include "table/screens/BookBoard.h"
-#include "table/screens/LocalSelectBoard.h"
+#include "toolkit/Log.h"
 #include "toolkit/Time.h"
 
 namespace UI {
@@ -31,6 +27,29 @@ static const QmlType<MainBoard> qmlType("MainBoard");
 /// The least number of seconds between two questions about feedback.
 constexpr qint64 feedbackInterval = 1800;
 
+namespace {
+
+QVariantList EntriesOf(MenuPlace place) {
+    QVariantList entries;
+    for (const MenuEntryData* entry : MenuEntry::In(place))
+        entries.append(QVariantMap{
+            {"name", entry->Name}, {"key", entry->Key}, {"noteKey", entry->NoteKey}, {"icon", entry->Icon}});
+    return entries;
+}
+
+// The grids are properties of the board, not its children, so the search walks the items as they are drawn.
+QQuickItem* FindDrawn(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = FindDrawn(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void MainBoard::Show() {
     const bool second = Client::Ins->Config->IsChangeMainMenu;
     ModMenu::Ins->Cover({"UI/TopPanel", second ? "UI/MainBoard/MainBoard_1" : "UI/MainBoard/MainBoard"});
@@ -41,6 +60,7 @@ void MainBoard::OnUIShow() {
     ComeToFront();
     AudioManager::Ins->PlayRandomMusic();
     ShowSeason();
+    ShowPanel();
     FollowRedPoints();
     NetworkModule::EvtConnect.Register({this, [this] { ShowSeason(); }});
     // The service's configuration may arrive after the login.
@@ -61,6 +81,7 @@ void MainBoard::ComeToFront() {
     InMainBoard = true;
     ShowTip();
     SetActive(_feedbackPoint, showFeedbackPoint);
+    ShowEntries();
     CheckFeedbackRedPoint();
     ModMenu::Ins->HideBanner();
 }
@@ -94,7 +115,54 @@ void MainBoard::FollowRedPoints() {
     Client::Ins->RootNotifyMark->OnChange.Add({this, [this](bool lit) {
                                                    SetActive({redPoint, redPoint_tv}, lit);
                                                }});
-    Client::Ins->Shop->NotifyMark.OnChange.Add({this, [this](bool lit) { SetActive(shopRedPoint, lit); }});
+}
+
+QVariantList MainBoard::ModeEntries() {
+    return EntriesOf(MenuPlace::Modes);
+}
+
+QVariantList MainBoard::DockEntries() {
+    return EntriesOf(MenuPlace::Dock);
+}
+
+QVariantList MainBoard::OfferEntries() {
+    return EntriesOf(MenuPlace::Offers);
+}
+
+void MainBoard::ShowEntries() {
+    _marks.End();
+    for (const MenuPlace place : {MenuPlace::Modes, MenuPlace::Dock, MenuPlace::Offers}) {
+        for (const MenuEntryData* entry : MenuEntry::In(place)) {
+            QQuickItem* button = FindDrawn(this, entry->Name);
+            if (!button)
+                continue;
+            SetActive(button, !entry->Shown || entry->Shown());
+            QQuickItem* dot = FindDrawn(button, entry->Name + "Dot");
+            if (GameClient::NotifyMark* mark = entry->Mark ? entry->Mark() : nullptr; mark && dot)
+                mark->OnChange.Add({_marks, [dot](bool lit) { SetActive(dot, lit); }});
+        }
+    }
+}
+
+// The first panel that a feature has added takes the still life's place.
+void MainBoard::ShowPanel() {
+    const std::vector<const MenuEntryData*> panels = MenuEntry::In(MenuPlace::Showcase);
+    if (!_showcasePanel || panels.empty() || !panels.front()->Panel)
+        return;
+    Guard([&] {
+        QQuickItem* panel = panels.front()->Panel->Instantiate(_showcasePanel);
+        panel->setObjectName(panels.front()->Name);
+        panel->setSize(_showcasePanel->size());
+        QObject::connect(_showcasePanel, &QQuickItem::widthChanged, panel,
+                         [panel, holder = _showcasePanel] { panel->setWidth(holder->width()); });
+        QObject::connect(_showcasePanel, &QQuickItem::heightChanged, panel,
+                         [panel, holder = _showcasePanel] { panel->setHeight(holder->height()); });
+    });
+}
+
+void MainBoard::OnEntryClick(const QString& name) {
+    if (const MenuEntryData* entry = MenuEntry::Named(name); entry && entry->Open)
+        entry->Open();
 }
 
 void MainBoard::OnSettingClick() {
@@ -103,26 +171,6 @@ void MainBoard::OnSettingClick() {
 
 void MainBoard::OnGuideMobileClick() {
     GuideMobileDialog::Show();
-}
-
-void MainBoard::OnLocalGameClick() {
-    LocalSelectBoard::Show();
-}
-
-void MainBoard::OnBookClick() {
-    BookBoard::Show();
-}
-
-void MainBoard::OnEndGameClick() {
-    EndGameChapterBoard::Show();
-}
-
-void MainBoard::OnRankListClick() {
-    RankDialog::Show();
-}
-
-void MainBoard::OnBattleSelectClick() {
-    OnlineSelectBoard::Show();
 }
 
 } // namespace UI

@@ -15,7 +15,11 @@ class MainBoard : public Lumo::UIBehaviour {
     Q_PROPERTY(QQuickItem* seasonRedPoint MEMBER seasonRedPoint)
     Q_PROPERTY(QQuickItem* redPoint MEMBER redPoint)
     Q_PROPERTY(QQuickItem* redPoint_tv MEMBER redPoint_tv)
-    Q_PROPERTY(QQuickItem* shopRedPoint MEMBER shopRedPoint)
+    Q_PROPERTY(QQuickItem* showcasePanel MEMBER _showcasePanel)
+    // What the features have added, as the templates' grids show them.
+    Q_PROPERTY(QVariantList modeEntries READ ModeEntries CONSTANT)
+    Q_PROPERTY(QVariantList dockEntries READ DockEntries CONSTANT)
+    Q_PROPERTY(QVariantList offerEntries READ OfferEntries CONSTANT)
 
 public:
     /// Null while there is no main menu.
@@ -34,13 +38,17 @@ public:
 
     Q_INVOKABLE void OnSettingClick();
     Q_INVOKABLE void OnGuideMobileClick();
-    Q_INVOKABLE void OnLocalGameClick();
-    Q_INVOKABLE void OnBookClick();
-    Q_INVOKABLE void OnEndGameClick();
-    Q_INVOKABLE void OnRankListClick();
-    Q_INVOKABLE void OnBattleSelectClick();
+    /// A press on one of the features' entries.
+    Q_INVOKABLE void OnEntryClick(const QString& name);
 
 private:
+    static QVariantList ModeEntries();
+    static QVariantList DockEntries();
+    static QVariantList OfferEntries();
+    /// Shows the entries that are to be shown, and follows their red points.
+    void ShowEntries();
+    void ShowPanel();
+
     void ComeToFront();
     void CheckFeedbackRedPoint();
     void ShowTip();
@@ -54,7 +62,8 @@ private:
     /// Both show the root of the tree of red points.
     QQuickItem* redPoint = nullptr;
     QQuickItem* redPoint_tv = nullptr;
-    QQuickItem* shopRedPoint = nullptr;
+    QQuickItem* _showcasePanel = nullptr;
+    Toolkit::Lifetime _marks{this};
     /// The Unix second of the last question about feedback.
     qint64 lastRequestTime = 0;
 };

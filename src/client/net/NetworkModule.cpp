@@ -4,24 +4,16 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/DateTimeExt.h"
 #include "client/core/ModMenu.h"
-#include "client/core/Services.h"
 #include "client/core/TimerModule.h"
-#include "client/menu/GuideBtnShow.h"
 #include "client/menu/MainBoard.h"
 #include "client/menu/StartBoard.h"
 #include "client/net/DisconnectDialog.h"
 #include "client/net/LoginRequest.h"
 #include "framework/store/AsyncExt.h"
 #include "framework/text/LString.h"
-#include "framework/ui/dialogs/Black.h"
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/dialogs/WaitTip.h"
-#include "online/model/RankService.h"
-#include "online/screens/OnlineSelectBoard.h"
-#include "shop/model/VipModule.h"
-#include "social/model/PlayerModule.h"
-#include "table/screens/GameBoard.h"
 #include "toolkit/Log.h"
 #include "toolkit/Time.h"
 
@@ -41,15 +33,11 @@ void ShowFailure(const RPCResp& resp) {
         UI::CommonTip::Show(LocalizedUtil::t(LString::request_timeout));
 }
 
+// Without a token the client stays logged out, and needs only the account's number.
 bool IsWholeLogin(const JObject& reply) {
-    return reply["token"].IsString() && reply["id"].IsNumber() && reply["name"].IsString();
-}
-
-void TellOfChatBan(qint64 until) {
-    if (Time::UnixSeconds() >= until)
-        return;
-    const QString date = DateTimeExt::ToDateTime(until).toString("yyyy/MM/dd");
-    UI::CommonDialog::Alert(LocalizedUtil::t(LString::NetworkModule_OnLogin_forbidSpeak, date));
+    if (!reply["id"].IsNumber())
+        return false;
+    return !reply["token"].IsValid() || (reply["token"].IsString() && reply["name"].IsString());
 }
 
 qint64 NextMidnight() {
@@ -197,91 +185,36 @@ void NetworkModule::OnLogin(const RPCResp& resp) {
     }
 
     const JObject reply = resp.Ret.OptObject();
-    if (!resp.Success())
+    if (!resp.Success()) {
         FailLogin(*resp.Error);
-    else if (!IsWholeLogin(reply) || !Guard([&] { SpreadReply(reply); }))
+        return;
+    }
+    if (!IsWholeLogin(reply)) {
         FailLogin(LocalizedUtil::t(LString::LOGIN_BAD_REPLY));
-    else
-        OnLoggedIn(reply);
-}
+        return;
+    }
+    const LoginReply login{.Reply = reply, .First = !ReConnect, .LoggedIn = reply["token"].IsValid()};
+    if (!Guard([&] { SpreadReply(login); })) {
+        FailLogin(LocalizedUtil::t(LString::LOGIN_BAD_REPLY));
+        return;
+    }
 
-void NetworkModule::SpreadReply(const JObject& reply) {
-    Client& client = *Client::Ins;
-    _isLogin = true;
-    Token = reply["token"].AsString();
-    client.Login->LoginData.reset();
-
-    client.TurnDownAdsTime();
-    UI::Services::Rank->SetSeason(reply["lastSeason"].OptInt(), reply["curSeason"].OptInt());
-    client.VIP->InitInfo(reply);
-    client.Player->ApplyLogin(reply);
-}
-
-void NetworkModule::OnLoggedIn(const JObject& reply) {
-    const bool first = !std::exchange(ReConnect, true);
+    ReConnect = true;
     _toldOfFailure = false;
-
-    PlayerModule& player = *Client::Ins->Player;
-    player.LoginOut = false;
-    player.IsFirstLog = first;
-    player.IsDeskValid = reply["desk"].IsValid();
-    if (Client::Ins->Config->TVMode && UI::GuideBtnShow::Ins)
-        UI::GuideBtnShow::Ins->Check();
     Log::Info("已登录到服务器");
-
-    // A table that is open goes on at once. The first login opens one only after the sync, or the main
-    // menu, which opens when connected, would cover it; so is the chat ban told.
-    const bool hasDesk = player.IsDeskValid;
-    if (!first)
-        TakeUpDesk(hasDesk, first);
-    const qint64 bannedUntil = first ? reply["forbidSpeak"].OptLong() : 0;
-    Sync({this, [this, bannedUntil, hasDesk, first] {
-              TellOfChatBan(bannedUntil);
-              if (first)
-                  TakeUpDesk(hasDesk, first);
-          }});
+    Sync();
     ScheduleResync();
 }
 
-void NetworkModule::TakeUpDesk(bool hasDesk, bool first) {
-    UI::GameBoard* table = UI::GameBoard::Ins;
-    const bool atDesk = table && table->gameInfo && table->gameInfo->Mode == Game::GameMode::OnlinePvp;
-    if (!hasDesk) {
-        // The game that the table shows is over or gone on the server.
-        if (atDesk)
-            UI::OnlineSelectBoard::BackToLobby();
-        return;
+void NetworkModule::SpreadReply(const LoginReply& login) {
+    Client::Ins->Login->LoginData.reset();
+    if (login.LoggedIn) {
+        _isLogin = true;
+        Token = login.Reply["token"].AsString();
+        Client::Ins->TurnDownAdsTime();
     }
-    if (first) {
-        OpenResumedDesk();
-    } else if (atDesk) {
-        table->ResumeDesk();
-    } else {
-        // Nobody looks at the desk any more, so the seat is given up.
-        Ws.Req("Desk.Leave", JObject(), {}, false);
-        UI::CommonTip::Show(LocalizedUtil::t(LString::MOD_NETWORK_LOGIN_3));
-    }
-}
-
-void NetworkModule::OpenResumedDesk() {
-    Req("Desk.Resume", std::nullopt,
-        {_session, [](const RPCResp& resp) {
-             if (!resp.Success())
-                 return;
-             std::optional<Game::DeskInfo> desk;
-             try {
-                 desk.emplace(resp.Ret.AsObject());
-             } catch (const std::exception& error) {
-                 Log::Error("The resumed desk cannot be read: {0}", QString::fromUtf8(error.what()));
-                 return;
-             }
-             UI::Black::FadeOutIn(1, {Client::Ins, [desk = *desk] {
-                                          if (UI::MainBoard::Group)
-                                              UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
-                                          UI::GameBoard::Show(Game::GameInfo::OnlinePvp(desk.mode), desk,
-                                                              std::nullopt);
-                                      }});
-         }});
+    for (const auto& reader : LoginReaders.InOrder())
+        reader(login);
 }
 
 void NetworkModule::FailLogin(const QString& why) {
@@ -311,20 +244,57 @@ void NetworkModule::ForgetLogin() {
 
 void NetworkModule::SyncAll(Callback<> onDone) {
     const auto run = [this](const SyncStep& step, std::function<void()> next) {
-        // The query that the line breaks under fails just before the session ends.
-        step({_session, [this, next](bool) {
-                  if (Ws.IsConnected())
-                      next();
-              }});
+        const auto answered = std::make_shared<bool>(false);
+        const Callback<bool> done{_session, [this, next, answered, name = step.Name](bool success) {
+                                      if (std::exchange(*answered, true)) {
+                                          Log::Warning("The sync step {0} answered again", name);
+                                          return;
+                                      }
+                                      if (!success)
+                                          Log::Info("The sync step {0} failed", name);
+                                      // The query that the line breaks under fails just before the session
+                                      // ends.
+                                      if (Ws.IsConnected())
+                                          next();
+                                  }};
+        if (!Guard([&] { step.Run(done); }, "Sync step"))
+            done(false);
     };
-    AsyncExt::ForEachAsync(SyncChain, run, onDone);
+    AsyncExt::ForEachAsync(SyncChain.InOrder(), run, onDone);
 }
 
-void NetworkModule::Sync(Callback<> then) {
-    SyncAll({this, [then] {
+SyncStep NetworkModule::SyncQuery(Owner owner, const QString& action, std::optional<JObject> param,
+                                  std::function<void(const JToken& reply)> take) {
+    const auto run = [this, action, param, take](Callback<bool> done) {
+        Send(action, param,
+             {this,
+              [action, take, done](const RPCResp& resp) {
+                  if (!resp.Success()) {
+                      done(false);
+                      return;
+                  }
+                  try {
+                      take(resp.Ret);
+                  } catch (const std::exception& error) {
+                      Log::Warning("The reply to {0} cannot be read: {1}", action,
+                                   QString::fromUtf8(error.what()));
+                      UI::CommonTip::Show(LocalizedUtil::t(LString::SYNC_BAD_REPLY));
+                      done(false);
+                      return;
+                  }
+                  done(true);
+              }},
+             {.block = true, .allowRetry = false});
+    };
+    return {.Name = action, .Run = {std::move(owner), run}};
+}
+
+void NetworkModule::Sync() {
+    SyncAll({this, [this] {
                  EvtConnect.Trigger();
                  UI::DisconnectDialog::HideByConnected();
-                 then();
+                 for (const auto& step : OnSynced.InOrder())
+                     step();
              }});
 }
 

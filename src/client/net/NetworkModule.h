@@ -2,6 +2,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/core/JoinPoint.h"
 #include "client/net/rpc/WsClient.h"
 
 namespace GameClient {
@@ -20,8 +21,25 @@ struct ReqOptions {
     bool autoCloseWaitTip = true;
 };
 
-/// One query that brings a daily feature up to date. It calls `done` exactly once, with its success.
-using SyncStep = std::function<void(Toolkit::Callback<bool> done)>;
+/// A login reply as the modules read it.
+struct LoginReply {
+    JObject Reply;
+    /// The first successful login of this run; the later ones are reconnects.
+    bool First = false;
+    /// It carried a token, so requests can be sent. Without one the player stays logged out, but what the
+    /// reply says of a desk is still taken up.
+    bool LoggedIn = false;
+};
+
+/// One query that brings a daily feature up to date. `Run` calls its callback with its success; the chain
+/// goes on at the first answer and ignores any later one.
+struct SyncStep {
+    /// For the log.
+    QString Name;
+    Toolkit::Callback<Toolkit::Callback<bool>> Run;
+
+    explicit operator bool() const { return bool(Run); }
+};
 
 /// The player's connection to the game server. It logs in whenever the socket opens, hands the reply to
 /// the other modules, and carries every request. To the rest of the client, connected means logged in
@@ -62,10 +80,23 @@ public:
     /// Runs the steps of `SyncChain` one after another, whether they succeed or not. A lost connection ends
     /// the run without `onDone`; the next login starts another.
     void SyncAll(Toolkit::Callback<> onDone);
+    /// A step of the chain that asks `action` and hands a successful reply to `take`. `take` throws when the
+    /// reply cannot be read, and must then have changed nothing; the player is told, and the chain goes on.
+    SyncStep SyncQuery(Toolkit::Owner owner, const QString& action, std::optional<JObject> param,
+                       std::function<void(const JToken& reply)> take);
 
     Tessel::RPC::WsClient Ws;
-    /// The queries that follow every login and every midnight, in order.
-    std::vector<SyncStep> SyncChain;
+
+    // Where the features join. The places of each are listed in docs/architecture.md.
+
+    /// Each module's reading of a login reply, in the order in which the reply is spread. A reader that
+    /// throws fails the login.
+    JoinPoint<Toolkit::Callback<const LoginReply&>> LoginReaders;
+    /// The queries that follow every login and every midnight.
+    JoinPoint<SyncStep> SyncChain;
+    /// What the modules do once connected, after the listeners of `EvtConnect`: after every login and
+    /// every midnight, when the screens that a connection opens are in place.
+    JoinPoint<Toolkit::Callback<>> OnSynced;
     /// Outlives the socket, so that the next one can reconnect with it.
     std::optional<QString> Token;
     /// A login has succeeded before, so the next one is a reconnect.
@@ -86,15 +117,12 @@ private:
     void LoginWhenOpen();
     void Login();
     void OnLogin(const RPCResp& resp);
-    void SpreadReply(const JObject& reply);
-    void OnLoggedIn(const JObject& reply);
-    /// What a login finds of a desk: a game to go on with, or a seat to leave.
-    void TakeUpDesk(bool hasDesk, bool first);
-    void OpenResumedDesk();
+    void SpreadReply(const LoginReply& login);
     void FailLogin(const QString& why);
     void ForgetLogin();
 
-    void Sync(Toolkit::Callback<> then = {});
+    /// Runs the chain, then tells that the client is connected.
+    void Sync();
     void ScheduleResync();
     void OnMidnight();
 

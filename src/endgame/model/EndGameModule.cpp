@@ -4,6 +4,7 @@
 #include "client/core/DateTimeExt.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
+#include "toolkit/Log.h"
 #include "toolkit/Time.h"
 
 namespace GameClient {
@@ -61,12 +62,21 @@ void EndGameModule::SetShowAdTimes(int value) {
     Save();
 }
 
+// A day that cannot be read keeps the last one, and the caller goes on as after a failure.
 void EndGameModule::QueryEndGame(Toolkit::Callback<bool> onDone) {
     Client::Ins->Network->Req("EndGame.Query", std::nullopt,
                               {this, [this, onDone](const RPCResp& resp) {
-                                   if (resp.Success() && resp.Ret.IsObject())
-                                       endGameInfo = std::make_shared<EndGameInfo>(resp.Ret.AsObject());
-                                   onDone(resp.Success());
+                                   bool read = resp.Success();
+                                   if (read && resp.Ret.IsObject()) {
+                                       try {
+                                           endGameInfo = std::make_shared<EndGameInfo>(resp.Ret.AsObject());
+                                       } catch (const std::exception& error) {
+                                           Toolkit::Log::Error("The daily endgame cannot be read: {0}",
+                                                               QString::fromUtf8(error.what()));
+                                           read = false;
+                                       }
+                                   }
+                                   onDone(read);
                                }});
 }
 

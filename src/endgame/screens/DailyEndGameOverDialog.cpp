@@ -19,6 +19,7 @@ namespace UI {
 
 using namespace GameClient;
 using Game::Qiyo;
+using Game::QiyoRes;
 
 static const Toolkit::QmlType<DailyEndGameOverDialog> qmlType("DailyEndGameOverDialog");
 
@@ -48,9 +49,9 @@ void DailyEndGameOverDialog::OnUIShowArgs(int, Game::GameMode gameMode, int winS
     Client::Ins->Ads->ShowBanner();
 }
 
-// Only red's win clears the puzzle; a draw is as much a failure as a loss.
+// Red's win and a draw both solve the puzzle; only black's win fails it.
 void DailyEndGameOverDialog::SetInfo(int winSide) {
-    const bool cleared = winSide == 0;
+    const bool cleared = winSide != 1;
     const bool answered = cleared ? successResultInfo.has_value() : failResultInfo.has_value();
     unsentLabel->setVisible(!answered);
     unsentLabel->SetText(LocalizedUtil::t(LString::DailyEndGame_ResultNotSent));
@@ -93,13 +94,17 @@ void DailyEndGameOverDialog::SetInfo(int winSide) {
 
 void DailyEndGameOverDialog::show() {
     backBtn->setVisible(true);
-    const bool won = winSide == 0;
-    localWinNode->setVisible(won);
-    localLoseNode->setVisible(!won);
+    const bool drawn = winSide != 0 && winSide != 1;
+    localWinNode->setVisible(winSide == 0);
+    localLoseNode->setVisible(winSide == 1);
+    drawNode->setVisible(drawn);
     if (Qiyo* chess = Qiyo::Ins) {
-        chess->res->PlaySfx(won ? chess->res->sfxWin : chess->res->sfxLose);
-        if (GameBoard::Ins)
-            won ? GameBoard::Ins->eventState->win() : GameBoard::Ins->eventState->lose();
+        const QiyoRes& res = *chess->res;
+        res.PlaySfx(drawn ? res.sfxDraw : winSide == 0 ? res.sfxWin : res.sfxLose);
+        if (GameBoard::Ins) {
+            GameEventState& hooks = *GameBoard::Ins->eventState;
+            drawn ? hooks.draw() : winSide == 0 ? hooks.win() : hooks.lose();
+        }
     }
     content->setVisible(true);
     BoardShotcut();

@@ -10,13 +10,14 @@
 
 namespace UI {
 
-/// The end of a daily try: the place, the pass rate and the time after a clear, or the figures and the
-/// tries left after anything else. Without the server's answer it shows the outcome alone.
+/// The end of a daily try: the place, the pass rate and the time after a clear or a draw, or the figures
+/// and the tries left after a loss. Without the server's answer it shows the outcome alone.
 class DailyEndGameOverDialog : public Lumo::UIBehaviour {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* content MEMBER content REQUIRED)
     Q_PROPERTY(QQuickItem* localWinNode MEMBER localWinNode REQUIRED)
     Q_PROPERTY(QQuickItem* localLoseNode MEMBER localLoseNode REQUIRED)
+    Q_PROPERTY(QQuickItem* drawNode MEMBER drawNode REQUIRED)
     Q_PROPERTY(QQuickItem* restartBtn MEMBER restartBtn REQUIRED)
     Q_PROPERTY(QQuickItem* backBtn MEMBER backBtn REQUIRED)
     Q_PROPERTY(QQuickItem* rewardInfo MEMBER rewardInfo REQUIRED)
@@ -56,6 +57,7 @@ private:
     QQuickItem* content = nullptr;
     QQuickItem* localWinNode = nullptr;
     QQuickItem* localLoseNode = nullptr;
+    QQuickItem* drawNode = nullptr;
     QQuickItem* restartBtn = nullptr;
     QQuickItem* backBtn = nullptr;
     QQuickItem* rewardInfo = nullptr;

@@ -10,6 +10,7 @@ DailyEndGameOverDialog {
     content: panel
     localWinNode: winRibbon
     localLoseNode: loseRibbon
+    drawNode: drawRibbon
     restartBtn: restart
     backBtn: back
     rewardInfo: rewardLine
@@ -55,6 +56,7 @@ DailyEndGameOverDialog {
 
         Ribbon { id: winRibbon; objectName: "dailyWin"; titleKey: "DailyEndGameOverDialog_Win"; color: Theme.cinnabar }
         Ribbon { id: loseRibbon; objectName: "dailyLose"; titleKey: "DailyEndGameOverDialog_Lose"; color: Theme.inkSoft }
+        Ribbon { id: drawRibbon; objectName: "dailyDraw"; titleKey: "LOCAL_GAME_OVER_DRAW"; color: Theme.jade }
 
         GridLayout {
             Layout.fillWidth: true

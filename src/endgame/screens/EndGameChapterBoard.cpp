@@ -1,4 +1,5 @@
 #include "endgame/screens/EndGameChapterBoard.h"
+#include "client/menu/MenuEntry.h"
 
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
@@ -12,6 +13,13 @@ using Game::EndGameChapterInfo;
 using GameClient::Client;
 
 static const Toolkit::QmlType<EndGameChapterBoard> qmlType("EndGameChapterBoard");
+static const MenuEntry menuEntry({.Name = "endGame",
+                                  .Place = MenuPlace::Modes,
+                                  .Order = 40,
+                                  .Key = "MAIN_BOARD_ENDGAME",
+                                  .NoteKey = "MAIN_BOARD_ENDGAME_NOTE",
+                                  .Icon = "Piece301/rr",
+                                  .Open = [] { EndGameChapterBoard::Show(); }});
 
 void EndGameChapterBoard::Show() {
     // A failed answer has been told by the request; the panel then shows its own position.
@@ -39,6 +47,9 @@ void EndGameChapterBoard::OnUIResume(bool fromCover) {
         if (const std::optional<Chapters> chapters = EndGameChapterInfo::Load())
             Fill(*chapters);
     dailyEndGame->RefreshText();
+    // A daily try may have changed how many tried and solved it, which only the server counts.
+    if (fromCover)
+        Client::Ins->EndGame->QueryEndGame({this, [this](bool) { dailyEndGame->RefreshInfo(); }});
     Client::Ins->Ads->HideBanner();
 }
 

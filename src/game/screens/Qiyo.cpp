@@ -116,6 +116,7 @@ void Qiyo::ResetToDefault(const std::optional<std::vector<int>>& mvList) {
 
 void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mvList) {
     Busy = false;
+    _undoing = false;
     Pos.ParseFen(fen.toStdString());
     if (!mvList || mvList->empty()) {
         FlushBoard();
@@ -125,7 +126,6 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
 
     // Replays the moves, collecting the views of what each side took for its tray.
     std::array<QList<QiyoPiece*>, 2> taken;
-    int lastMove = 0;
     for (const int mv : *mvList) {
         if (!Pos.legalMove(mv)) {
             Log::Error("The move {0} of the list is not legal here; the replay stops", mv);
@@ -143,7 +143,6 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
             view->setVisible(false);
             taken[mover].append(view);
         }
-        lastMove = mv;
     }
     FlushBoard();
     for (int side = 0; side < 2; ++side) {
@@ -152,11 +151,7 @@ void Qiyo::FromFEN(const QString& fen, const std::optional<std::vector<int>>& mv
             Players[side]->CapturePieceDirect(view);
         }
     }
-    if (lastMove != 0) {
-        const auto found = PieceMap.find(QiyoUtil::DST(lastMove));
-        if (found != PieceMap.end() && found->second)
-            NowPlayer().Opponent().MarkMove(found->second, QiyoUtil::SRC(lastMove));
-    }
+    MarkLastMove();
     EvtStart.Trigger();
 }
 
@@ -214,6 +209,17 @@ QiyoPiece* Qiyo::AddPiece(int sq, int pc) {
     return view;
 }
 
+void Qiyo::MarkLastMove() {
+    for (auto& player : Players)
+        player->HideMark();
+    if (TotalMoves() < 1)
+        return;
+    const int mv = Pos.mvList.back();
+    const auto found = PieceMap.find(QiyoUtil::DST(mv));
+    if (mv != 0 && found != PieceMap.end() && found->second)
+        NowPlayer().Opponent().MarkMove(found->second, QiyoUtil::SRC(mv));
+}
+
 void Qiyo::MovePieceView(QiyoPiece* view, int from, int to) {
     const auto found = PieceMap.find(from);
     if (found != PieceMap.end() && found->second == view)
@@ -224,14 +230,29 @@ void Qiyo::MovePieceView(QiyoPiece* view, int from, int to) {
 void Qiyo::MarkHint(int sq) {
     for (QQuickItem* dot : HintRoot->childItems())
         Destroy(dot);
-    if (sq <= 0 || !GameInfo::ShowHint())
+    if (sq <= 0)
+        return;
+    // The stand-in for a piece taken earlier lies among the pieces, where the remote would prefer it to the
+    // dot on its square.
+    if (TempPieceItem::Ins)
+        TempPieceItem::Ins->GiveWay();
+    if (!GameInfo::ShowHint())
         return;
     const QColor colour = NowSide() == 0 ? QColor(0xB2, 0x3A, 0x26) : QColor(0x2B, 0x21, 0x18);
+    // A piece that can be taken gets a ring around it, which a dot on its face would not be beside it.
+    const std::optional<Sprite> target =
+        Tessel::Update::UResources::Load<Atlas>("GameMark").value_or(Atlas()).GetSprite("target");
     for (const int mv : Pos.GeneratePieceMove(sq)) {
+        const int dst = QiyoUtil::DST(mv);
         QQuickItem* dot = Make(HintTemplate, HintRoot);
-        dot->setObjectName("dot" + QString::number(QiyoUtil::DST(mv)));
-        dot->setPosition(Board->SqToPos(QiyoUtil::DST(mv)) - QPointF(dot->width(), dot->height()) / 2);
-        if (auto* image = qobject_cast<Toolkit::Image*>(dot))
+        dot->setObjectName("dot" + QString::number(dst));
+        auto* image = qobject_cast<Toolkit::Image*>(dot);
+        if (image && target && Pos.squares[dst] > 0) {
+            image->SetSprite(*target);
+            dot->setSize({TargetSize, TargetSize});
+        }
+        dot->setPosition(Board->SqToPos(dst) - QPointF(dot->width(), dot->height()) / 2);
+        if (image)
             image->SetTint(colour);
     }
 }
@@ -375,9 +396,13 @@ void Qiyo::UndoMove(int side) {
     QiyoPlayer& player = *Players[side];
     QiyoPlayer& other = player.Opponent();
     Busy = true;
+    _undoing = true;
     const Callback<> finish{this, [this] {
                                 Busy = false;
+                                _undoing = false;
                                 State = GameState::Playing;
+                                // The take-back's own marks point at the move that is gone.
+                                MarkLastMove();
                                 EvtUndo.Trigger();
                             }};
     if (side != NowSide()) {

@@ -51,6 +51,8 @@ class Qiyo : public Toolkit::Node, public Singleton<Qiyo> {
 public:
     /// The search budget of each computer move, in milliseconds.
     static constexpr int AiTimeLimit = 10000;
+    /// The ring around a piece that a move can take, in the board's units, where points are 80 apart.
+    static constexpr double TargetSize = 100;
 
     /// The setup of the game on show; none until a screen sets it.
     static inline std::shared_ptr<Game::GameInfo> GameInfo;
@@ -80,6 +82,8 @@ public:
     void Clean();
     QiyoPiece* AddPiece(int sq, int pc);
     void MarkHint(int sq);
+    /// Marks the last move of the position by the side that made it, or nothing before the first.
+    void MarkLastMove();
     void OnPieceClick(QiyoPiece* piece);
     void OnBoardClick(QPointF scenePosition);
     /// Checks, plays and animates a move. `fromRemote` marks one that the other side of a desk has made.
@@ -168,6 +172,8 @@ private:
     bool _runningHeld = false;
     /// A resumed desk is on its way to the board, behind a fade.
     bool _deskComing = false;
+    /// Moves are being taken back, one after the other.
+    bool _undoing = false;
     /// Resumes that the server refused in a row.
     int _resumeFailures = 0;
     /// The answer to the own move on its way; a board set up again no longer waits for it.

@@ -91,9 +91,9 @@ void Qiyo::RegisterRoutes(Tessel::RPC::RPCRouter& router) {
 }
 
 bool Qiyo::MustWait(void (Qiyo::*handler)(const RPCReq&)) const {
-    // A take-back needs a still board; everything waits for a resumed desk, which is newer than what the
-    // board shows.
-    return _deskComing || (handler == &Qiyo::OnUndo && Busy);
+    // A take-back needs a still board, and whatever follows one waits until it has taken all its moves back;
+    // everything waits for a resumed desk, which is newer than what the board shows.
+    return _deskComing || (Busy && (_undoing || handler == &Qiyo::OnUndo));
 }
 
 void Qiyo::Apply(const RPCReq& req, void (Qiyo::*handler)(const RPCReq&)) {
@@ -239,9 +239,9 @@ void Qiyo::OnFinish(const RPCReq& req) {
     _finishedByServer = true;
     for (auto& player : Players)
         player->Timer.Set(player->Timer.TotalTimeUsed, 0);
-    // The result dialog reads each side's change by its index.
+    // The result dialog reads each side's change by its index, and takes a side the list lacks as 0.
     const std::optional<QList<int>> scoreChange = IntList(param["scoreChange"]);
-    if (!scoreChange || scoreChange->size() != 2) {
+    if (!scoreChange) {
         Log::Error("The game has ended without a usable \"scoreChange\"");
         return;
     }
@@ -284,9 +284,8 @@ void Qiyo::OnUndo(const RPCReq& req) {
 void Qiyo::RequestAIMove(const RPCReq& req) {
     const JObject param = req.Param.value_or(JObject());
     const int side = RequiredSide(param);
+    // A depth below 1 searches nothing and finds only the book's move, if there is one.
     const int depth = RPCReq::RequiredInt(param, "depth");
-    if (depth < 1)
-        throw std::invalid_argument("\"depth\" is below 1");
     if (side != NowSide()) {
         req.RetError(LocalizedUtil::t(LString::QIYO_REQUESTAI_MOVE));
         return;

@@ -29,6 +29,10 @@ void TempPieceItem::SetInsLocalPosToPiece(QiyoPiece* enemyPiece) {
 
 void TempPieceItem::Reset(QQuickItem* origin) {
     setParentItem(origin);
+    GiveWay();
+}
+
+void TempPieceItem::GiveWay() {
     tempItem->SetEnabled(false);
     tempItem->ReleaseFirst();
 }

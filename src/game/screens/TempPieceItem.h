@@ -22,6 +22,9 @@ public:
     void SetInsLocalPosToPiece(QiyoPiece* enemyPiece);
     /// Back under `origin`, out of the focus's way.
     void Reset(QQuickItem* origin);
+    /// Leaves the navigation once a piece is picked: its square is then a target, which only the dot there
+    /// takes.
+    void GiveWay();
 
 private:
     void Awake() override;

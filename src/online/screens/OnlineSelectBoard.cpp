@@ -1,4 +1,5 @@
 #include "online/screens/OnlineSelectBoard.h"
+#include "client/menu/MenuEntry.h"
 
 #include "client/core/Client.h"
 #include "client/core/DataModule.h"
@@ -29,6 +30,13 @@ using namespace GameClient;
 using Game::OnlineGameMode;
 
 static const Toolkit::QmlType<OnlineSelectBoard> qmlType("OnlineSelectBoard");
+static const MenuEntry menuEntry({.Name = "onlineGame",
+                                  .Place = MenuPlace::Modes,
+                                  .Order = 20,
+                                  .Key = "MAIN_BOARD_ONLINE",
+                                  .NoteKey = "MAIN_BOARD_ONLINE_NOTE",
+                                  .Icon = "Piece301/rk",
+                                  .Open = [] { OnlineSelectBoard::Show(); }});
 
 namespace {
 

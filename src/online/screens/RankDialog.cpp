@@ -1,4 +1,5 @@
 #include "online/screens/RankDialog.h"
+#include "client/menu/MenuEntry.h"
 
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
@@ -13,6 +14,12 @@ using GameClient::Client;
 using Tessel::RPC::RPCResp;
 
 static const Toolkit::QmlType<RankDialog> qmlType("RankDialog");
+static const MenuEntry menuEntry({.Name = "rankButton",
+                                  .Place = MenuPlace::Dock,
+                                  .Order = 10,
+                                  .Key = "MAIN_BOARD_RANK",
+                                  .Icon = "trophy",
+                                  .Open = [] { RankDialog::Show(); }});
 
 void RankDialog::Show() {
     Group = ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/RankDialog"});

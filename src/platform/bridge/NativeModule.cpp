@@ -165,8 +165,9 @@ void NativeModule::ReportEvent(const QString& actionId, const JObject& parameter
     const Java::Ref map = _runtime->New("java.util.HashMap", {parameters.Count()});
     for (const QString& key : parameters.Keys()) {
         const JToken value = parameters[key];
+        // Java reads a number's text with a decimal point, whatever the device's language writes.
         if (value.IsNumber())
-            map->Call("put", {key, _runtime->New("java.lang.Double", {value.ToString()})});
+            map->Call("put", {key, _runtime->New("java.lang.Double", {value.ToJsonString()})});
         else
             map->Call("put", {key, value.ToString()});
     }

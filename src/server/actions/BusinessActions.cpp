@@ -1,4 +1,5 @@
 #include "server/actions/Actions.h"
+#include "server/model/DailyClaim.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
 
@@ -33,7 +34,7 @@ JToken BuyVipPay(Call& call) {
     const std::optional<VipPack> pack = call.State.Items.FindVipPack(call.Args.Int("id"));
     Require(pack.has_value(), Messages::NotForSale);
     Player me = call.Me();
-    Tally(call.State, me.Id(), "vip claim").AddWithin(Rules::VipClaimsInDay);
+    DailyClaim(call.State, me.Id(), "vip claim").TakeToday();
 
     me.ExtendVip(pack->Days);
     JArray totals;

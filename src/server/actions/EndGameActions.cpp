@@ -12,16 +12,6 @@ namespace {
 enum TryResult { Playing = 0, Cleared = 1, Failed = 2, Abandoned = 3 };
 
 constexpr qint64 TicksInMs = 10'000;
-constexpr int ZoneSeconds = 8 * 60 * 60;
-
-/// The day of UTC+8 that holds that Unix second, counted from 1 January 1970.
-int DayOf(qint64 seconds) {
-    return int((seconds + ZoneSeconds) / Rules::SecondsInDay);
-}
-
-qint64 StartOfDay(int day) {
-    return qint64(day) * Rules::SecondsInDay - ZoneSeconds;
-}
 
 /// The puzzles in the order in which the days take them, each as the text of its element of the file.
 const QStringList& Puzzles() {
@@ -39,7 +29,7 @@ class DailyTries {
 public:
     DailyTries(Call& call, int day) : _db(call.State.Db), _me(call.Me().Id()), _day(day) {}
 
-    static DailyTries Today(Call& call) { return {call, DayOf(call.State.Now())}; }
+    static DailyTries Today(Call& call) { return {call, call.State.Today()}; }
 
     int Used() const {
         return int(_db.Number("SELECT count(*) FROM daily_try WHERE player = ? AND day = ?", {_me, _day}));
@@ -109,9 +99,10 @@ int PlaceOf(Database& db, int day, int player) {
 JToken Query(Call& call) {
     const DailyTries today = DailyTries::Today(call);
     const QString location = call.Me().Record().Text("location");
+    // A player without a location is counted among all regions, which the client then names.
     const qint64 localPass =
         location.isEmpty()
-            ? 0
+            ? today.Passed()
             : call.State.Db.Number("SELECT count(DISTINCT t.player) FROM daily_try t JOIN player p "
                                    "ON p.id = t.player WHERE t.day = ? AND t.result = ? AND p.location = ?",
                                    {today.Day(), Cleared, location});
@@ -188,7 +179,7 @@ JObject DayRow(Database& db, int day, int player) {
 
 // Today, and the days before it on which someone cleared the puzzle.
 JToken GetDayRank(Call& call) {
-    const int today = DayOf(call.State.Now());
+    const int today = call.State.Today();
     const int me = call.Me().Id();
     JArray days;
     for (int day = today; day > today - Rules::DailyRankDays; --day) {
@@ -204,7 +195,8 @@ JToken GetDayRank(Call& call) {
             entry["finish"] = true;
             list.Add(entry);
         }
-        days.Add(JObject{{"day", StartOfDay(day)}, {"my", DayRow(call.State.Db, day, me)}, {"list", list}});
+        days.Add(
+            JObject{{"day", World::StartOfDay(day)}, {"my", DayRow(call.State.Db, day, me)}, {"list", list}});
     }
     return days;
 }

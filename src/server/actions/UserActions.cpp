@@ -1,4 +1,5 @@
 #include "server/actions/Actions.h"
+#include "server/model/DailyClaim.h"
 #include "server/model/Mailbox.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
@@ -66,7 +67,7 @@ JToken GetAdBamboo(Call& call) {
 }
 
 JToken GetTurnReward(Call& call) {
-    Tally(call.State, call.Me().Id(), "turn reward").AddWithin(1);
+    DailyClaim(call.State, call.Me().Id(), "turn reward").TakeToday();
     return call.Me().Items().Give(Bamboo, Rules::TurnRewardBamboo);
 }
 

@@ -3,20 +3,24 @@
 #include "server/base/Refusal.h"
 #include "server/base/Secrets.h"
 
-#include <cmath>
-
 namespace Server {
 
+// The reader keeps a number with a fraction or an exponent as a float or a double, which may have rounded
+// it to a whole one already: 1500.00000001 reads as 1500. So only digits alone make a whole number here.
+std::optional<qint64> Params::Whole(const QString& name) const {
+    const std::optional<QVariant> value = _object[name].GetValue();
+    const bool whole = value && (value->typeId() == QMetaType::Int || value->typeId() == QMetaType::LongLong);
+    return whole ? std::optional(value->toLongLong()) : std::nullopt;
+}
+
 int Params::Int(const QString& name, int min, int max) const {
-    const std::optional<double> number = _object[name].GetDouble();
-    Require(number && *number >= min && *number <= max && *number == std::trunc(*number));
-    return static_cast<int>(*number);
+    return static_cast<int>(Long(name, min, max));
 }
 
 qint64 Params::Long(const QString& name, qint64 min, qint64 max) const {
-    const std::optional<double> number = _object[name].GetDouble();
-    Require(number && *number >= double(min) && *number <= double(max) && *number == std::trunc(*number));
-    return static_cast<qint64>(*number);
+    const std::optional<qint64> number = Whole(name);
+    Require(number && *number >= min && *number <= max);
+    return *number;
 }
 
 QString Params::Text(const QString& name, int minLength, int maxLength, const Message& otherwise) const {

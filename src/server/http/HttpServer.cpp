@@ -4,9 +4,13 @@
 #include "server/http/Page.h"
 
 #include <QHttpServerRequest>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTcpSocket>
 #include <QTimer>
+
+#include <atomic>
+#include <mutex>
 
 using namespace std::chrono_literals;
 
@@ -34,6 +38,20 @@ class BoundedListener : public QTcpServer {
         addPendingConnection(socket);
     }
 };
+
+/// Null while it is being installed: then the categories already follow the rules.
+std::atomic<QLoggingCategory::CategoryFilter> rulesFilter = nullptr;
+
+/// Qt's HTTP server logs each request with its address when its debug output is on, and some addresses
+/// carry a token. Its categories stay quiet below warnings, whatever the rules say.
+void SilenceRequestLog(QLoggingCategory* category) {
+    if (const QLoggingCategory::CategoryFilter rules = rulesFilter)
+        rules(category);
+    if (qstrncmp(category->categoryName(), "qt.httpserver", 13) == 0) {
+        category->setEnabled(QtDebugMsg, false);
+        category->setEnabled(QtInfoMsg, false);
+    }
+}
 
 void Write(QHttpServerResponder& responder, const HttpResponse& response) {
     responder.writeStatusLine(response.Code);
@@ -67,6 +85,8 @@ std::unique_ptr<QTcpServer> HttpServer::NewListener() {
 }
 
 HttpServer::HttpServer(World& world, std::unique_ptr<QTcpServer> listener) : _world(world) {
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { rulesFilter = QLoggingCategory::installFilter(SilenceRequestLog); });
     _workers.setMaxThreadCount(WorkerCount);
     bind(listener.release());
 }

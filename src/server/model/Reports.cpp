@@ -32,7 +32,7 @@ void Reports::MarkAlive(const QString& session) {
 void Reports::StoreEvent(const Params& event, const Params& upload) {
     const QString session = event.OptionalText("sid");
     const QString type = event.OptionalText("type");
-    const std::optional<qint64> time = event.Unchecked("time").GetLong();
+    const std::optional<qint64> time = event.Whole("time");
     if (session.isEmpty() || type.isEmpty() || !time)
         return;
 

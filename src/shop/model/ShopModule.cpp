@@ -50,7 +50,7 @@ SkinGroup GroupOf(const ShopItemData* skin) {
 void ShopModule::Init(const JObject& db, Toolkit::Callback<> cb) {
     for (const SkinType slot : SkinSlots)
         SkinShopDataList[slot] = {};
-    for (const JToken& row : db["Shop"].AsArray())
+    for (const JToken& row : db["Shop"].OptArray())
         File(_rows.emplace_back(row.AsObject()));
 
     if (!Client::Ins->Config->TVMode)

@@ -23,6 +23,7 @@ struct VipInfo {
 
     /// Seconds left.
     qint64 DurationTime;
+    /// Null when the language's tables lack the row.
     const VipData* Data;
 };
 

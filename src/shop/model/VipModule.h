@@ -17,7 +17,7 @@ public:
     void Init(const JObject& data, Toolkit::Callback<> done) override;
 
     /// Takes the seconds under "vip" of a server's reply; without them the player is not VIP.
-    void InitInfo(const JObject& json) { Info.emplace(json, &VipDataDic.at(1)); }
+    void InitInfo(const JObject& json);
 
     bool IsVip() const { return Info && Info->DurationTime > 0; }
     /// Whole days left.

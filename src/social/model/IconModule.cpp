@@ -3,7 +3,7 @@
 namespace GameClient {
 
 void IconModule::Init(const JObject& db, Toolkit::Callback<> cb) {
-    for (const JToken& row : db["Icon"].AsArray()) {
+    for (const JToken& row : db["Icon"].OptArray()) {
         const SpriteData icon(row.AsObject());
         if (!_icons.emplace(icon.ID, icon).second)
             throw std::runtime_error("Icon: the id " + std::to_string(icon.ID) + " is there twice");

@@ -21,7 +21,7 @@ constexpr std::pair<ItemType, const char*> OldCounters[] = {
 } // namespace
 
 void ItemModule::Init(const JObject& db, Toolkit::Callback<> cb) {
-    for (const JToken& row : db["ItemData"].AsArray()) {
+    for (const JToken& row : db["ItemData"].OptArray()) {
         std::unique_ptr<ItemData> item = CreateItemData(row["ItemType"].AsEnum<ItemType>(), row.AsObject());
         if (FindItemById(item->ID))
             throw std::runtime_error("ItemData: the id " + std::to_string(item->ID) + " is there twice");

@@ -1,6 +1,7 @@
 // The part of PlayerModule that pays and earns.
 
 #include "client/core/ClientConfig.h"
+#include "client/net/ConnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonDialog.h"
@@ -20,7 +21,13 @@ void PlayerModule::CheckCoin(int cost, OnDone onDone) const {
         onDone(CanPay(cost));
 }
 
+// Logged out, the server would never hear of the spend, and the player keep what it bought for nothing: the
+// coins are spent only once logged in, as the server counts them then.
 void PlayerModule::CostCoin(int cost, OnDone onDone, bool getByAd) {
+    UI::ConnectDialog::Show({this, [this, cost, onDone, getByAd] { Spend(cost, onDone, getByAd); }});
+}
+
+void PlayerModule::Spend(int cost, OnDone onDone, bool getByAd) {
     const ClientConfig& config = *Client::Ins->Config;
     if (TryPay(cost)) {
         onDone(true);

@@ -1,12 +1,15 @@
 #include "social/model/PlayerModule.h"
 
+#include "client/core/DateTimeExt.h"
 #include "client/core/Defines.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonDialog.h"
 #include "social/model/BagModule.h"
 #include "social/model/ItemModule.h"
 #include "social/model/SkinModule.h"
+#include "toolkit/Time.h"
 
 namespace GameClient {
 
@@ -19,6 +22,9 @@ namespace {
 constexpr char EndGameOwnerKey[] = "EndGameOwner";
 
 constexpr int GuestAvatar = 2;
+
+/// After the seasons and the VIP time, before the desk; see docs/architecture.md.
+constexpr int LoginPlace = 40;
 
 bool HasSameMembers(const JObject& left, const JObject& right) {
     return left.Count() == right.Count() &&
@@ -45,7 +51,30 @@ void PlayerModule::Init(const JObject&, Toolkit::Callback<> cb) {
     UnlockedEndGame = JObject::OptParse(PrefstoreAES::GetString(Defines::SettingEndGame));
     _showLocalTip = PrefstoreAES::GetBool(Defines::SettingLocalTip, true);
     LoginOut = false;
+
+    NetworkModule& network = *Client::Ins->Network;
+    network.LoginReaders.Add(LoginPlace, {this, [this](const LoginReply& login) { ReadLogin(login); }});
+    network.OnSynced.Add(0, {this, [this] { TellOfChatBan(); }});
     cb();
+}
+
+void PlayerModule::ReadLogin(const LoginReply& login) {
+    if (login.LoggedIn)
+        ApplyLogin(login.Reply);
+    LoginOut = false;
+    IsFirstLog = login.First;
+    IsDeskValid = login.Reply["desk"].IsValid();
+    // Told once connected, or the main menu that the connection opens would cover it.
+    if (login.First)
+        _chatBanToTell = login.Reply["forbidSpeak"].OptLong();
+}
+
+void PlayerModule::TellOfChatBan() {
+    const qint64 until = std::exchange(_chatBanToTell, 0);
+    if (Toolkit::Time::UnixSeconds() >= until)
+        return;
+    const QString date = DateTimeExt::ToDateTime(until).toString("yyyy/MM/dd");
+    UI::CommonDialog::Alert(LocalizedUtil::t(LString::NetworkModule_OnLogin_forbidSpeak, date));
 }
 
 void PlayerModule::ReadMyInfo() {

@@ -6,6 +6,8 @@
 
 namespace GameClient {
 
+struct LoginReply;
+
 /// The signed-in player: own record, puzzle progress, and the ways to pay and earn outside the shop.
 class PlayerModule : public BaseModule {
 public:
@@ -44,7 +46,8 @@ public:
     /// Whether the player can pay. A TV has nowhere to get coins, so there a shortfall gets a tip and
     /// no answer.
     void CheckCoin(int cost, OnDone onDone) const;
-    /// Pays. With `getByAd` a player who is short is offered a video; skipping it gives no answer.
+    /// Pays, once logged in; a login that fails gives no answer. With `getByAd` a player who is short is
+    /// offered a video; skipping it gives no answer.
     void CostCoin(int cost, OnDone onDone, bool getByAd);
     /// False only before the first login, when there is no purse to add to.
     bool AddCoinByAd(int reward);
@@ -70,16 +73,21 @@ public:
     bool IsDeskValid = false;
 
 private:
+    void ReadLogin(const LoginReply& login);
+    void TellOfChatBan();
     void ForgetAccount(int formerId);
     void MergeEndGame(const JObject& server);
     void GrantLoginRewards(const JObject& reply);
 
     bool CanPay(int cost) const { return (Me.Coin ? Me.Coin->Amount : 0) >= cost; }
+    void Spend(int cost, OnDone onDone, bool getByAd);
     bool TryPay(int cost);
     void OfferVideo(int cost, OnDone onDone);
 
     QString _local;
     bool _showLocalTip = true;
+    /// The end of a chat ban that the first login found, until the player has been told.
+    qint64 _chatBanToTell = 0;
 };
 
 } // namespace GameClient

@@ -1,4 +1,5 @@
 #include "table/screens/BookBoard.h"
+#include "client/menu/MenuEntry.h"
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
@@ -15,6 +16,12 @@ using namespace GameClient;
 using Tessel::RPC::RPCResp;
 
 static const Toolkit::QmlType<BookBoard> qmlType("BookBoard");
+static const MenuEntry menuEntry({.Name = "book",
+                                  .Place = MenuPlace::Dock,
+                                  .Order = 20,
+                                  .Key = "MAIN_BOARD_BOOK",
+                                  .Icon = "book",
+                                  .Open = [] { BookBoard::Show(); }});
 
 void BookBoard::Show() {
     Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/BookBoard"});

@@ -126,8 +126,8 @@ GameBoard {
                 }
                 hintTemplate: Component {
                     ImageBase {
-                        width: 34
-                        height: 34
+                        width: 40
+                        height: 40
                         sprite: Assets.sprite("GameMark/dot")
 
                         HintBtn {}
@@ -257,6 +257,39 @@ GameBoard {
         // On its side a narrow panel stands the name under the avatar, where the height allows it.
         upright: !table.platesStand || width >= stackedWidth
         bubbleBelow: true
+    }
+    // Two players on one device: the far side has no plate, and its seat says whose move it is.
+    Item {
+        id: farSeat
+        objectName: "farSeat"
+        x: topPlate.x
+        y: topPlate.y
+        width: topPlate.width
+        height: topPlate.height
+
+        ShowByMode { modes: [GameMode.LocalPvp] }
+        TurnSeat { sideName: farSide; turnMark: farTurn }
+        Slip { anchors.fill: parent }
+        TurnFrame { id: farTurn; objectName: "farTurn" }
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: Theme.gapSmall + 4
+            spacing: Theme.gap
+
+            ImageBase {
+                Layout.alignment: Qt.AlignVCenter
+                implicitWidth: 84
+                implicitHeight: 84
+                sprite: Assets.sprite("Piece301/bk")
+            }
+            Label {
+                id: farSide
+                Layout.fillWidth: true
+                bold: true
+                mayElide: true
+                align: table.side ? Text.AlignHCenter : Text.AlignLeft
+            }
+        }
     }
     // A puzzle has no opponent's plate: its place holds the level's name.
     RowLayout {

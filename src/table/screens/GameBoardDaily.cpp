@@ -50,33 +50,34 @@ void GameBoard::RefreshDailyInfo() {
                                     QString::number(double(endGameInfo->FastTime) / 10'000 / 1000, 'f', 2)));
 }
 
-// Only red's win clears the puzzle; a draw is reported, and shown, as a failure.
+// The puzzle fails only when black, the computer, wins; a draw is reported as solved, with the reward of
+// a game that was not won.
 void GameBoard::OnDailyEnd() {
     const Game::Qiyo& game = *chess;
-    const bool cleared = game.Result != Game::GameResult::Draw && game.WinSide == 0;
-    const int winSide = cleared ? 0 : game.WinSide == 1 ? 1 : -1;
-    const int reward = Defines::BattleReward.at(GameMode::DailyEndGame)[cleared ? 0 : 1];
-    const qint64 solved = pass;
+    const int winSide = game.WinSide;
+    const bool solved = winSide != 1;
+    const int reward = Defines::BattleReward.at(GameMode::DailyEndGame)[winSide == 0 ? 0 : 1];
+    const qint64 elapsed = pass;
     ModMenu::Ins->BackTo(Group);
 
-    const auto open = [reward, winSide, solved](const DailyEndGameOverDialog::ResultInfo& result) {
+    const auto open = [reward, winSide, elapsed](const DailyEndGameOverDialog::ResultInfo& result) {
         EndGameModule& module = *Client::Ins->EndGame;
         const int before = module.ShowAdTimes();
         module.SetShowAdTimes(before + 1);
         if (before % 3 == 1)
             Services::Ad->ShowInter("OnlineGameOver");
-        DailyEndGameOverDialog::Show(reward, GameMode::DailyEndGame, winSide, double(solved) / 10'000,
+        DailyEndGameOverDialog::Show(reward, GameMode::DailyEndGame, winSide, double(elapsed) / 10'000,
                                      result);
     };
     if (!endGameInfo) {
         open({});
         return;
     }
-    if (cleared) {
-        endGameInfo->Success(solved, {this, [open](bool, std::optional<EndGameSuccessResultInfo> info) {
-                                          open(info ? DailyEndGameOverDialog::ResultInfo(*info)
-                                                    : DailyEndGameOverDialog::ResultInfo());
-                                      }});
+    if (solved) {
+        endGameInfo->Success(elapsed, {this, [open](bool, std::optional<EndGameSuccessResultInfo> info) {
+                                           open(info ? DailyEndGameOverDialog::ResultInfo(*info)
+                                                     : DailyEndGameOverDialog::ResultInfo());
+                                       }});
     } else {
         endGameInfo->Fail(Client::Ins->Player->Local(),
                           {this, [open](bool, std::optional<EndGameFailResultInfo> info) {

@@ -1,4 +1,5 @@
 #include "table/screens/LocalSelectBoard.h"
+#include "client/menu/MenuEntry.h"
 
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
@@ -13,6 +14,13 @@ namespace UI {
 using GameClient::Client;
 
 static const Toolkit::QmlType<LocalSelectBoard> qmlType("LocalSelectBoard");
+static const MenuEntry menuEntry({.Name = "localGame",
+                                  .Place = MenuPlace::Modes,
+                                  .Order = 10,
+                                  .Key = "MAIN_BOARD_LOCAL",
+                                  .NoteKey = "MAIN_BOARD_LOCAL_NOTE",
+                                  .Icon = "Piece301/rc",
+                                  .Open = [] { LocalSelectBoard::Show(); }});
 
 namespace {
 

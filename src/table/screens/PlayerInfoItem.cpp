@@ -131,11 +131,14 @@ void PlayerInfoItem::OnStart() {
 
 void PlayerInfoItem::Update() {
     Game::QiyoPlayer* player = Player();
-    const bool clocked = player && isVisible() && Qiyo::Ins->State == Game::GameState::Playing &&
-                         player->Timer.Option().has_value();
-    if (!clocked) {
+    const bool playing = player && isVisible() && Qiyo::Ins->State == Game::GameState::Playing;
+    const bool toMove = playing && player == &Qiyo::Ins->NowPlayer();
+    turnMark->setVisible(toMove);
+    turnTimer->setVisible(toMove);
+    if (!playing || !player->Timer.Option().has_value()) {
+        // Without a clock the ring stays whole, and only says whose move it is.
+        turnTimer->Set(1, false);
         finalCDText->setVisible(false);
-        turnTimer->setVisible(false);
         return;
     }
     const Game::QiyoTimer& timer = player->Timer;
@@ -154,12 +157,12 @@ void PlayerInfoItem::Update() {
                                 timer.StepTimeRemainStr());
     }
 
-    const bool toMove = player == &Qiyo::Ins->NowPlayer() && timer.StepLimit >= 1;
-    turnTimer->setVisible(toMove);
-    if (toMove) {
+    if (toMove && timer.StepLimit >= 1) {
         const double usedMs = timer.StepStart > 0 ? double(Time::UnixMillis() - timer.StepStart) : 0;
         const double left = double(timer.StepLimit) - usedMs / 1000;
         turnTimer->Set(float(left / double(timer.StepLimit)), left <= GameClient::Defines::ShowCDLimit);
+    } else {
+        turnTimer->Set(1, false);
     }
 }
 

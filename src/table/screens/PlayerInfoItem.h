@@ -24,6 +24,7 @@ class PlayerInfoItem : public PlayerIconItem {
     Q_PROPERTY(Toolkit::Label* readyTimerText MEMBER readyTimerText REQUIRED)
     Q_PROPERTY(Toolkit::Label* finalCDText MEMBER finalCDText REQUIRED)
     Q_PROPERTY(UI::TurnTimer* turnTimer MEMBER turnTimer REQUIRED)
+    Q_PROPERTY(QQuickItem* turnMark MEMBER turnMark REQUIRED)
     Q_PROPERTY(QQuickItem* chatMsgNode MEMBER chatMsgNode REQUIRED)
     Q_PROPERTY(Toolkit::Label* chatMsgText MEMBER chatMsgText REQUIRED)
     Q_PROPERTY(QQuickItem* disconnect MEMBER disconnect REQUIRED)
@@ -66,6 +67,8 @@ private:
     Toolkit::Label* readyTimerText = nullptr;
     Toolkit::Label* finalCDText = nullptr;
     TurnTimer* turnTimer = nullptr;
+    /// Frames the plate of the player to move, in every kind of game.
+    QQuickItem* turnMark = nullptr;
     QQuickItem* chatMsgNode = nullptr;
     Toolkit::Label* chatMsgText = nullptr;
     QQuickItem* disconnect = nullptr;

@@ -145,7 +145,7 @@ WatchBoard {
                     ImageBase { width: 96; height: 96; sprite: Assets.sprite("GameMark/select") }
                 }
                 hintTemplate: Component {
-                    ImageBase { width: 34; height: 34; sprite: Assets.sprite("GameMark/dot") }
+                    ImageBase { width: 40; height: 40; sprite: Assets.sprite("GameMark/dot") }
                 }
                 placeHolderTemplate: Component {
                     ImageBase { width: 78; height: 78; opacity: 0.6 }

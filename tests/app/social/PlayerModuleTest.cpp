@@ -52,16 +52,44 @@ protected:
     Testing::ScriptedServer server;
 };
 
-TEST_F(PlayerModuleTest, TheGuestHasNoCoinsToSpendOrAddTo) {
+TEST_F(PlayerModuleTest, TheGuestHasNoCoinsToAddToAndSpendsOnlyOnceLoggedIn) {
     server.Ignore("User.Online");
     Start({.options = {.server = server.Url()}});
 
     EXPECT_EQ(Player().Me.ID, PlayerInfo::NoPlayer);
     EXPECT_EQ(Player().Local(), "全国");
     EXPECT_FALSE(Player().AddCoinByAd(100));
-    Player().CostCoin(1, Note(), false);
     Player().CostCoin(0, Note(), false);
-    EXPECT_THAT(answers, ElementsAre(false, true));
+    Advance(1);
+    EXPECT_THAT(answers, ElementsAre());
+}
+
+TEST_F(PlayerModuleTest, ASpendWhileLoggedOutWaitsForTheLoginAndIsMadeOnTheServersCount) {
+    Launch(7, R"("bag": {"1": {"id":1, "amount":900}})");
+    server.Ignore("User.Reconnect");
+    server.Drop();
+    WaitUntil([&] { return server.Count("User.Reconnect") == 1; });
+    ASSERT_FALSE(Client().Network->IsLogin());
+
+    // Nothing is spent that the server cannot hear of.
+    Player().CostCoin(100, Note(), false);
+    Advance(1);
+    EXPECT_THAT(answers, ElementsAre());
+    EXPECT_EQ(Coins(), 900);
+    EXPECT_EQ(server.Count("Item.SetAmount"), 0);
+
+    // The login brings the server's count, and the spend is made on that.
+    server.Answer("Item.SetAmount", JObject{{"id", 1}, {"amount", 700}});
+    server.Reply(server.Frames("User.Reconnect").back(),
+                 JObject{{"token", "secret"},
+                         {"id", 7},
+                         {"name", "Lan"},
+                         {"bag", JObject{{"1", JObject{{"id", 1}, {"amount", 800}}}}}});
+    WaitUntil([&] { return !answers.empty(); });
+    Settle();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_EQ(server.Frames("Item.SetAmount").back().Get("P.amount").AsInt(), 700);
+    EXPECT_EQ(Coins(), 700);
 }
 
 TEST_F(PlayerModuleTest, ProgressIsMergedAndUploadedOnlyWhenTheServerLacksSome) {

@@ -6,7 +6,7 @@ MainBoardParts {
     id: menu
 
     modes.columns: 2
-    offers.columns: Theme.landscape ? 2 : 4
+    offers.columns: 4
 
     MainBroadAdaptor {
         portrait: upright
@@ -39,30 +39,34 @@ MainBoardParts {
         }
     }
 
+    // The title and the small buttons on the left; the ways to play, the tip and the dock on the right.
     Item {
         id: sideways
         anchors { fill: parent; margins: Theme.gapLarge; topMargin: menu.topBarHeight }
 
-        Slot { id: rail; part: menu.offers }
         Slot {
             id: stage
             part: menu.showcase
-            anchors { left: rail.right; right: cards.left; top: parent.top; bottom: buttons.top }
+            anchors { left: parent.left; right: cards.left; rightMargin: Theme.gap; top: parent.top; bottom: rail.top }
+        }
+        Slot {
+            id: rail
+            part: menu.offers
+            anchors { left: parent.left; bottom: parent.bottom }
         }
         Slot {
             id: cards
             part: menu.modes
-            anchors { right: parent.right; verticalCenter: stage.verticalCenter }
+            anchors { right: parent.right; top: parent.top }
         }
         Slot {
             part: menu.tipLine
-            anchors.verticalCenter: buttons.verticalCenter
-            width: Math.min(760, buttons.x - Theme.gap)
+            anchors { left: cards.left; right: parent.right; top: cards.bottom; topMargin: Theme.gap }
         }
         Row {
             id: buttons
             anchors { right: parent.right; bottom: parent.bottom }
-            spacing: Theme.gap
+            spacing: Theme.gapSmall
 
             Slot { part: menu.dock }
             Slot { part: menu.settings }

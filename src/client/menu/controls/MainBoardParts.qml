@@ -11,55 +11,52 @@ MainBoard {
     readonly property Item showcase: showcasePart
     readonly property Item tipLine: tipPart
     readonly property Item settings: settingsButton
-    // The four ways to play, as large cards.
+    // The ways to play, as large cards. The features add the entries of all three grids, each from its
+    // own folder, and the board's lists hold them in order.
     readonly property GridLayout modes: GridLayout {
         columnSpacing: Theme.gap
         rowSpacing: Theme.gap
 
-        ModeCard {
-            id: localGame
-            key: "MAIN_BOARD_LOCAL"
-            noteKey: "MAIN_BOARD_LOCAL_NOTE"
-            piece: "Piece301/rc"
-            handler: "OnLocalGameClick"
-            target: board
-            // On the remote a new player starts where the games are.
-            focusItem.firstFocus: true
-        }
-        ModeCard {
-            id: onlineGame
-            key: "MAIN_BOARD_ONLINE"
-            noteKey: "MAIN_BOARD_ONLINE_NOTE"
-            piece: "Piece301/rk"
-            handler: "OnBattleSelectClick"
-            target: board
-        }
-        ModeCard {
-            id: endGame
-            key: "MAIN_BOARD_ENDGAME"
-            noteKey: "MAIN_BOARD_ENDGAME_NOTE"
-            piece: "Piece301/rr"
-            handler: "OnEndGameClick"
-            target: board
+        Repeater {
+            model: board.modeEntries
+
+            ModeCard {
+                required property var modelData
+                required property int index
+
+                objectName: modelData.name
+                key: modelData.key
+                noteKey: modelData.noteKey
+                piece: modelData.icon
+                handler: "OnEntryClick"
+                argument: modelData.name
+                target: board
+                // On the remote a new player starts where the games are.
+                focusItem.firstFocus: index === 0
+
+                RedDot { objectName: parent.objectName + "Dot"; visible: false }
+            }
         }
     }
-    // Four MenuButtons that are always there: leaderboards, friends, follows, shop.
+    // Up to six MenuButtons that are always there: leaderboards, records, friends, follows, shop.
     readonly property GridLayout dock: GridLayout {
-        columnSpacing: Theme.gap
+        columnSpacing: Theme.landscape ? Theme.gapSmall : Theme.gap
 
-        MenuButton {
-            id: rankButton
-            key: "MAIN_BOARD_RANK"
-            icon: "trophy"
-            handler: "OnRankListClick"
-            target: board
-        }
-        MenuButton {
-            objectName: "book"
-            key: "MAIN_BOARD_BOOK"
-            icon: "book"
-            handler: "OnBookClick"
-            target: board
+        Repeater {
+            model: board.dockEntries
+
+            MenuButton {
+                required property var modelData
+
+                objectName: modelData.name
+                key: modelData.key
+                icon: modelData.icon
+                handler: "OnEntryClick"
+                argument: modelData.name
+                target: board
+
+                RedDot { objectName: parent.objectName + "Dot"; x: parent.width - width - 12; visible: false }
+            }
         }
     }
     // Up to eight MenuButtons that come and go: gifts, offers, activities.
@@ -67,6 +64,22 @@ MainBoard {
         columnSpacing: Theme.gapSmall
         rowSpacing: Theme.gapSmall
 
+        Repeater {
+            model: board.offerEntries
+
+            MenuButton {
+                required property var modelData
+
+                objectName: modelData.name
+                key: modelData.key
+                icon: modelData.icon
+                handler: "OnEntryClick"
+                argument: modelData.name
+                target: board
+
+                RedDot { objectName: parent.objectName + "Dot"; x: parent.width - width - 12; visible: false }
+            }
+        }
         MenuButton {
             id: guideButton
             key: "GUIDE_BUTTON"
@@ -81,6 +94,7 @@ MainBoard {
     tip: tipText
     seasonText: season
     feedbackPoint: feedbackDot
+    showcasePanel: showcasePart.panel
 
     QuitGameInAndorid {}
     GuideBtnShow { childObj: [guideButton] }

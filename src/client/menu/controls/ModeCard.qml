@@ -12,7 +12,7 @@ BaseButton {
     property alias piece: art.source
 
     caption: name.text
-    implicitWidth: 360
+    implicitWidth: Theme.landscape ? 336 : 360
     implicitHeight: 150
     Layout.fillWidth: true
     Layout.preferredWidth: implicitWidth

@@ -10,19 +10,21 @@ Item {
     default property alias content: extras.data
     readonly property Picture logo: logoPicture
     readonly property Picture stillLife: heroPicture
+    // A feature's panel, such as the events' carousel, takes the still life's place.
+    readonly property Item panel: panelHolder
 
     readonly property bool wide: width > 1.5 * height
     readonly property real captionHeight: extras.implicitHeight
     // The pictures' size, as a part of their own.
-    readonly property real zoom: Math.max(0, wide ? Math.min(1.1, width / 1220, height / 440, (height - captionHeight) / 300)
+    readonly property real zoom: Math.max(0, wide ? Math.min(1.1, width / 1420, height / 440, (height - captionHeight) / 300)
                                                   : Math.min(1.1, width / 640, (height - captionHeight) / 760))
     readonly property real slack: Math.min(Theme.touch, (height - captionHeight - 740 * zoom) / 3)
 
     Column {
         id: heading
-        x: showcase.wide ? showcase.width / 4 - width / 2 : 0
+        x: 0
         y: (showcase.height - height - (showcase.wide ? 0 : showcase.slack + heroPicture.height)) / 2
-        width: showcase.wide ? showcase.width / 2 : showcase.width
+        width: showcase.wide ? showcase.width * 0.55 : showcase.width
 
         Picture {
             id: logoPicture
@@ -41,19 +43,27 @@ Item {
                 key: "GAME_MOTTO"
                 size: showcase.zoom > 0.7 ? Theme.textButton : Theme.textNote
                 title: true
-                mayShrink: true
                 align: Text.AlignHCenter
-                Layout.preferredHeight: Theme.icon
+                // Two lines on a narrow scroll.
+                Layout.minimumHeight: Theme.icon
             }
         }
     }
 
     Picture {
         id: heroPicture
-        x: (showcase.wide ? 0.74 : 0.5) * showcase.width - width / 2
+        x: (showcase.wide ? 0.775 : 0.5) * showcase.width - width / 2
         y: showcase.wide ? (showcase.height - height) / 2 : heading.y + heading.height + showcase.slack
         width: 640 * showcase.zoom
         height: 440 * showcase.zoom
         source: "Common/hero"
+        visible: panelHolder.children.length === 0
+    }
+    Item {
+        id: panelHolder
+        x: heroPicture.x
+        y: heroPicture.y
+        width: heroPicture.width
+        height: heroPicture.height
     }
 }

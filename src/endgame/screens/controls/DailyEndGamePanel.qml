@@ -94,14 +94,12 @@ DailyEndGame {
                 Layout.fillWidth: true
                 color: Theme.inkSoft
                 size: Theme.textNote
-                mayShrink: true
             }
             Label {
                 id: localLine
                 Layout.fillWidth: true
                 color: Theme.inkSoft
                 size: Theme.textNote
-                mayShrink: true
             }
             PrimaryButton {
                 objectName: "dailyEnter"

@@ -24,6 +24,7 @@ PlayerInfoItemBase {
     readyTimerText: readyCount
     finalCDText: finalCount
     turnTimer: turn
+    turnMark: turnFrame
     chatMsgNode: bubble
     chatMsgText: bubbleText
     disconnect: disconnectMark
@@ -45,6 +46,7 @@ PlayerInfoItemBase {
     TextMetrics { id: latinName; font: name.font; text: "Clever Willow" }
 
     Slip { anchors.fill: parent }
+    TurnFrame { id: turnFrame; objectName: "turnFrame" }
 
     GridLayout {
         anchors.fill: parent

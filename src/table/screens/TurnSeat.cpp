@@ -1,0 +1,28 @@
+#include "table/screens/TurnSeat.h"
+
+#include "framework/text/LString.h"
+#include "framework/text/LocalizedUtil.h"
+#include "game/screens/Qiyo.h"
+#include "toolkit/FrameLoop.h"
+
+namespace UI {
+
+using Game::Qiyo;
+
+static const Toolkit::QmlType<TurnSeat> qmlType("TurnSeat");
+
+void TurnSeat::Awake() {
+    Toolkit::EveryFrame({this, [this] { Update(); }});
+}
+
+void TurnSeat::Update() {
+    const int side = Qiyo::GameInfo ? 1 - Qiyo::GameInfo->MySide : 1;
+    const QString name = LocalizedUtil::t(side == 0 ? LString::GAME_OVER_ITEM_GET_SIDE_NAME
+                                                    : LString::GAME_OVER_ITEM_GET_SIDE_NAME_1);
+    if (sideName->Text() != name)
+        sideName->SetText(name);
+    turnMark->setVisible(isVisible() && Qiyo::Ins && Qiyo::Ins->State == Game::GameState::Playing &&
+                         Qiyo::Ins->NowSide() == side);
+}
+
+} // namespace UI
