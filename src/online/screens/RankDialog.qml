@@ -44,11 +44,12 @@ RankDialog {
             id: hand
             parent: myRow
             z: 1
-            // Beside the rank, whatever the row's height when the motion takes its place.
-            x: 96
-            y: 44
-            width: 72
-            height: 72
+            // Its fingertip at the player's portrait, clear of the place beside it, whatever the row's
+            // height when the motion takes its place.
+            x: Theme.landscape ? 150 : 124
+            y: 50
+            width: 60
+            height: 60
             source: "Common/finger"
 
             RankingAnimation {
