@@ -529,12 +529,19 @@ GameBoard {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
-            Label {
-                id: matchingNote
+            // The note keeps its room when it goes, so that the buttons stay where the player found them
+            // when the opponent sits down.
+            Item {
                 Layout.fillWidth: true
-                key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
-                align: Text.AlignHCenter
-                color: Theme.ink
+                Layout.preferredHeight: matchingNote.implicitHeight
+
+                Label {
+                    id: matchingNote
+                    width: parent.width
+                    key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
+                    align: Text.AlignHCenter
+                    color: Theme.ink
+                }
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
