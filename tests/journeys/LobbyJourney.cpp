@@ -34,6 +34,11 @@ TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTh
     Snapshot("lobby", "watch-empty");
     Choose("filter");
     Snapshot("lobby", "watch-filter");
+    // The choices open right under their button.
+    const double below =
+        Testing::SceneRect(Get("filter0")).top() - Testing::SceneRect(Get("filter")).bottom();
+    EXPECT_GT(below, 0);
+    EXPECT_LT(below, 40);
     ChooseAndWait("filter2");
     EXPECT_TRUE(Sees(Text("ONLINE_SELECT_BOARD_FILTER_2")));
 
