@@ -78,6 +78,13 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("friendsDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");
+                // The ways to play show their notes whole, with no ellipsis; a name may shrink to fit
+                // instead.
+                for (const char* mode : {"localGame", "onlineGame", "ranked", "endGame"})
+                    for (QQuickItem* text : Toolkit::GetComponentsInChildren<QQuickItem>(Get(mode)))
+                        EXPECT_FALSE(text->isVisible() && text->property("fontSizeMode").toInt() == 0 &&
+                                     text->property("truncated").toBool())
+                            << mode << " in " << language << (tv ? " on TV" : "");
             }
         }
     }
