@@ -576,10 +576,13 @@ GameBoard {
             anchors.fill: parent
             onPressed: table.HideMenuBox()
         }
-        // Above the buttons, and upright above the player's plate too, which reaches under it at a desk.
+        // Over the button that opens it, as far as the window allows; upright above the player's plate,
+        // which lies between at a desk.
         Panel {
-            x: tools.x + tools.width - width
-            y: (table.side ? tools.y : bottomPlate.y) - height - Theme.gapSmall
+            objectName: "menuPanel"
+            x: Math.max(Theme.gap, Math.min(table.width - width - Theme.gap,
+                                            tools.x + menu.x + (menu.width - width) / 2))
+            y: (table.side ? tools.y + menu.y : bottomPlate.y) - height - Theme.gapSmall
             width: menuColumn.implicitWidth + 2 * Theme.gap
             height: menuColumn.implicitHeight + 2 * Theme.gap
 
