@@ -23,7 +23,8 @@ TEST_F(StartJourney, ReachesTheMainMenuWithoutATapInEitherTemplateAndEdition) {
             EXPECT_TRUE(Sees(second ? "MainBoard_1" : "MainBoard"));
             EXPECT_TRUE(Sees(me.Name));
             // The server named the new player in the language that the game first started in.
-            EXPECT_TRUE(QRegularExpression(R"(^\p{Han}{4}$)").match(me.Name).hasMatch()) << me.Name.toStdString();
+            EXPECT_TRUE(QRegularExpression(R"(^\p{Han}{4}$)").match(me.Name).hasMatch())
+                << me.Name.toStdString();
             EXPECT_TRUE(Sees(QString::number(me.Coin->Amount)));
             EXPECT_TRUE(Sees("第一赛季"));
             Snapshot("menu", second ? "first-start-study" : "first-start");

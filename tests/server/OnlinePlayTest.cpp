@@ -434,10 +434,9 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
 }
 
 TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndThinksForItselfWhateverTheClientSays) {
-    red = Connect();
-    red->LogIn("User.Login", {{"udid", "device-red"},
-                              {"lang", "zh"},
-                              {"data", JObject{{"type", "visitor"}, {"deviceid", "device-red"}}}});
+    // A device that names its language only in the handshake.
+    red = std::make_unique<GameClient>(server->SocketUrl(), "zh-CN");
+    red->LogIn("User.Online", {{"udid", "device-red"}});
     red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
     now += 5;
     const JObject robot = red->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();

@@ -14,12 +14,14 @@ void AdoptLanguage(Call& call) {
 }
 
 /// Not every login names a language; then the one that the player used last holds, or for a player who
-/// never named one, the connection's.
+/// never named one, the connection's, which is kept as the player's from then on.
 void RememberLanguage(Call& call, Player& player) {
     if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
         player.SetLanguage(name);
     if (const QString last = player.Record().Text("language"); !last.isEmpty())
         call.Sender.Speaks = LanguageNamed(last);
+    else
+        player.SetLanguage(NameOf(call.Sender.Speaks));
 }
 
 /// A game in progress waits for the player who comes back to it. A fresh start of the game leaves a desk

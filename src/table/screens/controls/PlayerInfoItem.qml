@@ -150,11 +150,13 @@ PlayerInfoItemBase {
         title: true
     }
 
+    // On the edge towards the board, clear of the buttons below the player's own plate.
     Pill {
         id: ready
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.bottom
-        anchors.topMargin: -Theme.gapSmall
+        anchors.top: plate.bubbleBelow ? parent.bottom : undefined
+        anchors.bottom: plate.bubbleBelow ? undefined : parent.top
+        anchors.margins: -Theme.gapSmall
         width: readyLabel.implicitWidth + 2 * Theme.gap
         height: 40
         visible: false
