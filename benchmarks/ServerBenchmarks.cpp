@@ -38,7 +38,10 @@ void StartInNewFolder(benchmark::State& state) {
 /// From sending a login to receiving its answer, the commit included.
 void LoginRoundTrip(benchmark::State& state) {
     const QTemporaryDir folder;
-    const Server::EmbeddedServer server(folder.path());
+    Server::ServerOptions options{folder.path()};
+    // Far more than a client may send, which would measure the refusals instead.
+    options.RequestsPerSecond = 1'000'000;
+    const Server::EmbeddedServer server(options);
     QEventLoop loop;
     QWebSocket socket;
     socket.setProxy(QNetworkProxy::NoProxy);
@@ -117,8 +120,9 @@ void HundredDesksPlaying(benchmark::State& state) {
             QObject::connect(&player->Socket, &QWebSocket::connected, answered);
             ++pending;
             player->Socket.open(QUrl(server.SocketUrl()));
+            // One address may have only a few handshakes under way.
+            await();
         }
-        await();
         // One at a time, so that each pair shares a desk.
         for (int index = 0; index < 2 * Desks; ++index) {
             Player& player = *players[index];

@@ -30,9 +30,9 @@ std::unique_ptr<QLockFile> ClaimFolder(const QString& folder) {
     return lock;
 }
 
-quint16 Listen(QTcpServer& listener, const QHostAddress& address, quint16 port) {
+quint16 Listen(Listener& listener, const QHostAddress& address, quint16 port) {
     listener.setProxy(QNetworkProxy::NoProxy);
-    if (!listener.listen(address, port))
+    if (!listener.Listen(address, port))
         Fail(QString("Cannot listen on %1 port %2: %3")
                  .arg(address.toString())
                  .arg(port)
@@ -44,14 +44,14 @@ quint16 Listen(QTcpServer& listener, const QHostAddress& address, quint16 port) 
 
 LocalServer::LocalServer(const ServerOptions& options)
     : _lock(ClaimFolder(options.DataFolder)), _world(options.DataFolder, options.Clock) {
-    auto gameListener = std::make_unique<QTcpServer>();
+    auto gameListener = std::make_unique<Listener>();
     auto httpListener = HttpServer::NewListener();
     const quint16 gamePort = Listen(*gameListener, options.Address, options.Port);
     const quint16 httpPort = Listen(*httpListener, options.Address, options.Port == 0 ? 0 : options.Port + 1);
     _socketUrl = Address("ws", options.Address.toString(), gamePort);
     _servicesUrl = Address("http", options.Address.toString(), httpPort);
 
-    _game.emplace(_world, std::move(gameListener));
+    _game.emplace(_world, std::move(gameListener), options);
     _http.emplace(_world, std::move(httpListener));
     AddPlatformService(*_http);
     AddAccountService(*_http);

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 
+#include <chrono>
 #include <functional>
 
 namespace Server {
@@ -17,6 +18,10 @@ struct ServerOptions {
     QHostAddress Address = QHostAddress::LocalHost;
     /// The game socket's port, with the HTTP services on the next one. 0 takes any two free ports.
     quint16 Port = 0;
+    /// How long a client may take over its WebSocket handshake.
+    std::chrono::milliseconds HandshakeTime = std::chrono::seconds(10);
+    /// How many requests one connection may make in a second, on average.
+    int RequestsPerSecond = 20;
 };
 
 } // namespace Server

@@ -91,6 +91,29 @@ void GameClient::WaitUntilClosed() {
     WaitUntil([this] { return Socket.state() == QAbstractSocket::UnconnectedState; });
 }
 
+std::unique_ptr<QTcpSocket> RawConnection(const QString& url, const QString& from) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->bind(QHostAddress(from));
+    socket->connectToHost("127.0.0.1", QUrl(url).port());
+    WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; });
+    return socket;
+}
+
+bool Handshake(QTcpSocket& socket) {
+    socket.write("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n");
+    QByteArray answer;
+    WaitUntil([&] {
+        answer += socket.readAll();
+        return answer.contains("\r\n\r\n") || IsClosed(socket);
+    });
+    return answer.startsWith("HTTP/1.1 101 ");
+}
+
+bool IsClosed(const QTcpSocket& socket) {
+    return socket.state() == QAbstractSocket::UnconnectedState;
+}
+
 WebReply WebClient::Get(const QString& path) const {
     return Exchange(*this, path, QNetworkRequest(), std::nullopt);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/json/Json.h"
 
+#include <QTcpSocket>
 #include <QWebSocket>
 
 #include <deque>
@@ -19,6 +20,8 @@ public:
     /// The first push or server request of that action, once it has come; others stay queued.
     JObject Pushed(const QString& action);
     bool HasPushed(const QString& action) const;
+    /// How many frames have come that the test has not read.
+    int Unread() const { return static_cast<int>(_frames.size()); }
     /// The whole reply frame.
     JObject Request(const QString& action, const JToken& params = JObject());
     /// The result; an error fails the test.
@@ -41,6 +44,12 @@ private:
     std::deque<JObject> _frames;
     int _lastId = 0;
 };
+
+/// A connection to the game socket that has sent nothing yet, from a loopback address of its choice.
+std::unique_ptr<QTcpSocket> RawConnection(const QString& url, const QString& from = "127.0.0.1");
+/// Sends a WebSocket handshake. True when the server takes it, false when it closes the connection.
+bool Handshake(QTcpSocket& socket);
+bool IsClosed(const QTcpSocket& socket);
 
 struct WebReply {
     int Status;

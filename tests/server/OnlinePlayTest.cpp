@@ -1,6 +1,7 @@
 #include "server/ServerTest.h"
 #include "server/base/Messages.h"
 #include "server/model/Catalogue.h"
+#include "server/model/Referee.h"
 
 #include <QRegularExpression>
 
@@ -463,6 +464,36 @@ TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndThinksForItselfWhateverTheC
     EXPECT_FALSE(red->HasPushed("Game.RequestAIMove"));
     EXPECT_NE(moves, MatingGame.mid(0, 4)) << "the robot walked into the mate";
     EXPECT_THAT(red->Ask("Desk.Resume")["moveList"], IsJson(QString("[%1]").arg(MovesText(moves))));
+}
+
+// Whose turn it is comes from the stored moves: the robot moves on an empty board and after an even number of
+// moves when it has red, and again after an undo of two moves.
+TEST_F(OnlinePlayTest, ARobotInRedMovesFirstAndWheneverItIsItsTurnAgain) {
+    StartGame();
+    red->Ask("Game.GiveUp");
+    red->Ask("Desk.Leave");
+    black->Pushed("Desk.OnPlayerLeave");
+    now += 5;
+    const JObject robot = black->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();
+    ASSERT_TRUE(robot["robot"].OptBool());
+    EXPECT_EQ(robot["side"].OptInt(), 0);
+    black->Ask("Desk.ChangeReady", {{"ready", true}});
+    EXPECT_THAT(black->Pushed("Desk.OnStart")["P"]["side"], IsJson("1"));
+
+    QList<int> moves{black->Pushed("Game.OnAddMove")["P"]["mv"].OptInt()};
+    const auto reply = [&] {
+        const std::optional<int> move = Referee::AnyMove(moves);
+        ASSERT_TRUE(move.has_value());
+        black->Ask("Game.AddMove", {{"mv", *move}});
+        moves << *move << black->Pushed("Game.OnAddMove")["P"]["mv"].OptInt();
+    };
+    reply();
+    black->Ask("Game.RequestUndo");
+    black->Pushed("Game.OnUndo");
+    moves.resize(1);
+    reply();
+    reply();
+    EXPECT_THAT(black->Ask("Desk.Resume")["moveList"], IsJson(QString("[%1]").arg(MovesText(moves))));
 }
 
 } // namespace

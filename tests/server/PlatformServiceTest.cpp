@@ -41,6 +41,40 @@ TEST_F(PlatformServiceTest, StoresEachReportedEventOnceForNinetyDays) {
     EXPECT_EQ(Sql("SELECT count(*) FROM report_event"), "0");
 }
 
+TEST_F(PlatformServiceTest, BoundsTheReportsOfADeviceAndOfAnAddressInAnHour) {
+    int sessions = 0;
+    const auto upload = [&](const char* device, int events) {
+        JArray logs;
+        for (int time = 0; time < events; ++time)
+            logs.Add(JObject{{"type", "tap"}, {"sid", QString::number(++sessions)}, {"time", now.load()}});
+        return Web().Api("/api/report/upload", {{"logs", logs}, {"udid", device}}).Json()["E"].OptString();
+    };
+    EXPECT_EQ(upload("device-a", 500), "");
+    EXPECT_EQ(upload("device-a", 500), "");
+    EXPECT_EQ(upload("device-a", 1), Messages::HourlyLimit.En);
+    EXPECT_EQ(upload("device-b", 500), "");
+    EXPECT_EQ(upload("device-c", 499), "");
+    EXPECT_EQ(upload("device-d", 2), Messages::HourlyLimit.En);
+    EXPECT_EQ(upload("device-d", 1), "");
+    EXPECT_EQ(Sql("SELECT count(*) FROM report_event"), "2000");
+
+    now += 60 * 60;
+    EXPECT_EQ(upload("device-a", 1), "");
+}
+
+TEST_F(PlatformServiceTest, KeepsNoMoreReportsThanTheStoreHolds) {
+    Sql("INSERT INTO report_session (id, last_alive) VALUES ('old', " + QString::number(now) + ")");
+    Sql("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 199999) "
+        "INSERT INTO report_event SELECT 'old', 'tap', i, '', '' FROM n");
+    const char* batch = R"([{"type":"tap","sid":"new","time":1}, {"type":"tap","sid":"new","time":2}])";
+    EXPECT_EQ(Upload(batch).Json()["E"].OptString(), Messages::ServerBusy.En);
+    EXPECT_EQ(Upload(R"([{"type":"tap","sid":"new","time":1}])").Json()["E"].OptString(), "");
+
+    // A heartbeat moves a session that is stored, and stores none.
+    Web().Api("/api/report/alive", {{"sessionId", "unknown"}});
+    EXPECT_EQ(Sql("SELECT count(*) FROM report_session"), "2");
+}
+
 TEST_F(PlatformServiceTest, HandsOutTheConfigurationAsItStandsNow) {
     EXPECT_THAT(Upload().Json(), IsJson(R"({"P":{"hbTime":60,"config":{"InterAd":{"QuitFromBoard":3}}}})"));
 

@@ -1,8 +1,11 @@
 #include "server/ServerTest.h"
 #include "server/base/Files.h"
 #include "server/base/Messages.h"
+#include "server/model/Catalogue.h"
 
 #include <QProcess>
+
+#include <sys/resource.h>
 
 #include <csignal>
 
@@ -11,7 +14,9 @@ namespace {
 /// The real xiangqi-server.
 class Program : public QProcess {
 public:
-    Program(const QString& folder, const QStringList& arguments) {
+    /// `inChild` runs in the new process before the server starts.
+    Program(const QString& folder, const QStringList& arguments, const std::function<void()>& inChild = {}) {
+        setChildProcessModifier(inChild);
         start(XQ_SERVER_PROGRAM, QStringList{"--data-dir", folder} + arguments);
     }
 
@@ -149,6 +154,32 @@ TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
     EXPECT_EQ(red.Ask("Record.FetchRecordList")[0]["moveList"].AsArray().Count(), matingGame.size());
     EXPECT_FALSE(red.ErrorOf("User.GetRewardCoinNew", {{"coin", 200}}).isEmpty());
     EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
+TEST_F(ServerProgramTest, ServesItsPlayersAndTurnsNewcomersAwayWhenOutOfDescriptors) {
+    server.reset();
+    Program program(folder.path(), {"--port", "0"}, [] {
+        const rlimit limit{64, 64};
+        setrlimit(RLIMIT_NOFILE, &limit);
+    });
+    const QString url = program.WaitUntilListening();
+    GameClient player(url);
+    player.LogIn("User.Online", {{"udid", "device-a"}});
+
+    std::vector<std::unique_ptr<QTcpSocket>> crowd;
+    bool turnedAway = false;
+    while (!turnedAway && crowd.size() < 100) {
+        crowd.push_back(RawConnection(url));
+        turnedAway = !Handshake(*crowd.back());
+    }
+    EXPECT_TRUE(turnedAway);
+    EXPECT_EQ(player.Amount(Server::Coin), 2000);
+
+    crowd.clear();
+    WaitUntil([&] { return Handshake(*RawConnection(url)); });
+    EXPECT_EQ(GameClient(url).LogIn("User.Online", {{"udid", "device-b"}})["id"].OptInt(), 10002);
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
+    EXPECT_EQ(QString(program.readAllStandardOutput() + program.readAllStandardError()), "");
 }
 
 TEST_F(ServerProgramTest, LeavesTheDataOfANewerVersionAlone) {

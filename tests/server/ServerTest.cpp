@@ -35,7 +35,9 @@ ServerTest::~ServerTest() {
 
 void ServerTest::Restart() {
     server.reset();
-    server.emplace(folder.path(), [this] { return now * 1000; });
+    options.DataFolder = folder.path();
+    options.Clock = [this] { return now * 1000; };
+    server.emplace(options);
 }
 
 std::unique_ptr<GameClient> ServerTest::Visitor(const QString& device) {

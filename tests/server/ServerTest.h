@@ -36,6 +36,8 @@ protected:
     QTemporaryDir folder;
     /// Unix seconds; it starts at noon of UTC+8.
     std::atomic<qint64> now = 1'800'072'000;
+    /// What Restart() starts the server with, in the test's folder and on its clock.
+    Server::ServerOptions options;
     std::optional<Server::EmbeddedServer> server;
 };
 

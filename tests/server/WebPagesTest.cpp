@@ -92,9 +92,26 @@ TEST_F(WebPagesTest, FeedbackIsBounded) {
     const auto player = Visitor();
     for (const QString& content : {QString(" \n"), QString(2001, 'x')})
         EXPECT_THAT(Web().Form("/feedback", {{"content", content}}).Text, Mentions(Messages::BadFeedback.En));
-    for (int count = 0; count < 20; ++count)
-        player->Ask("User.Feedback", {{"content", "Again"}});
-    EXPECT_EQ(player->ErrorOf("User.Feedback", {{"content", "Again"}}), Messages::DailyLimit.En);
+    for (int hour = 0; hour < 2; ++hour) {
+        for (int count = 0; count < 10; ++count)
+            player->Ask("User.Feedback", {{"content", "Again"}});
+        EXPECT_EQ(player->ErrorOf("User.Feedback", {{"content", "Again"}}),
+                  (hour == 0 ? Messages::HourlyLimit : Messages::DailyLimit).En);
+        now += 60 * 60;
+    }
+}
+
+// From the game and from the page alike; the devices are all the sender's to choose.
+TEST_F(WebPagesTest, OneAddressSendsLittleFeedbackInAnHour) {
+    const auto player = Visitor("device-a");
+    for (int count = 0; count < 10; ++count) {
+        player->Ask("User.Feedback", {{"content", "From the game"}});
+        Web().Form("/feedback", {{"udid", "device-b"}, {"content", "From the page"}});
+        Web().Form("/feedback", {{"content", "From nowhere"}});
+    }
+    EXPECT_THAT(Web().Form("/feedback", {{"udid", "device-c"}, {"content", "Once more"}}).Text,
+                Mentions(Messages::HourlyLimit.En));
+    EXPECT_EQ(Operator(folder.path()).ListFeedback().count("From "), 30);
 }
 
 // By hand, so that no client of Qt's logs the address on its side.

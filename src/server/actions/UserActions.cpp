@@ -54,7 +54,8 @@ JToken ClearRewardCoin(Call& call) {
 JToken SendFeedback(Call& call) {
     const QString content = call.Args.Text("content", 1, Rules::MaxFeedbackLength, Messages::BadFeedback);
     Mailbox(call.State)
-        .Post(call.Me().Record().Text("last_device"), QString::number(call.Me().Id()), content);
+        .Post(call.Me().Record().Text("last_device"), call.Sender.From, QString::number(call.Me().Id()),
+              content);
     return {};
 }
 

@@ -16,6 +16,10 @@ inline constexpr Message ServerFault{"服务器出错了，请稍后再试", "�
     "Something went wrong on the server. Please try again.", "Máy chủ gặp sự cố. Vui lòng thử lại."};
 inline constexpr Message ServerBusy{"服务器繁忙，请稍后再试", "伺服器忙碌中，請稍後再試",
     "The server is busy. Please try again.", "Máy chủ đang bận. Vui lòng thử lại."};
+inline constexpr Message TooManyRequests{"操作过于频繁，请稍后再试", "操作過於頻繁，請稍後再試",
+    "Too many requests at once. Please wait a moment.", "Quá nhiều yêu cầu cùng lúc. Vui lòng đợi một lát."};
+inline constexpr Message HourlyLimit{"本小时的次数已用完，请稍后再试", "本小時的次數已用完，請稍後再試",
+    "That is all for this hour. Please try again later.", "Đã hết lượt trong giờ này. Vui lòng thử lại sau."};
 inline constexpr Message DailyLimit{"今日次数已用完，请明天再来", "今日次數已用完，請明天再來",
     "That is all for today. Come back tomorrow.", "Hôm nay đã hết lượt. Hẹn bạn ngày mai."};
 

@@ -18,8 +18,13 @@ constexpr int MinStepLimit = 30;
 
 } // namespace
 
-GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
-    : _world(world), _listener(std::move(listener)) {
+GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const ServerOptions& options)
+    : _world(world), _listener(std::move(listener)),
+      _turns(
+          std::bind_front(&GameSocket::Serve, this), [this] { return _world.WallMs(); },
+          options.RequestsPerSecond),
+      _handshakes(options.HandshakeTime,
+                  [this](QWebSocket* socket) { new Connection(socket, _turns, this); }) {
     for (const std::vector<Action>& module : AllActions()) {
         for (const Action& action : module)
             _actions.insert(action.Name, action);
@@ -29,12 +34,8 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
     connect(_listener.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
         while (QTcpSocket* socket = _listener->nextPendingConnection()) {
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            _handshakes.handleConnection(socket);
+            _handshakes.Begin(socket);
         }
-    });
-    connect(&_handshakes, &QWebSocketServer::newConnection, this, [this] {
-        while (QWebSocket* socket = _handshakes.nextPendingConnection())
-            new Connection(socket, std::bind_front(&GameSocket::Serve, this), this);
     });
     // The time that the server was away is charged to no one, and seats wait afresh for their players.
     _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "server/ServerOptions.h"
 #include "server/game/Call.h"
+#include "server/game/Handshakes.h"
 #include "server/game/Robots.h"
+#include "server/game/Turns.h"
 
 #include <QTcpServer>
-#include <QWebSocketServer>
 
 namespace Server {
 
@@ -13,7 +15,7 @@ namespace Server {
 /// so an answer from one is dropped.
 class GameSocket : public QObject {
 public:
-    GameSocket(World& world, std::unique_ptr<QTcpServer> listener);
+    GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const ServerOptions& options);
     ~GameSocket() override;
 
 private:
@@ -28,7 +30,8 @@ private:
     QHash<QString, Action> _actions;
     Sessions _sessions;
     std::unique_ptr<QTcpServer> _listener;
-    QWebSocketServer _handshakes{"Xiangqi", QWebSocketServer::NonSecureMode};
+    Turns _turns;
+    Handshakes _handshakes;
     QTimer _ticker;
     Robots _robots{_world, [this](Outbox& out) { Deliver(out); }};
 };

@@ -26,14 +26,11 @@ void Robots::Wake() {
         "the robots",
         [&] {
             Outbox unused;
-            for (const Row& row :
-                 _world.Db.All("SELECT DISTINCT desk FROM seat JOIN desk ON desk.id = seat.desk "
-                               "WHERE state = ? AND robot_name != ''",
-                               {Desk::Playing})) {
-                const int id = row.Int("desk");
-                const Desk desk(_world, unused, id);
-                if (_thinking.contains(id) || !desk.RobotToMove())
+            // This runs after every request, so it reads no desk whose robot has nothing to do.
+            for (const int id : Desk::WithRobotToMove(_world)) {
+                if (_thinking.contains(id))
                     continue;
+                const Desk desk(_world, unused, id);
                 // The worker gets plain values only: the database belongs to this thread.
                 const QList<int> moves = desk.Moves();
                 const int depth = Robot::Depth(_world, desk.Record());

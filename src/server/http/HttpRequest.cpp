@@ -47,8 +47,8 @@ QByteArray Inflate(QByteArray deflated) {
 
 HttpRequest::HttpRequest(const QHttpServerRequest& request)
     : Fields(ReadFields(request)), Host(QUrl("http://" + request.value("Host")).host()),
-      Speaks(LanguageAccepted(request.value("Accept-Language"))), _body(request.body()),
-      _deflated(request.value("Content-Encoding") == "deflate") {}
+      From(request.remoteAddress()), Speaks(LanguageAccepted(request.value("Accept-Language"))),
+      _body(request.body()), _deflated(request.value("Content-Encoding") == "deflate") {}
 
 QByteArray HttpRequest::Content() const {
     return _deflated ? Inflate(_body) : _body;

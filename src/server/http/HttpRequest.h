@@ -2,6 +2,8 @@
 
 #include "server/base/Params.h"
 
+#include <QHostAddress>
+
 class QHttpServerRequest;
 
 namespace Server {
@@ -17,6 +19,8 @@ struct HttpRequest {
     Params Fields;
     /// The name or address by which the client reached us.
     QString Host;
+    /// The client's own address.
+    QHostAddress From;
     Language Speaks;
 
 private:

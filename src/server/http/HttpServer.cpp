@@ -22,7 +22,7 @@ constexpr auto MaxConnectionTime = 60s;
 constexpr int WorkerCount = 2;
 constexpr int MaxOffloaded = 64;
 
-class BoundedListener : public QTcpServer {
+class BoundedListener : public Listener {
     void incomingConnection(qintptr descriptor) override {
         auto* socket = new QTcpSocket(this);
         socket->setSocketDescriptor(descriptor);
@@ -80,7 +80,7 @@ struct HttpServer::Exchange {
     QPointer<QTcpSocket> Socket;
 };
 
-std::unique_ptr<QTcpServer> HttpServer::NewListener() {
+std::unique_ptr<Listener> HttpServer::NewListener() {
     return std::make_unique<BoundedListener>();
 }
 

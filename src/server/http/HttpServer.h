@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/base/Listener.h"
 #include "server/http/HttpRequest.h"
 #include "server/http/HttpResponse.h"
 #include "server/model/World.h"
@@ -19,7 +20,7 @@ public:
     using Explainer = HttpResponse (*)(const HttpRequest&, const Message& reason);
 
     /// A listening socket whose connections are bounded in size and time, which Qt's are not.
-    static std::unique_ptr<QTcpServer> NewListener();
+    static std::unique_ptr<Listener> NewListener();
 
     HttpServer(World& world, std::unique_ptr<QTcpServer> listener);
     ~HttpServer() override;

@@ -8,8 +8,8 @@ namespace {
 
 enum UpdateType { NoUpdate, MainPackage, Patch };
 
-JToken Upload(World& world, const Params& params) {
-    Reports(world).Store(params);
+JToken Upload(World& world, const Params& params, const HttpRequest& request) {
+    Reports(world).Store(params, request.From);
     const JObject settings = world.Config.Read();
     JObject result{{"hbTime", settings["hbTime"].OptInt()}};
     if (settings["config"].IsObject())
@@ -17,12 +17,12 @@ JToken Upload(World& world, const Params& params) {
     return result;
 }
 
-JToken Alive(World& world, const Params& params) {
+JToken Alive(World& world, const Params& params, const HttpRequest&) {
     Reports(world).MarkAlive(params.Text("sessionId", 1, 256));
     return true;
 }
 
-JToken RedPoint(World& world, const Params& params) {
+JToken RedPoint(World& world, const Params& params, const HttpRequest&) {
     return Mailbox(world).HasUnreadAnswer(params.Device("udid"));
 }
 
@@ -53,10 +53,10 @@ HttpResponse Explain(const HttpRequest& request, const Message& reason) {
 }
 
 /// Wraps an action whose parameters and result both travel as {"P": ...}.
-HttpServer::Handler Api(JToken (*action)(World&, const Params&)) {
+HttpServer::Handler Api(JToken (*action)(World&, const Params&, const HttpRequest&)) {
     return [action](World& world, const HttpRequest& request) {
         const Params body(JToken::OptParse(request.Content()));
-        return HttpResponse::Json({{"P", action(world, body.Object("P"))}});
+        return HttpResponse::Json({{"P", action(world, body.Object("P"), request)}});
     };
 }
 

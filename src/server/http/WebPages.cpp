@@ -37,7 +37,7 @@ HttpResponse PostFeedback(World& world, const HttpRequest& request) {
     // Anyone can write any id into the address, so it counts only from the device that player last used.
     const std::optional<Player> player = Player::Find(world, form.OptionalText("uid").toInt());
     const bool confirmed = player && !device.isEmpty() && player->Record().Text("last_device") == device;
-    Mailbox(world).Post(device, confirmed ? QString::number(player->Id()) : QString(),
+    Mailbox(world).Post(device, request.From, confirmed ? QString::number(player->Id()) : QString(),
                         form.OptionalText("content", 2 * Rules::MaxFeedbackLength));
 
     // By a redirect, so that reloading the page does not send the message again.

@@ -87,6 +87,18 @@ std::optional<Desk> Desk::WatchedBy(World& world, Outbox& out, int player) {
     return row ? std::optional(Desk(world, out, row->Int("desk"))) : std::nullopt;
 }
 
+std::vector<int> Desk::WithRobotToMove(World& world) {
+    // The side to move is the parity of the number of moves, which are stored as codes between commas.
+    std::vector<int> ids;
+    for (const Row& row : world.Db.All(
+             "SELECT desk.id FROM desk JOIN seat ON seat.desk = desk.id WHERE state = ? AND robot_name != '' "
+             "AND seat.side = (CASE moves WHEN '' THEN 0 "
+             "ELSE length(moves) - length(replace(moves, ',', '')) + 1 END) % 2",
+             {Playing}))
+        ids.push_back(row.Int("id"));
+    return ids;
+}
+
 Desk Desk::Match(World& world, Outbox& out, int mode, int stake, int except) {
     // A seat whose player has gone waits for them alone: a newcomer would wait there for nobody.
     for (const Row& row :

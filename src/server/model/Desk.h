@@ -30,6 +30,8 @@ public:
     static std::optional<Desk> OfPlayer(World& world, Outbox& out, int player);
     /// The desk that the player watches.
     static std::optional<Desk> WatchedBy(World& world, Outbox& out, int player);
+    /// The desks whose game runs with a robot to move, found by one query however many games run.
+    static std::vector<int> WithRobotToMove(World& world);
     /// The oldest desk of that mode and stake with a free seat and its other player online, or a new one;
     /// never `except`.
     static Desk Match(World& world, Outbox& out, int mode, int stake, int except = 0);

@@ -21,12 +21,17 @@ std::vector<Feedback> ToFeedback(const std::vector<Row>& rows) {
 
 } // namespace
 
-void Mailbox::Post(const QString& device, const QString& sender, const QString& content) {
+void Mailbox::Post(const QString& device, const QHostAddress& from, const QString& sender,
+                   const QString& content) {
     const QString text = content.trimmed().remove('\r');
     Require(!text.isEmpty() && text.size() <= Rules::MaxFeedbackLength, Messages::BadFeedback);
     const qint64 today = _world.Db.Number("SELECT count(*) FROM feedback WHERE device = ? AND time >= ?",
                                           {device, _world.StartOfToday()});
     Require(today < Rules::FeedbackMessagesInDay, Messages::DailyLimit);
+    _world.Senders.Take(1,
+                        {{"feedback from " + from.toString(), Rules::FeedbackFromAddressInHour},
+                         {"feedback of " + device, Rules::FeedbackFromDeviceInHour}},
+                        _world.Now());
     _world.Db.Run("INSERT INTO feedback (device, sender, time, content) VALUES (?, ?, ?, ?)",
                   {device, sender, _world.Now(), text});
 }

@@ -2,6 +2,8 @@
 
 #include "server/model/World.h"
 
+#include <QHostAddress>
+
 namespace Server {
 
 /// One message to the operator.
@@ -22,7 +24,8 @@ class Mailbox {
 public:
     explicit Mailbox(World& world) : _world(world) {}
 
-    void Post(const QString& device, const QString& sender, const QString& content);
+    /// Refuses the message when its device or its address has sent enough this hour or today.
+    void Post(const QString& device, const QHostAddress& from, const QString& sender, const QString& content);
     bool HasUnreadAnswer(const QString& device) const;
     /// The device's latest messages, newest first. Their answers now count as read.
     std::vector<Feedback> Open(const QString& device);

@@ -1,5 +1,6 @@
 #include "server/model/Reports.h"
 
+#include "server/base/Refusal.h"
 #include "server/base/Secrets.h"
 #include "server/model/Rules.h"
 
@@ -16,17 +17,27 @@ QString StorableUid(const QString& uid) {
 
 } // namespace
 
-void Reports::Store(const Params& upload) {
+// An event that is sent again counts again, or one batch could be sent for ever.
+void Reports::Store(const Params& upload, const QHostAddress& from) {
     _world.Db.Run("DELETE FROM report_session WHERE last_alive < ?",
                   {_world.Now() - Rules::ReportDays * Rules::SecondsInDay});
-    for (const JToken event : upload.Array("logs", MaxEventsInUpload))
+    const JArray events = upload.Array("logs", MaxEventsInUpload);
+    if (events.Count() == 0)
+        return;
+    std::vector<HourlyQuota::Limit> limits{
+        {"reports from " + from.toString(), Rules::ReportedEventsFromAddressInHour}};
+    if (const QString device = upload.OptionalDevice("udid"); !device.isEmpty())
+        limits.push_back({"reports of " + device, Rules::ReportedEventsFromDeviceInHour});
+    _world.Senders.Take(events.Count(), limits, _world.Now());
+    const qint64 stored = _world.Db.Number("SELECT count(*) FROM report_event");
+    Require(stored + events.Count() <= Rules::MaxStoredEvents, Messages::ServerBusy);
+    for (const JToken event : events)
         StoreEvent(Params(event), upload);
 }
 
+// Only a session that its events have stored, so that heartbeats fill no table.
 void Reports::MarkAlive(const QString& session) {
-    _world.Db.Run("INSERT INTO report_session (id, last_alive) VALUES (?, ?) "
-                  "ON CONFLICT DO UPDATE SET last_alive = excluded.last_alive",
-                  {session, _world.Now()});
+    _world.Db.Run("UPDATE report_session SET last_alive = ? WHERE id = ?", {_world.Now(), session});
 }
 
 void Reports::StoreEvent(const Params& event, const Params& upload) {
@@ -36,7 +47,9 @@ void Reports::StoreEvent(const Params& event, const Params& upload) {
     if (session.isEmpty() || type.isEmpty() || !time)
         return;
 
-    MarkAlive(session);
+    _world.Db.Run("INSERT INTO report_session (id, last_alive) VALUES (?, ?) "
+                  "ON CONFLICT DO UPDATE SET last_alive = excluded.last_alive",
+                  {session, _world.Now()});
     _world.Db.Run(
         "INSERT OR IGNORE INTO report_event (session, type, time, uid, name) VALUES (?, ?, ?, ?, ?)",
         {session, type, *time, StorableUid(event.OptionalText("uid")), event.OptionalText("name")});

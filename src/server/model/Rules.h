@@ -71,4 +71,11 @@ constexpr int AccountTokenDays = 30;
 constexpr int ReportDays = 90;
 constexpr int FeedbackMessagesInDay = 20;
 
+// What one device and one address may send in an hour of the clock, and what the server keeps of it
+constexpr int FeedbackFromDeviceInHour = 10;
+constexpr int FeedbackFromAddressInHour = 30;
+constexpr int ReportedEventsFromDeviceInHour = 1000;
+constexpr int ReportedEventsFromAddressInHour = 2000;
+constexpr int MaxStoredEvents = 200'000;
+
 } // namespace Server::Rules

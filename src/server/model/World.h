@@ -2,6 +2,7 @@
 
 #include "server/ServerOptions.h"
 #include "server/base/Database.h"
+#include "server/base/HourlyQuota.h"
 #include "server/model/Catalogue.h"
 #include "server/model/ConfigFile.h"
 
@@ -20,6 +21,8 @@ public:
     /// Unix seconds.
     qint64 Now() { return NowMs() / 1000; }
     qint64 NowMs();
+    /// The clock as it was given, without the operator's advance: it reads no table, for measuring spans.
+    qint64 WallMs() const { return _clock(); }
     /// The game's day: it begins at midnight of UTC+8, and day 0 is 1 January 1970 there.
     int Today() { return DayOf(Now()); }
     static int DayOf(qint64 unixSeconds);
@@ -33,6 +36,8 @@ public:
     Database Db;
     ConfigFile Config;
     const Catalogue Items;
+    /// What each device and each address sent in this hour, which the database does not keep.
+    HourlyQuota Senders;
     /// Whether a player has a connection; the game socket answers it.
     std::function<bool(int player)> IsOnline = [](int) { return false; };
 
