@@ -27,6 +27,10 @@ RankDialog {
             Rectangle {
                 id: light
                 property real deltaTime
+                // Between its runs it is gone, rather than left standing as a streak over the row.
+                property bool resting
+                opacity: resting ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 200 } }
                 width: 90
                 height: parent.height * 2
                 y: -parent.height / 2
