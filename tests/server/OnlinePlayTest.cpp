@@ -3,6 +3,8 @@
 #include "server/model/Catalogue.h"
 #include "server/model/Referee.h"
 
+#include <QRegularExpression>
+
 using namespace Server;
 
 namespace {
@@ -433,12 +435,16 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
 }
 
 TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndThinksForItselfWhateverTheClientSays) {
-    red = Visitor("device-red");
+    // A device that names its language only in the handshake.
+    red = std::make_unique<GameClient>(server->SocketUrl(), "zh-CN");
+    red->LogIn("User.Online", {{"udid", "device-red"}});
     red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
     now += 5;
     const JObject robot = red->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();
     EXPECT_TRUE(robot["robot"].OptBool());
     EXPECT_TRUE(robot["ready"].OptBool());
+    // It is named in the language of the player it joins.
+    EXPECT_THAT(robot["name"].OptString(), Mentions(QRegularExpression(R"(^\p{Han}{4}$)")));
     red->Ask("Desk.ChangeReady", {{"ready", true}});
     red->Pushed("Desk.OnStart");
 

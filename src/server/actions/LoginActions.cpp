@@ -9,16 +9,22 @@
 namespace Server {
 namespace {
 
-/// Comes first in each login, so that a refusal is already in the right language.
+/// Comes first in each login, so that a refusal is already in the right language. A login that names none
+/// keeps the one that the connection's handshake accepted, in which a new player is named.
 void AdoptLanguage(Call& call) {
-    call.Sender.Speaks = LanguageNamed(call.Args.OptionalText("lang"));
+    if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
+        call.Sender.Speaks = LanguageNamed(name);
 }
 
-/// Not every login names a language; then the one that the player used last holds.
+/// Not every login names a language; then the one that the player used last holds, or for a player who
+/// never named one, the connection's, which is kept as the player's from then on.
 void RememberLanguage(Call& call, Player& player) {
     if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
         player.SetLanguage(name);
-    call.Sender.Speaks = LanguageNamed(player.Record().Text("language"));
+    if (const QString last = player.Record().Text("language"); !last.isEmpty())
+        call.Sender.Speaks = LanguageNamed(last);
+    else
+        player.SetLanguage(NameOf(call.Sender.Speaks));
 }
 
 /// A game in progress waits for the player who comes back to it. A fresh start of the game leaves a desk

@@ -253,7 +253,8 @@ GameBoard {
         id: topPlate
         x: panel.x + Theme.gap
         y: topBar.y + topBar.height + Theme.gapSmall
-        width: table.side ? panel.width - 2 * Theme.gap : implicitWidth
+        // Upright both plates are as wide as the wider needs.
+        width: table.side ? panel.width - 2 * Theme.gap : Math.max(implicitWidth, bottomPlate.implicitWidth)
         height: implicitHeight
         // On its side a narrow panel stands the name under the avatar, where the height allows it.
         upright: !table.platesStand || panel.width - 2 * Theme.gap >= stackedWidth
@@ -531,12 +532,19 @@ GameBoard {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
-            Label {
-                id: matchingNote
+            // The note keeps its room when it goes, so that the buttons stay where the player found them
+            // when the opponent sits down.
+            Item {
                 Layout.fillWidth: true
-                key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
-                align: Text.AlignHCenter
-                color: Theme.ink
+                Layout.preferredHeight: matchingNote.implicitHeight
+
+                Label {
+                    id: matchingNote
+                    width: parent.width
+                    key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
+                    align: Text.AlignHCenter
+                    color: Theme.ink
+                }
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
@@ -573,6 +581,7 @@ GameBoard {
         }
         // Above its own button; upright it keeps clear of the player's plate too, over the board's near edge.
         Panel {
+            objectName: "menuPanel"
             x: table.side ? tools.x + tools.width - width
                           : Math.max(Theme.gap, Math.min(table.width - width - Theme.gap,
                                                          tools.x + menu.x + (menu.width - width) / 2))

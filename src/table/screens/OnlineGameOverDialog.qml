@@ -42,7 +42,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
@@ -65,7 +65,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 RowLayout {

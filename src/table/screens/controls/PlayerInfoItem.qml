@@ -155,6 +155,7 @@ PlayerInfoItemBase {
         title: true
     }
 
+    // On the edge towards the board, clear of the buttons below the player's own plate.
     Pill {
         id: ready
         anchors.horizontalCenter: parent.horizontalCenter
