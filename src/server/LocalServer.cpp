@@ -54,6 +54,7 @@ LocalServer::LocalServer(const ServerOptions& options)
     _game.emplace(_world, std::move(gameListener));
     _http.emplace(_world, std::move(httpListener));
     AddPlatformService(*_http);
+    AddOrderService(*_http);
     AddAccountService(*_http);
     AddWebPages(*_http, gamePort);
 }

@@ -4,6 +4,7 @@
 #include "server/model/Accounts.h"
 #include "server/model/Mailbox.h"
 #include "server/model/Player.h"
+#include "server/model/Redeem.h"
 #include "server/model/Rules.h"
 
 #include <QDateTime>
@@ -102,6 +103,31 @@ QString Operator::Compensate(int playerId, int coins) {
     });
 }
 
+QString Operator::AddCode(const QString& code, int platformItem, int amount, int uses) {
+    // The code is printed back, not logged: the operator hands it out.
+    Expect(RedeemCodes::IsWellFormed(code), QString("A code has %1 to %2 letters and digits")
+                                                .arg(Rules::MinCodeLength)
+                                                .arg(Rules::MaxCodeLength));
+    const std::optional<int> item = RedeemCodes::GameItem(platformItem);
+    Expect(item && _world.Items.Contains(*item),
+           QString("There is no item %1: 100 is the coins, and the game's items have 89 added")
+               .arg(platformItem));
+    Expect(amount > 0 && amount <= Rules::MaxCodeAmount,
+           QString("A code gives 1 to %1 of its item").arg(Rules::MaxCodeAmount));
+    Expect(uses > 0 && uses <= Rules::MaxCodeUses,
+           QString("A code has 1 to %1 uses").arg(Rules::MaxCodeUses));
+    return _world.Db.Transact([&] {
+        RedeemCodes codes(_world);
+        Expect(!codes.Exists(code), "That code exists already");
+        codes.Add(code, *item, amount, uses);
+        return QString("The code %1 gives %2 of item %3, %4 times.")
+            .arg(code.trimmed().toUpper())
+            .arg(amount)
+            .arg(platformItem)
+            .arg(uses);
+    });
+}
+
 QString Operator::ResetPassword(const QString& userName) {
     const std::optional<Account> account = Accounts(_world).Named(userName);
     Expect(account.has_value(), QString("There is no user %1").arg(userName));
@@ -138,6 +164,12 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {{"PLAYER", WholeNumber}, {"COINS", WholeNumber}},
          "Give the player with the id PLAYER COINS at the next login.",
          [](Operator& on, const Arguments& args) { return on.Compensate(args.Number(0), args.Number(1)); }},
+        {"add-code",
+         {{"CODE"}, {"ITEM", WholeNumber}, {"AMOUNT", WholeNumber}, {"USES", WholeNumber}},
+         "Add a redeem code that gives AMOUNT of ITEM (100 coins, else the game's item + 89), USES times.",
+         [](Operator& on, const Arguments& args) {
+             return on.AddCode(args.Text(0), args.Number(1), args.Number(2), args.Number(3));
+         }},
         {"reset-password",
          {{"USER"}},
          "Give USER a new password.",

@@ -57,6 +57,7 @@ public:
     QString ListFeedback();
     QString Answer(int feedback, const QString& text);
     QString Compensate(int player, int coins);
+    QString AddCode(const QString& code, int platformItem, int amount, int uses);
     QString ResetPassword(const QString& userName);
     QString AdvanceClock(int days);
 

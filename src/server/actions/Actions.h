@@ -13,10 +13,17 @@ std::vector<Action> DeskActions();
 std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
+std::vector<Action> ShopActions();
+std::vector<Action> FlashSalesActions();
+std::vector<Action> COrderActions();
+
+/// 1 once the player has taken the first-pay offer, by paying or by a video.
+int FirstPayTimes(World& world, const Player& player);
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
-            DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
+    return {LoginActions(), UserActions(),       ItemActions(),   BusinessActions(),
+            DeskActions(),  GameActions(),       RecordActions(), EndGameActions(),
+            ShopActions(),  FlashSalesActions(), COrderActions()};
 }
 
 } // namespace Server

@@ -51,6 +51,8 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"lastSeason", season - 1},
         {"curSeason", season},
         {"vip", player.VipSecondsLeft()},
+        {"removeAdv", player.AdFreeSecondsLeft()},
+        {"firstPayTimes", FirstPayTimes(call.State, player)},
         {"endGame", player.PuzzlesToJson()},
         {"bag", player.Items().ToJson()},
         {"currentSkin", player.Items().SkinsToJson()},

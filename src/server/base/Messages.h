@@ -67,6 +67,32 @@ inline constexpr Message SkinNotOwned{"你还没有该皮肤", "你還沒有該�
 inline constexpr Message TooSoon{"还没到领取时间", "還沒到領取時間",
     "Not yet. Please try again in a few minutes.", "Chưa đến giờ nhận. Vui lòng thử lại sau ít phút."};
 
+// Purchases and offers
+inline constexpr Message OfferTaken{"你已领取过该优惠", "你已領取過該優惠",
+    "You have had this offer already.", "Bạn đã nhận ưu đãi này rồi."};
+inline constexpr Message NoFlashSale{"当前没有限时特惠", "目前沒有限時特惠",
+    "There is no flash sale for you now.", "Hiện không có ưu đãi chớp nhoáng nào cho bạn."};
+inline constexpr Message NotYourDevice{"该玩家未在此设备上登录", "該玩家未在此裝置上登入",
+    "That player is not logged in on this device.", "Người chơi này chưa đăng nhập trên thiết bị này."};
+inline constexpr Message NoSuchOrder{"订单不存在或已支付", "訂單不存在或已付款",
+    "There is no such order, or it is paid already.", "Không có đơn hàng này, hoặc đơn đã được thanh toán."};
+inline constexpr Message PaymentsOff{"本服务器不接受付款", "本伺服器不接受付款",
+    "This server takes no payments.", "Máy chủ này không nhận thanh toán."};
+inline constexpr Message NoSuchCode{"兑换码无效", "兌換碼無效",
+    "That code is not valid.", "Mã đổi quà không hợp lệ."};
+inline constexpr Message CodeUsedUp{"该兑换码已被领完", "該兌換碼已被領完",
+    "That code has been used up.", "Mã này đã hết lượt dùng."};
+inline constexpr Message CodeUsed{"你已使用过该兑换码", "你已使用過該兌換碼",
+    "You have used that code already.", "Bạn đã dùng mã này rồi."};
+inline constexpr Message NothingToRestore{"没有可恢复的购买", "沒有可恢復的購買",
+    "There is nothing to restore.", "Không có giao dịch nào để khôi phục."};
+inline constexpr Message OnlyOne{"一次只能购买一件", "一次只能購買一件",
+    "One at a time, please.", "Mỗi lần chỉ mua được một món."};
+inline constexpr Message SoldForMoney{"该商品需付费购买", "該商品需付費購買",
+    "That is sold for money only.", "Món này chỉ bán bằng tiền."};
+inline constexpr Message TooManyCodes{"兑换码错误次数过多，请一小时后再试", "兌換碼錯誤次數過多，請一小時後再試",
+    "Too many wrong codes. Please try again in an hour.", "Nhập sai mã quá nhiều lần. Vui lòng thử lại sau một giờ."};
+
 // Online play
 inline constexpr Message NoSuchDesk{"该牌桌已不存在", "該牌桌已不存在",
     "That table is gone.", "Bàn này không còn nữa."};

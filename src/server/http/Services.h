@@ -6,6 +6,8 @@ namespace Server {
 
 /// Reports, remote configuration, the feedback red point and the update check.
 void AddPlatformService(HttpServer& http);
+/// Products, orders and redeem codes, which are the platform service's too.
+void AddOrderService(HttpServer& http);
 
 /// Registration, logins and binding an identity card.
 void AddAccountService(HttpServer& http);

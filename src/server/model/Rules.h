@@ -25,6 +25,23 @@ constexpr int DefaultAdBamboo = 100;
 constexpr int AdBambooTimesInDay = 5;
 constexpr int TurnRewardBamboo = 10;
 
+// Purchases and redeem codes
+/// An order that nobody pays within this time is forgotten.
+constexpr int UnpaidOrderSeconds = SecondsInDay;
+/// Unpaid orders that a player keeps; a newer one takes the place of the oldest.
+constexpr int UnpaidOrdersKept = 20;
+/// The claim of the first-pay offer, which a player takes once, by paying or by a video.
+constexpr char FirstPayClaim[] = "first pay";
+/// Wrong codes that a device may try in an hour.
+constexpr int RedeemMissesInHour = 5;
+constexpr int MinCodeLength = 4;
+constexpr int MaxCodeLength = 32;
+constexpr int MaxCodeAmount = 100'000;
+constexpr int MaxCodeUses = 1'000'000;
+/// The platform service numbers the game's items with this added, except for the coins.
+constexpr int PlatformItemOffset = 89;
+constexpr int PlatformCoinItem = 100;
+
 // Online play
 constexpr int ReadySeconds = 20;
 /// On top of a countdown, for the time that frames take to travel.
