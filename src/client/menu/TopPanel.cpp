@@ -68,7 +68,7 @@ void TopPanel::Count(Label* counter, ItemType currency) {
 
 bool TopPanel::IsPurseButton(const QString& name) {
     const MenuEntryData* entry = MenuEntry::Named(name);
-    return entry && entry->Place == MenuPlace::Purse && entry->Open;
+    return entry && entry->Place == MenuPlace::Purse && entry->Open && (!entry->Shown || entry->Shown());
 }
 
 void TopPanel::OnPurseClick(const QString& name) {

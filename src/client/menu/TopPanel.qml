@@ -77,5 +77,14 @@ TopPanel {
         }
         Counter { id: coins; objectName: "coinButton"; source: "ItemIcon/coin" }
         Counter { id: bamboo; objectName: "bambooButton"; source: "ItemIcon/bamboo" }
+        // More bamboo, where a feature sells it.
+        IconButton {
+            objectName: "addBambooButton"
+            visible: bar.IsPurseButton(objectName)
+            key: "MALL_SUBTAB_BAMBOO"
+            icon: "plus"
+            handler: "OnPurseClick"
+            argument: objectName
+        }
     }
 }

@@ -7,12 +7,16 @@ namespace Tessel::ZentaCenter {
 
 namespace {
 
+/// The player as our service numbers them: by the id as a number.
+JToken PlayerId() {
+    bool number = false;
+    const qint64 id = ZentaCenter::CurUid.toLongLong(&number);
+    return number ? JToken(id) : JToken(ZentaCenter::CurUid);
+}
+
 JObject Identity() {
     const ZentaConfig& app = *ZentaCenter::AppConfig;
-    return {{"appId", app.AppID()},
-            {"pkgType", app.PkgType()},
-            {"udid", app.UDID()},
-            {"uid", ZentaCenter::CurUid}};
+    return {{"appId", app.AppID()}, {"pkgType", app.PkgType()}, {"udid", app.UDID()}, {"uid", PlayerId()}};
 }
 
 } // namespace
@@ -63,7 +67,7 @@ void ZentaPayOrder::StartPay(const JObject& otherInfo, const NativePayFunc& pay,
         const JObject data{{"id", self.ID},
                            {"name", self.Name},
                            {"storeID", self.StoreID},
-                           {"uid", ZentaCenter::CurUid},
+                           {"uid", PlayerId()},
                            {"usPrice", (*order)["usPrice"].AsDouble()},
                            {"cnPrice", (*order)["cnPrice"].AsDouble()},
                            {"orderId", (*order)["orderId"].AsString()},

@@ -1,7 +1,9 @@
 #include "shop/model/FlashSalesModule.h"
 
 #include "client/core/Client.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
+#include "shop/screens/FlashSalesDialog.h"
 #include "social/model/ItemModule.h"
 
 namespace GameClient {
@@ -83,6 +85,11 @@ void FlashSalesModule::Init(const JObject& data, Toolkit::Callback<> done) {
     NetworkModule& network = *Client::Ins->Network;
     network.SyncChain.Add(SyncPlace, network.SyncQuery(this, "FlashSales.Query", std::nullopt,
                                                        [this](const JToken& reply) { Take(reply); }));
+    // An offer that waits opens by itself on the main menu once the login is synced.
+    network.OnSynced.Add(0, {this, [] {
+                                 if (canShow && UI::MainBoard::InMainBoard)
+                                     UI::FlashSalesDialog::Show();
+                             }});
     done();
 }
 

@@ -29,7 +29,10 @@ static const MenuEntry menuEntry({.Name = "firstPayButton",
 
 bool FirstPayDialog::CanShow() {
     const Client& client = *Client::Ins;
-    return client.Config->SupportIAP ? client.IAP->firstPayIAP != nullptr : client.FirstPay->CanShow();
+    // Without purchases it is had for a video, so only where videos play.
+    if (client.Config->SupportIAP)
+        return client.IAP->firstPayIAP != nullptr;
+    return client.Config->SupportIAA && !client.Config->TVMode && client.FirstPay->CanShow();
 }
 
 void FirstPayDialog::Show() {

@@ -33,7 +33,7 @@ GetItemDialog {
             SimpleScroller {
                 id: list
                 anchors.fill: parent
-                lanes: 4
+                lanes: Theme.landscape ? 4 : 3
                 spacing: Theme.gap
 
                 CommonItemIcon {}

@@ -12,7 +12,7 @@ RemoveAdsDialog {
         titleKey: "REMOVE_ADS_TITLE"
         width: Theme.landscape ? 820 : 640
 
-        Icon { Layout.alignment: Qt.AlignHCenter; name: "noads"; width: 120; tint: Theme.cinnabar }
+        Icon { Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 120; Layout.preferredHeight: 120; name: "noads"; tint: Theme.cinnabar }
         Label { Layout.fillWidth: true; key: "REMOVE_ADS_TEXT"; align: Text.AlignHCenter }
         Label { id: remain; objectName: "daysLeft"; Layout.fillWidth: true; align: Text.AlignHCenter; bold: true; color: Theme.jade }
         RowLayout {

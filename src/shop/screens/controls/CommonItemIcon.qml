@@ -53,7 +53,7 @@ CommonItemIconBase {
             anchors { bottom: parent.bottom; left: parent.left; right: parent.right }
             height: skinName.implicitHeight
 
-            Label { id: skinName; anchors.fill: parent; align: Text.AlignHCenter; mayShrink: true; size: Theme.textSmall }
+            Label { id: skinName; anchors.fill: parent; align: Text.AlignHCenter; mayShrink: true; mayElide: true; size: Theme.textSmall }
         }
     }
 }
