@@ -167,6 +167,12 @@ TEST_F(ActionsTest, EveryOfferCostsWhatTheShopShows) {
         const int price = std::max(row["CurrencyAmount"].AsInt(), 0);
         const JObject order{{"OrderID", row["OrderID"]}, {"CurrencyAmount", 0}, {"ItemAmount", 999}};
         Stock(item, 0);
+        // Skins of the seasons and of VIP come with those, whatever a client holds of that "currency".
+        if (currency == 7 || currency == 8) {
+            Stock(currency, 1);
+            EXPECT_EQ(me->ErrorOf("Business.Buy", order), Messages::NotForSale.En);
+            continue;
+        }
         if (price > 0) {
             Stock(currency, price - 1);
             EXPECT_THAT(me->ErrorOf("Business.Buy", order), Mentions("Not enough"));
@@ -227,6 +233,12 @@ TEST_F(ActionsTest, GiftsTakenBeforeAnUpgradeStayTakenThatDay) {
     // The tables of the version before, in which a tally counted the gifts, one taken just after midnight.
     Sql("DROP TABLE daily_claim");
     Sql("ALTER TABLE server DROP COLUMN clock_ahead");
+    // Nor the tables that came after it.
+    for (const char* table : {"pay_order", "flash_sale", "redeem_use", "redeem_code", "redeem_miss"})
+        Sql(QString("DROP TABLE %1").arg(table));
+    Sql("DROP INDEX player_by_last_device");
+    Sql("ALTER TABLE player DROP COLUMN last_login");
+    Sql("ALTER TABLE player DROP COLUMN ad_free_until");
     Sql(QString("INSERT INTO tally VALUES (%1, 'turn reward', %2, 1), (%1, 'vip claim', %2, 1)")
             .arg(me->Login["id"].AsInt())
             .arg(now - Day / 2 + 1));

@@ -30,8 +30,9 @@ JToken BuyCoinItem(Call& call) {
 
 JToken BuyProp(Call& call) {
     const std::optional<PropOffer> offer = call.State.Items.FindPropOffer(call.Args.Int("orderId"));
-    // Ad removal has a row too, but it is sold for money; a row for a video gives nothing.
-    Require(offer.has_value(), Messages::SoldForMoney);
+    Require(offer.has_value(), Messages::NotForSale);
+    Require(offer->Item != 0, Messages::SoldForMoney);
+    // A row for a video would give nothing.
     Require(offer->Price > 0 && (offer->Currency == Coin || offer->Currency == Bamboo), Messages::NotForSale);
     Bag bag = call.Me().Items();
     bag.Take(offer->Currency, offer->Price);

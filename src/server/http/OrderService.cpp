@@ -42,9 +42,12 @@ JObject Record(const Product& product, Language language) {
             {"order", product.Order}};
 }
 
-/// The player named by "uid", when "udid" is a device of theirs.
+/// The player named by "uid", when "udid" is a device of theirs. The game sends the id as a text.
 std::optional<Player> PlayerOfDevice(World& world, const Params& params) {
-    const std::optional<qint64> id = params.Whole("uid");
+    std::optional<qint64> id = params.Whole("uid");
+    bool isNumber = false;
+    if (const qint64 written = params.OptionalText("uid", 12).toLongLong(&isNumber); !id && isNumber)
+        id = written;
     const QString device = params.OptionalDevice("udid");
     if (!id || device.isEmpty() || *id <= 0 || *id > std::numeric_limits<int>::max())
         return std::nullopt;
@@ -61,11 +64,9 @@ JToken GetList(World& world, const Params& params, Language language) {
     const std::optional<Player> player = PlayerOfDevice(world, params);
     Orders orders(world);
     JArray list;
+    // Without a player, the whole table, as a store lists it.
     for (const Product& product : world.Items.Products()) {
-        // Without a player, only what anyone may buy.
-        const bool shown =
-            player ? orders.MayBuy(*player, product) : !product.IsOnce() && product.Of != Product::FlashSale;
-        if (shown)
+        if (!player || orders.MayBuy(*player, product))
             list.Add(Record(product, language));
     }
     return list;

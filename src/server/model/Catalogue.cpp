@@ -24,10 +24,17 @@ Product::Kind KindNamed(const QString& name) {
     return kinds.at(name);
 }
 
+/// Prices are read as floats; a price is whole cents.
+double Price(const JToken& cell) {
+    return std::round(cell.AsDouble() * 100) / 100;
+}
+
 Product ProductOf(const JToken& row) {
-    Product product{row["ID"].AsInt(),         KindNamed(row["Kind"].AsString()), row["Name"].AsObject(),
-                    row["Desc"].AsObject(),    row["StoreID"].AsString(),         row["Img"].AsString(),
-                    row["UsPrice"].AsDouble(), row["CnPrice"].AsDouble(),         row["Order"].AsInt()};
+    Product product{row["ID"].AsInt(),         KindNamed(row["Kind"].AsString()),
+                    row["Name"].AsObject(),    row["Desc"].AsObject(),
+                    row["StoreID"].AsString(), row["Img"].AsString(),
+                    Price(row["UsPrice"]),     Price(row["CnPrice"]),
+                    row["Order"].AsInt()};
     product.Bamboo = row["Bamboo"].OptInt();
     product.Days = row["Days"].OptInt();
     product.FirstPurchase = row["FirstPurchase"].AsBool();
@@ -104,9 +111,10 @@ Catalogue::Catalogue() {
     // The cards' numbers follow the item numbers; the last is ad removal.
     constexpr int firstProp = 101, adRemoval = 105;
     for (const JToken row : prices["ShopPropData"].AsArray()) {
-        if (const int prop = row["PropID"].AsInt(); prop != adRemoval)
-            _propOffers[row["OrderID"].AsInt()] = {prop - firstProp + UndoCard, row["Count"].AsInt(),
-                                                   row["CostType"].AsInt(), row["CostAmount"].AsInt()};
+        const int prop = row["PropID"].AsInt();
+        _propOffers[row["OrderID"].AsInt()] = {prop == adRemoval ? 0 : prop - firstProp + UndoCard,
+                                               row["Count"].AsInt(), row["CostType"].AsInt(),
+                                               row["CostAmount"].AsInt()};
     }
     for (const JToken row : prices["PayOrder"].AsArray())
         _products.push_back(ProductOf(row));

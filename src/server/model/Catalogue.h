@@ -87,8 +87,9 @@ struct CoinPack {
     bool IsFree() const { return Cost <= 0; }
 };
 
-/// A row of the older shop's cards.
+/// A row of the older shop's cards, or of its ad removal.
 struct PropOffer {
+    /// 0 for the ad removal, which is sold for money.
     int Item;
     int Count;
     int Currency;
@@ -127,7 +128,6 @@ public:
     std::optional<Offer> FindOffer(int orderId) const;
     std::optional<VipPack> FindVipPack(int id) const;
     std::optional<CoinPack> FindCoinPack(int orderId) const;
-    /// Only the cards: ad removal is a product.
     std::optional<PropOffer> FindPropOffer(int orderId) const;
     /// The shop's row that sells the skin.
     std::optional<Offer> FindSkinOffer(int skin) const;
