@@ -7,7 +7,7 @@
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/CommonTip.h"
-#include "framework/ui/dialogs/WaitTip.h"
+#include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "shop/model/VipModule.h"
@@ -23,6 +23,9 @@ using UI::CommonTip;
 
 namespace {
 
+/// See docs/architecture.md.
+constexpr int SyncPlace = 80;
+
 bool Marked(const JObject& goods, const char* mark) {
     return goods[mark].OptInt() >= 1;
 }
@@ -30,17 +33,23 @@ bool Marked(const JObject& goods, const char* mark) {
 } // namespace
 
 void IAPModule::Init(const JObject&, Toolkit::Callback<> done) {
+    NetworkModule& network = *Client::Ins->Network;
     NativeModule& native = *Client::Ins->Native;
     native.RegisterEvent("IAP.Update", {this, [this](const NativeAnswer& prices) { OnPriceUpdate(prices); }});
     native.RegisterEvent("IAP.Result",
                          {this, [this](const NativeAnswer&) {
                               UI::ConnectDialog::Show({this, [this] { UpdateResults({}, true); }});
                           }});
-    NetworkModule& network = *Client::Ins->Network;
-    NetworkModule::EvtConnect.Register({this, [this] {
-                                            if (Client::Ins->Player->ID > 0)
-                                                UpdateProducts();
-                                        }});
+    // The list is there before the main menu asks which offers to show.
+    network.SyncChain.Add(
+        SyncPlace, {.Name = "Order.GetList", .Run = {this, [this](Toolkit::Callback<bool> done) {
+                                                         // The service lists what this player may buy.
+                                                         const PlayerModule& me = *Client::Ins->Player;
+                                                         if (me.ID > 0)
+                                                             Client::Ins->Analytcs->SetAccount(
+                                                                 QString::number(me.ID), me.Me.Name);
+                                                         UpdateProducts({this, [done] { done(true); }});
+                                                     }}});
     network.LoginReaders.Add(90, {this, [this](const LoginReply& login) {
                                       _deliverWhenSynced =
                                           _deliverWhenSynced || (login.First && login.LoggedIn);
@@ -173,10 +182,9 @@ void IAPModule::GetPayResult(Toolkit::Callback<bool> cb) {
 void IAPModule::Purchase(const IAPProductPtr& product, Toolkit::Callback<> onDelivered) {
     if (_paying || !product)
         return;
+    // No wait tip: the store's own screen is in front meanwhile.
     _paying = true;
-    UI::WaitTip::Show(false);
     product->Consumable({this, [this, onDelivered](const std::optional<JArray>& goods) {
-                             UI::WaitTip::Hide();
                              if (!goods) {
                                  _paying = false;
                                  CommonTip::Show(LocalizedUtil::t(LString::PayFailure));

@@ -43,7 +43,7 @@ Toolkit::Sprite StorePicture(const QString& name) {
 } // namespace
 
 void MallPayItem::Fill(const PayRow& row) {
-    Data = nullptr;
+    _offer = nullptr;
     _bambooInfo = nullptr;
     runUpdate = false;
     if (const auto* offer = std::get_if<const ShopItemData*>(&row); offer && *offer)
@@ -53,7 +53,7 @@ void MallPayItem::Fill(const PayRow& row) {
 }
 
 void MallPayItem::FillRow(const ShopItemData& row) {
-    Data = &row;
+    _offer = &row;
     payType = row.Tag == ShopType::Bamboo ? PayEnum::Bamboo : PayEnum::Coin;
     Toolkit::SetActive(objPropText, true);
     Toolkit::SetActive(objOrderText, false);
@@ -115,7 +115,7 @@ void MallPayItem::FillPack(const IAPProductPtr& pack) {
 }
 
 void MallPayItem::ShowWait() {
-    if (!Data)
+    if (!_offer)
         return;
     const ShopModule& shop = *Client::Ins->Shop;
     const bool coin = payType == PayEnum::Coin;
@@ -129,7 +129,7 @@ void MallPayItem::ShowWait() {
 }
 
 void MallPayItem::OnFreeClick() {
-    if (!Data)
+    if (!_offer)
         return;
     ShopModule& shop = *Client::Ins->Shop;
     const bool coin = payType == PayEnum::Coin;
@@ -137,7 +137,7 @@ void MallPayItem::OnFreeClick() {
         CommonTip::Show(LocalizedUtil::t(LString::UI_MALLPAYITEM_ONFREECLICK));
         return;
     }
-    const ShopItemData* offer = Data;
+    const ShopItemData* offer = _offer;
     // The claim belongs to the shop, so that it is counted even if the cell shows another row meanwhile.
     const auto claim = [offer, coin, withVideo = Client::Ins->Config->SupportIAA || !coin] {
         offer->Buy({Client::Ins->Shop, [offer, coin, withVideo](bool done) {
@@ -188,9 +188,9 @@ void MallPayItem::OnBuyClick() {
             buy();
         return;
     }
-    if (!Data)
+    if (!_offer)
         return;
-    const ShopItemData* offer = Data;
+    const ShopItemData* offer = _offer;
     offer->Buy({Client::Ins->Shop, [offer](bool done) {
                     if (done && offer->Item)
                         GetItemDialog::Show(LocalizedUtil::t(LString::UI_CommonTip_Get),

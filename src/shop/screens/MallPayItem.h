@@ -45,7 +45,7 @@ private:
     void ShowWait();
     void Claimed();
 
-    const GameClient::ShopItemData* Data = nullptr;
+    const GameClient::ShopItemData* _offer = nullptr;
     GameClient::IAPProductPtr _bambooInfo;
     PayEnum payType = PayEnum::Coin;
 

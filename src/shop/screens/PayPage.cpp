@@ -68,8 +68,14 @@ void PayPage::RefreshBamboo() {
         SetDatas(Client::Ins->Shop->GetFreeBamboo());
         return;
     }
-    if (Scroller->Count() == 0)
+    // The packs known already show while the list is asked for anew.
+    const std::vector<IAPProductPtr> known = Client::Ins->IAP->GetProductList();
+    if (known.empty()) {
+        Scroller->SetDatas(std::vector<PayRow>());
         loading->SetText(LocalizedUtil::t(LString::CHAT_LIST_BOARD_REFRESH_2), LoadingItem::Loading);
+    } else {
+        SetDatas(known);
+    }
     Client::Ins->IAP->UpdateProducts(
         {_listing, [this] {
              const std::vector<IAPProductPtr> packs = Client::Ins->IAP->GetProductList();

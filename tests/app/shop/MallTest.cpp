@@ -94,7 +94,13 @@ TEST_F(MallTest, APropBoughtReachesTheBagAndASkinAsksBeforeItSpends) {
     Click("boardTab");
     Step();
     const int before = Amount(ItemType::Coin);
-    const ItemData& board = *Client::Ins->Shop->GetSkinItemData(SkinType::Chessboard).back()->Item;
+    const ShopItemData* offer = nullptr;
+    for (const ShopItemData* row : Client::Ins->Shop->GetSkinItemData(SkinType::Chessboard))
+        if (!offer && row->Currency && row->Currency->ItemType == ItemType::Coin &&
+            row->CurrencyAmount <= before && Client::Ins->Bag->AcquireItemInfo(row->Item->ID)->Amount == 0)
+            offer = row;
+    ASSERT_NE(offer, nullptr);
+    const ItemData& board = *offer->Item;
     Click(SkinButton(board.ID, "buySkin"));
     Step();
     // Nothing is spent until the player says yes.

@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(OffersTest, TheFirstPackIsTakenForAVideoOnceAndThenGone) {
-    Begin();
+    Begin({.host = NoPurchases});
     ASSERT_TRUE(Sees("firstPayButton"));
     Choose("firstPayButton");
     WaitFor("videoFirstPay");
@@ -50,7 +50,7 @@ TEST_F(OffersTest, TheFirstPackIsTakenForAVideoOnceAndThenGone) {
     EXPECT_FALSE(Sees("firstPayButton"));
 
     // The server counts it: the next launch offers it no more, and a claim at the socket is refused.
-    Begin();
+    Begin({.host = NoPurchases});
     EXPECT_FALSE(Sees("firstPayButton"));
     std::optional<bool> claimed;
     Client::Ins->FirstPay->Info.GetReward({this, [&](bool done) { claimed = done; }});
