@@ -55,7 +55,11 @@ void RemoveAdsDialog::ShowRemain() {
 
 void RemoveAdsDialog::OnConfirmClick() {
     if (removeIapProduct)
-        Client::Ins->IAP->Purchase(removeIapProduct, {this, [this] { ShowRemain(); }});
+        Client::Ins->IAP->Purchase(removeIapProduct, {this, [this] {
+                                                          ShowRemain();
+                                                          // The banner of this dialog is the last one seen.
+                                                          Client::Ins->Ads->HideBanner();
+                                                      }});
 }
 
 void RemoveAdsDialog::OnRestoreClick() {

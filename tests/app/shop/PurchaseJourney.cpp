@@ -159,6 +159,7 @@ TEST_F(PurchaseJourney, TheFirstPackAndAdRemovalAreBoughtOnce) {
     Step();
     EXPECT_EQ(Get<Toolkit::Label>("daysLeft")->Text(),
               LocalizedUtil::t(LString::RemoveAds_Surplus_DayNum, "30.0"));
+    EXPECT_FALSE(Sees("SampleBanner"));
     Picture("purchase/en-upright-ads-removed");
     Back();
 
