@@ -7,16 +7,9 @@ namespace Tessel::ZentaCenter {
 
 namespace {
 
-/// The player as our service numbers them: by the id as a number.
-JToken PlayerId() {
-    bool number = false;
-    const qint64 id = ZentaCenter::CurUid.toLongLong(&number);
-    return number ? JToken(id) : JToken(ZentaCenter::CurUid);
-}
-
 JObject Identity() {
     const ZentaConfig& app = *ZentaCenter::AppConfig;
-    return {{"appId", app.AppID()}, {"pkgType", app.PkgType()}, {"udid", app.UDID()}, {"uid", PlayerId()}};
+    return {{"appId", app.AppID()}, {"pkgType", app.PkgType()}, {"udid", app.UDID()}, {"uid", ZentaCenter::CurUid}};
 }
 
 } // namespace
@@ -67,7 +60,7 @@ void ZentaPayOrder::StartPay(const JObject& otherInfo, const NativePayFunc& pay,
         const JObject data{{"id", self.ID},
                            {"name", self.Name},
                            {"storeID", self.StoreID},
-                           {"uid", PlayerId()},
+                           {"uid", ZentaCenter::CurUid},
                            {"usPrice", (*order)["usPrice"].AsDouble()},
                            {"cnPrice", (*order)["cnPrice"].AsDouble()},
                            {"orderId", (*order)["orderId"].AsString()},

@@ -13,6 +13,7 @@
 #include "shop/screens/GetItemDialog.h"
 #include "shop/screens/NewYearGiftDialog.h"
 #include "shop/screens/RemoveAdsDialog.h"
+#include "shop/screens/ShopBoard.h"
 #include "shop/screens/StoreBoard.h"
 #include "shop/screens/VipDialog.h"
 #include "social/model/BagModule.h"
@@ -102,6 +103,28 @@ TEST_F(OffersTest, ABrokenRedeemAnswerGrantsNothingAndSaysSo) {
     EXPECT_TRUE(got->startsWith(" "));
 }
 
+TEST_F(OffersTest, TheOlderShopSellsAtTheServersPricesAndOpensOnAnyTab) {
+    Begin({.language = "en"});
+    // An event's tab number is data: one that names no tab opens the first.
+    UI::ShopBoard::Show(7);
+    WaitFor("shopBamboo");
+    EXPECT_TRUE(Get("shopBambooTab")->property("isOn").toBool());
+    Choose("shopPropTab");
+    WaitFor("shopBuyProp");
+    const int cards = Amount(int(ItemType::BackCard));
+    const int coins = Coins();
+    Click("shopBuyProp");
+    WaitFor("collect");
+    // The server's prices: five undo cards for 900 coins, whatever the client holds.
+    EXPECT_EQ(Amount(int(ItemType::BackCard)), cards + 5);
+    EXPECT_EQ(Coins(), coins - 900);
+    Choose("collect");
+    Picture("offers/en-upright-older-shop-props");
+    Choose("shopCoinTab");
+    WaitFor("shopCoins");
+    Picture("offers/en-upright-older-shop-coins");
+}
+
 TEST_F(OffersTest, EveryOfferFitsUprightAndOnTv) {
     for (const QString language : {"zh", "en"}) {
         for (const bool tv : {false, true}) {
@@ -155,6 +178,13 @@ TEST_F(OffersTest, EveryOfferFitsUprightAndOnTv) {
             UI::FirstPayDialog::Show();
             WaitFor("buyFirstPay");
             Picture(name + "first-pay");
+            Back();
+            UI::ShopBoard::Show(0);
+            WaitFor("shopBuyPack");
+            Picture(name + "older-shop-bamboo");
+            Choose("shopPropTab");
+            WaitFor("shopBuyProp");
+            Picture(name + "older-shop-props");
             Back();
         }
     }
