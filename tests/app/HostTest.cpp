@@ -2,10 +2,12 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "framework/store/WebAddress.h"
+#include "framework/text/LString.h"
 #include "host/HostSettings.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "platform/zenta/ZentaConfig.h"
+#include "support/Remote.h"
 #include "toolkit/Files.h"
 
 using namespace GameClient;
@@ -154,6 +156,22 @@ TEST_F(SampleStoreTest, ItLabelsThePricesAndRestoresOnlyWhatThePlatformHolds) {
     WaitUntil([&] { return heard.size() == 3; });
     EXPECT_THAT(heard, ElementsAre(testing::_, testing::_, "null"));
     EXPECT_THAT(heard, testing::Contains(R"({"IsAvailable":false})"));
+}
+
+TEST_F(SampleStoreTest, TheDialogFitsEveryLanguageAndTheRemote) {
+    for (const QString language : {"zh", "zht", "en", "vi"}) {
+        for (const bool tv : {false, true}) {
+            StartLoggedIn({.options = {.tv = tv}, .language = language});
+            Native().Order(PayData(2), Hear());
+            WaitFor(LocalizedUtil::t(LString::HOST_SAMPLE_STORE));
+            EXPECT_TRUE(Sees(language == "zh" ? "¥30" : "$4.99"));
+            Picture("store/" + language + (tv ? "-tv" : "-upright"));
+            tv ? Testing::Remote::Choose(LocalizedUtil::t(LString::HOST_SAMPLE_CANCEL))
+               : Click(LocalizedUtil::t(LString::HOST_SAMPLE_CANCEL));
+            WaitUntil([&] { return !heard.isEmpty(); });
+            EXPECT_THAT(std::exchange(heard, {}), ElementsAre("null"));
+        }
+    }
 }
 
 TEST_F(SampleStoreTest, TheHostSettingTurnsPurchasesOff) {

@@ -124,6 +124,10 @@ TEST_F(PurchasesTest, AnOrderIsPaidOnceByItsTokenAndDeliveredOnceEvenAfterACrash
                 IsJson(R"([{"payload":[{"bamboo":330}],"count":1}])"));
     EXPECT_THAT(Platform("order/getpayresult", {{"udid", "device-b"}, {"uid", MyId()}})["P"], IsJson("[]"));
 
+    // Only the player of the order gets it, whoever else asks.
+    EXPECT_THAT(Visitor("device-b")->Ask("COrder.GetPayOrderResult", {{"uid", MyId()}})["rewards"],
+                IsJson("[]"));
+
     // The game stops between the payment and the delivery.
     me.reset();
     Restart();
