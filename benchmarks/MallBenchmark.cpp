@@ -148,7 +148,7 @@ void Scroll() {
     if (!RunUntil(CellsDrawn))
         return;
     RunFor(1);
-    auto* list = qobject_cast<UI::SimpleScroller*>(Find(Window().contentItem(), "skins"));
+    auto* list = qobject_cast<SimpleScroller*>(Find(Window().contentItem(), "skins"));
     if (!list)
         return;
     std::vector<double> frames;

@@ -9,7 +9,10 @@ namespace {
 
 JObject Identity() {
     const ZentaConfig& app = *ZentaCenter::AppConfig;
-    return {{"appId", app.AppID()}, {"pkgType", app.PkgType()}, {"udid", app.UDID()}, {"uid", ZentaCenter::CurUid}};
+    return {{"appId", app.AppID()},
+            {"pkgType", app.PkgType()},
+            {"udid", app.UDID()},
+            {"uid", ZentaCenter::CurUid}};
 }
 
 } // namespace

@@ -23,8 +23,8 @@ using UI::CommonTip;
 
 namespace {
 
-/// See docs/architecture.md.
-constexpr int SyncPlace = 80;
+/// After the player's record; see docs/architecture.md.
+constexpr int LoginPlace = 90;
 
 bool Marked(const JObject& goods, const char* mark) {
     return goods[mark].OptInt() >= 1;
@@ -40,23 +40,20 @@ void IAPModule::Init(const JObject&, Toolkit::Callback<> done) {
                          {this, [this](const NativeAnswer&) {
                               UI::ConnectDialog::Show({this, [this] { UpdateResults({}, true); }});
                           }});
-    // The list is there before the main menu asks which offers to show.
-    network.SyncChain.Add(
-        SyncPlace, {.Name = "Order.GetList", .Run = {this, [this](Toolkit::Callback<bool> done) {
-                                                         // The service lists what this player may buy.
-                                                         const PlayerModule& me = *Client::Ins->Player;
-                                                         if (me.ID > 0)
-                                                             Client::Ins->Analytcs->SetAccount(
-                                                                 QString::number(me.ID), me.Me.Name);
-                                                         UpdateProducts({this, [done] { done(true); }});
-                                                     }}});
     network.LoginReaders.Add(90, {this, [this](const LoginReply& login) {
                                       _deliverWhenSynced =
                                           _deliverWhenSynced || (login.First && login.LoggedIn);
                                   }});
+    // Goods paid for while the game was not running, fetched without holding the player up.
     network.OnSynced.Add(0, {this, [this] {
                                  if (std::exchange(_deliverWhenSynced, false))
-                                     UpdateResults({}, true);
+                                     GetPayResult({this,
+                                                   [](bool delivered) {
+                                                       if (delivered)
+                                                           CommonTip::Show(
+                                                               LocalizedUtil::t(LString::OrderReSend));
+                                                   }},
+                                                  {.block = false});
                              }});
     done();
 }
@@ -143,7 +140,7 @@ void IAPModule::UpdateResults(Toolkit::Callback<bool> cb, bool isRestore) {
                              }});
 }
 
-void IAPModule::GetPayResult(Toolkit::Callback<bool> cb) {
+void IAPModule::GetPayResult(Toolkit::Callback<bool> cb, ReqOptions options) {
     Client& client = *Client::Ins;
     if (client.Player->ID <= 0) {
         cb(false);
@@ -176,7 +173,7 @@ void IAPModule::GetPayResult(Toolkit::Callback<bool> cb) {
             UpdateProducts();
         cb(delivered);
     };
-    client.Network->Req("COrder.GetPayOrderResult", param, {this, onReply});
+    client.Network->Req("COrder.GetPayOrderResult", param, {this, onReply}, options);
 }
 
 void IAPModule::Purchase(const IAPProductPtr& product, Toolkit::Callback<> onDelivered) {

@@ -2,6 +2,7 @@
 
 #include "client/core/BaseModule.h"
 #include "client/core/ClientEvent.h"
+#include "client/net/NetworkModule.h"
 #include "shop/model/IAPProduct.h"
 
 #include <map>
@@ -26,7 +27,7 @@ public:
     /// are in the bag. With `isRestore` the player is told of goods found.
     void UpdateResults(Toolkit::Callback<bool> cb, bool isRestore);
     /// The delivery itself, for the player of the socket.
-    void GetPayResult(Toolkit::Callback<bool> cb);
+    void GetPayResult(Toolkit::Callback<bool> cb, ReqOptions options = {});
 
     /// The screens' purchase: the wait tip, the store, the delivery and the tips on the way. A second
     /// purchase while one runs starts nothing. `onDelivered` runs once the goods are in.

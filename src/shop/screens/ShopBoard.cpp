@@ -44,7 +44,8 @@ Toolkit::Sprite IconOf(int itemId) {
 }
 
 Toolkit::Sprite StorePicture(const QString& name) {
-    if (Toolkit::Sprite picture = SpriteData(JObject{{"ID", 0}, {"AtlasName", "Store"}, {"SpriteName", name}}).Load())
+    if (Toolkit::Sprite picture =
+            SpriteData(JObject{{"ID", 0}, {"AtlasName", "Store"}, {"SpriteName", name}}).Load())
         return picture;
     return IconOf(int(ItemType::Bamboo));
 }
@@ -145,15 +146,16 @@ void ShopBoard::LoadBambooInfo(bool showLoading) {
     }
     if (showLoading)
         loading->SetText(LocalizedUtil::t(LString::CHAT_LIST_BOARD_REFRESH_2), LoadingItem::Loading);
-    Client::Ins->IAP->UpdateProducts({this, [this, showLoading] {
-                                          const std::vector<IAPProductPtr> packs = Client::Ins->IAP->GetProductList();
-                                          bambooScroller->SetDatas(packs);
-                                          if (showLoading)
-                                              loading->SetText(packs.empty() ? std::optional(LocalizedUtil::t(
-                                                                                   LString::BOOK_BOARD_REFRESH_LIST))
-                                                                             : std::nullopt,
-                                                               LoadingItem::Empty);
-                                      }});
+    Client::Ins->IAP->UpdateProducts(
+        {this, [this, showLoading] {
+             const std::vector<IAPProductPtr> packs = Client::Ins->IAP->GetProductList();
+             bambooScroller->SetDatas(packs);
+             if (showLoading)
+                 loading->SetText(packs.empty()
+                                      ? std::optional(LocalizedUtil::t(LString::BOOK_BOARD_REFRESH_LIST))
+                                      : std::nullopt,
+                                  LoadingItem::Empty);
+         }});
 }
 
 void ShopBoard::LoadCoinData() {
@@ -177,26 +179,26 @@ void ShopBoard::LoadPropData() {
         propScroller->SetDatas(*_propData);
         return;
     }
-    Client::Ins->IAP->UpdateProducts({this, [this] {
-                                          const ClientConfig& config = *Client::Ins->Config;
-                                          _propData.emplace();
-                                          for (const JToken& row : Utils::GetLocalJson("ShopPropData").OptArray()) {
-                                              try {
-                                                  const Info::ShopPropData offer(row);
-                                                  // A video here would grant nothing: such offers are left out.
-                                                  if (offer.ByAd())
-                                                      continue;
-                                                  if (offer.PropId == Defines::RemoveAdsPropId &&
-                                                      !(Client::Ins->IAP->removeAdsIAP && config.SupportIAP &&
-                                                        config.SupportIAA))
-                                                      continue;
-                                                  _propData->push_back(offer);
-                                              } catch (const std::exception& error) {
-                                                  Toolkit::Log::Error("ShopPropData: {0}", QString::fromUtf8(error.what()));
-                                              }
-                                          }
-                                          propScroller->SetDatas(*_propData);
-                                      }});
+    Client::Ins->IAP->UpdateProducts(
+        {this, [this] {
+             const ClientConfig& config = *Client::Ins->Config;
+             _propData.emplace();
+             for (const JToken& row : Utils::GetLocalJson("ShopPropData").OptArray()) {
+                 try {
+                     const Info::ShopPropData offer(row);
+                     // A video here would grant nothing: such offers are left out.
+                     if (offer.ByAd())
+                         continue;
+                     if (offer.PropId == Defines::RemoveAdsPropId &&
+                         !(Client::Ins->IAP->removeAdsIAP && config.SupportIAP && config.SupportIAA))
+                         continue;
+                     _propData->push_back(offer);
+                 } catch (const std::exception& error) {
+                     Toolkit::Log::Error("ShopPropData: {0}", QString::fromUtf8(error.what()));
+                 }
+             }
+             propScroller->SetDatas(*_propData);
+         }});
 }
 
 void ShopBambooItem::Fill(const IAPProductPtr& pack) {
@@ -216,7 +218,8 @@ void ShopBambooItem::Fill(const IAPProductPtr& pack) {
     Toolkit::SetActive(firstPayObj, first);
     // A first purchase shows what the price buys and the bonus, which the pack's bamboo counts in.
     const int bonus = first && pack->PayOrder ? pack->PayOrder->Info["bonus"].OptInt() : 0;
-    countText->SetText(bonus > 0 ? QString("x%1+%2").arg(bamboo - bonus).arg(bonus) : "x" + QString::number(bamboo));
+    countText->SetText(bonus > 0 ? QString("x%1+%2").arg(bamboo - bonus).arg(bonus)
+                                 : "x" + QString::number(bamboo));
 }
 
 void ShopBambooItem::OnAdClick() {
@@ -229,18 +232,20 @@ void ShopBambooItem::OnBuyClick() {
         return;
     const auto buy = [pack] {
         ConnectDialog::Show({Client::Ins->IAP, [pack] {
-                                 Client::Ins->IAP->Purchase(pack, {Client::Ins->IAP, [pack] {
-                                                                       if (ShopBoard::Ins)
-                                                                           ShopBoard::Ins->LoadBambooInfo(false);
-                                                                       GetItemDialog::Show(
-                                                                           LocalizedUtil::t(LString::UI_CommonTip_Get),
-                                                                           {ItemInfo(int(ItemType::Bamboo), pack->Bamboo())});
-                                                                   }});
+                                 Client::Ins->IAP->Purchase(
+                                     pack, {Client::Ins->IAP, [pack] {
+                                                if (ShopBoard::Ins)
+                                                    ShopBoard::Ins->LoadBambooInfo(false);
+                                                GetItemDialog::Show(
+                                                    LocalizedUtil::t(LString::UI_CommonTip_Get),
+                                                    {ItemInfo(int(ItemType::Bamboo), pack->Bamboo())});
+                                            }});
                              }});
     };
     if (Client::Ins->Config->IsWelkor)
-        CommonDialog::Confirm(LocalizedUtil::t(LString::UI_ShopBambooItem_Pay_Tip, pack->LocalPrice(), pack->Bamboo()),
-                              {this, buy});
+        CommonDialog::Confirm(
+            LocalizedUtil::t(LString::UI_ShopBambooItem_Pay_Tip, pack->LocalPrice(), pack->Bamboo()),
+            {this, buy});
     else
         buy();
 }
@@ -260,14 +265,15 @@ void ShopCoinItem::OnAdClick() {
     if (!offer)
         return;
     Services::Ad->ShowVideo(true, {Client::Ins->Shop, [offer] {
-                                       Client::Ins->Network->Req("Shop.BuyCoinItem", {{"orderId", offer->OrderID}},
-                                                                 {Client::Ins->Shop, [offer](const RPCResp& resp) {
-                                                                      if (!resp.Success())
-                                                                          return;
-                                                                      TakeTotals(resp.Ret.OptObject());
-                                                                      CommonTip::Show(LocalizedUtil::t(
-                                                                          LString::UI_SHOPCOINITEM_ONBUYCLICK_1));
-                                                                  }});
+                                       Client::Ins->Network->Req(
+                                           "Shop.BuyCoinItem", {{"orderId", offer->OrderID}},
+                                           {Client::Ins->Shop, [offer](const RPCResp& resp) {
+                                                if (!resp.Success())
+                                                    return;
+                                                TakeTotals(resp.Ret.OptObject());
+                                                CommonTip::Show(
+                                                    LocalizedUtil::t(LString::UI_SHOPCOINITEM_ONBUYCLICK_1));
+                                            }});
                                    }});
 }
 
@@ -295,7 +301,8 @@ void ShopPropItem::Fill(const std::optional<Info::ShopPropData>& offer) {
     const bool removeAds = offer->PropId == Defines::RemoveAdsPropId;
     Toolkit::SetActive(costIcon, !removeAds);
     if (removeAds) {
-        propIcon->SetSprite(SpriteData(JObject{{"ID", 0}, {"AtlasName", "Icons"}, {"SpriteName", "noads"}}).Load());
+        propIcon->SetSprite(
+            SpriteData(JObject{{"ID", 0}, {"AtlasName", "Icons"}, {"SpriteName", "noads"}}).Load());
         countText->SetText(LocalizedUtil::t(LString::Shop_RemoveAds));
         const IAPProductPtr product = Client::Ins->IAP->removeAdsIAP;
         costText->SetText(product ? product->LocalPrice() : QString());
@@ -321,8 +328,9 @@ void ShopPropItem::OnBuyClick() {
                                    if (!resp.Success())
                                        return;
                                    TakeTotals(resp.Ret.OptObject());
-                                   GetItemDialog::Show(LocalizedUtil::t(LString::UI_CommonTip_Get),
-                                                       {ItemInfo(offer->PropId - PropItemOffset, offer->Count)});
+                                   GetItemDialog::Show(
+                                       LocalizedUtil::t(LString::UI_CommonTip_Get),
+                                       {ItemInfo(offer->PropId - PropItemOffset, offer->Count)});
                                }});
 }
 

@@ -136,6 +136,11 @@ TEST_F(PurchaseJourney, APackPaidBeforeTheGameDiesIsDeliveredOnceAtTheNextLogin)
 
 TEST_F(PurchaseJourney, TheFirstPackAndAdRemovalAreBoughtOnce) {
     Begin({.language = "en"});
+    // The offers show whenever the main menu comes back once the list is in.
+    ListProducts();
+    Choose("shopButton");
+    Back();
+    WaitForMainMenu();
     ASSERT_TRUE(Sees("firstPayButton"));
     const int coins = Amount(ItemType::Coin);
     Choose("firstPayButton");
@@ -148,6 +153,10 @@ TEST_F(PurchaseJourney, TheFirstPackAndAdRemovalAreBoughtOnce) {
     WaitForMainMenu();
     EXPECT_FALSE(Sees("firstPayButton"));
     Begin({.language = "en"});
+    ListProducts();
+    Choose("shopButton");
+    Back();
+    WaitForMainMenu();
     EXPECT_FALSE(Sees("firstPayButton"));
 
     ASSERT_TRUE(Sees("removeAdsButton"));

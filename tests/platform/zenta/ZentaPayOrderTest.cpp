@@ -72,22 +72,22 @@ TEST_F(ZentaPayOrderTest, AnyListAnswerCallsBackOnceAndABrokenRecordIsLeftOut) {
 TEST_F(ZentaPayOrderTest, AnOrderThatCannotBeReadPaysNothingAndOneThatCanGoesToTheStoreOnce) {
     const ZentaPayOrder pack(JObject::Parse(Pack).value());
     for (const auto& [answer, payable] :
-         {std::pair(R"({"P": {"usPrice": 0.99, "cnPrice": 6}})", false), {R"({"E": "That is sold out."})", false},
+         {std::pair(R"({"P": {"usPrice": 0.99, "cnPrice": 6}})", false),
+          {R"({"E": "That is sold out."})", false},
           {R"({"P": {"orderId": "x1", "usPrice": 0.99, "cnPrice": 6, "ext": {"payToken": "t"}}})", true}}) {
         service.Serve(Create, answer);
         std::vector<JObject> handed;
         int answers = 0;
         std::optional<JObject> result;
-        pack.StartPay(
-            JObject{{"payType", "desktop"}, {"openid", "o"}},
-            [&](const JObject& data, Toolkit::Callback<std::optional<JObject>> cb) {
-                handed.push_back(data);
-                cb(JObject{{"paid", true}});
-            },
-            {this, [&](const std::optional<JObject>& answer) {
-                 ++answers;
-                 result = answer;
-             }});
+        pack.StartPay(JObject{{"payType", "desktop"}, {"openid", "o"}},
+                      [&](const JObject& data, Toolkit::Callback<std::optional<JObject>> cb) {
+                          handed.push_back(data);
+                          cb(JObject{{"paid", true}});
+                      },
+                      {this, [&](const std::optional<JObject>& answer) {
+                           ++answers;
+                           result = answer;
+                       }});
         WaitUntil([&] { return answers > 0; });
         Advance(1);
         EXPECT_EQ(answers, 1) << answer;
