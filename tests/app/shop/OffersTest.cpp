@@ -113,7 +113,15 @@ TEST_F(OffersTest, TheOlderShopSellsAtTheServersPricesAndOpensOnAnyTab) {
     WaitFor("shopBuyProp");
     const int cards = Amount(int(ItemType::BackCard));
     const int coins = Coins();
-    Click("shopBuyProp");
+    // The first offer: undo cards.
+    QQuickItem* undoCards = nullptr;
+    for (UI::ShopPropItem* cell : Toolkit::GetComponentsInChildren<UI::ShopPropItem>(Window().contentItem()))
+        if (cell->isVisible() && cell->Data() && cell->Data()->PropId == 101)
+            for (QQuickItem* button : Toolkit::GetComponentsInChildren<QQuickItem>(cell))
+                if (button->objectName() == "shopBuyProp")
+                    undoCards = button;
+    ASSERT_NE(undoCards, nullptr);
+    Click(undoCards);
     WaitFor("collect");
     // The server's prices: five undo cards for 900 coins, whatever the client holds.
     EXPECT_EQ(Amount(int(ItemType::BackCard)), cards + 5);
