@@ -35,7 +35,9 @@ void AppTest::StartLoggedIn(Launch launch) {
 void AppTest::WaitForLogin() {
     using GameClient::Client;
     WaitUntil([] {
-        return Client::IsInited() && Client::Ins->Network->IsLogin() && !UI::WaitTip::Ins->isVisible();
+        // Idle, too: the queries that follow a login are done, and with them the screens they open.
+        return Client::IsInited() && Client::Ins->Network->IsLogin() && !UI::WaitTip::Ins->isVisible() &&
+               Client::Ins->Network->Ws.IsIdle();
     });
 }
 

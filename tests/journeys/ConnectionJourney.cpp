@@ -44,10 +44,16 @@ JObject LoginReply(const JObject& more = {}) {
     return JObject{{"token", "T0KEN"}, {"id", 7}, {"name", "Ann"}}.Merge(more);
 }
 
-/// The real app against a server that knows the three logins and refuses everything else.
+/// The real app against a server that knows the three logins and the features' own queries after them, and
+/// refuses everything else.
 class ConnectionJourney : public Testing::Journey {
 protected:
-    ConnectionJourney() { AcceptLogins(); }
+    ConnectionJourney() {
+        AcceptLogins();
+        server.Answer("FlashSales.Query",
+                      JObject{{"lastShowTime", 0}, {"lastBuyTime", 0}, {"currentProb", 20}});
+        server.Answer("COrder.GetPayOrderResult", JObject{{"rewards", JArray()}, {"vip", 0}});
+    }
     ~ConnectionJourney() override { Quit(); }
 
     void AcceptLogins(const JObject& more = {}) {
@@ -118,6 +124,8 @@ TEST_F(ConnectionJourney, EachOfTheThreeLoginsSendsExactlyItsParameters) {
             {{"tv", false}, {"timezone", UI::TimeUtil::LocalZone()}, {"isNew", true}});
         EXPECT_EQ(server.Frames(action)[0]["P"].ToString(), expected.ToString());
         WaitForMenu();
+        // Connected means synced as well.
+        Settle();
     };
     const QString udid = Client::Ins->Native->GetDeviceID();
     expectSent("User.Login",

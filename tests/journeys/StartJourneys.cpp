@@ -51,16 +51,13 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
     for (const auto& [name, key, icon, order] : {std::tuple("friends", "MAIN_BOARD_FRIEND", "people", 30),
-                                                 {"follows", "MAIN_BOARD_FOLLOW", "heart", 40},
-                                                 {"shop", "MAIN_BOARD_SHOP", "card", 50}})
+                                                 {"follows", "MAIN_BOARD_FOLLOW", "heart", 40}})
         add({.Name = name, .Place = MenuPlace::Dock, .Order = order, .Key = key, .Icon = icon});
     int order = 0;
     for (const auto& [name, key, icon] : {std::tuple("sign", "MAIN_BOARD_SIGN", "check"),
                                           {"activity", "MAIN_BOARD_ACTIVITY", "flag"},
                                           {"gift", "MAIN_BOARD_GIFT", "star"},
                                           {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"},
-                                          {"firstPay", "MAIN_BOARD_FIRST_PAY", "plus"},
-                                          {"removeAds", "MAIN_BOARD_REMOVE_ADS", "close"},
                                           {"channel", "MAIN_BOARD_CHANNEL", "share"}})
         add({.Name = name, .Place = MenuPlace::Offers, .Order = order += 10, .Key = key, .Icon = icon});
     add({.Name = "carousel",
@@ -78,7 +75,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
         for (const char* language : {"zh", "zht", "en", "vi"}) {
             for (const bool tv : {false, true}) {
                 Begin({.options = {.tv = tv}, .language = language, .build = {{"IsChangeMainMenu", second}}});
-                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shop",
+                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
                                          "sign", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("friendsDot"));

@@ -17,6 +17,9 @@
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
 #include "shop/model/AdsModule.h"
+#include "shop/model/FirstPayModule.h"
+#include "shop/model/FlashSalesModule.h"
+#include "shop/model/IAPModule.h"
 #include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
 #include "social/model/BagModule.h"
@@ -79,6 +82,9 @@ void Client::AddModules() {
     AddModule(Item);
     AddModule(Bag);
     AddModule(Shop);
+    AddModule(IAP);
+    AddModule(FirstPay);
+    AddModule(FlashSales);
     AddModule(Skin);
     AddModule(VIP);
     AddModule(EndGame);

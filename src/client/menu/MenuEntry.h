@@ -25,6 +25,9 @@ enum class MenuPlace {
     Offers,
     /// A panel in place of the still life, such as the events' carousel.
     Showcase,
+    /// The top bar's counters of what the player owns, named "coinButton" and "bambooButton": a counter
+    /// with an entry becomes a button.
+    Purse,
 };
 
 /// One entry of the main menu, which a feature adds from its own folder, beside the screen it opens:

@@ -2,6 +2,7 @@
 
 #include "client/core/ClientConfig.h"
 #include "client/menu/MainBoard.h"
+#include "client/menu/MenuEntry.h"
 #include "framework/ui/media/AudioManager.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
@@ -63,6 +64,16 @@ void TopPanel::Count(Label* counter, ItemType currency) {
     counter->SetText(AmountText(currency));
     if (IsActiveInHierarchy())
         Sequence(WhileEnabled()).Scale(counter, popScale, popSeconds).Scale(counter, 1, popSeconds);
+}
+
+bool TopPanel::IsPurseButton(const QString& name) {
+    const MenuEntryData* entry = MenuEntry::Named(name);
+    return entry && entry->Place == MenuPlace::Purse && entry->Open && (!entry->Shown || entry->Shown());
+}
+
+void TopPanel::OnPurseClick(const QString& name) {
+    if (IsPurseButton(name))
+        MenuEntry::Named(name)->Open();
 }
 
 void TopPanel::VideoPlayFinish(const JObject& answer) {

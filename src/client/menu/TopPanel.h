@@ -24,6 +24,10 @@ public:
     void OnUIShow() override;
     void OnUIResume(bool fromCover) override;
 
+    /// Whether a feature opens something from the counter of this name.
+    Q_INVOKABLE static bool IsPurseButton(const QString& name);
+    Q_INVOKABLE void OnPurseClick(const QString& name);
+
     /// Pays for a rewarded video, if the answer says that it was watched.
     void VideoPlayFinish(const JObject& answer);
 

@@ -3,16 +3,23 @@ import QtQuick.Layouts
 import Xiangqi
 
 TopPanel {
+    id: bar
+
     player: me
     coinCountText: coins.amount
     bambooCountText: bamboo.amount
     coinNode: coins.symbol
 
-    // As high as a button, so that all of it can become one.
-    component Counter: Item {
+    // A button where a feature has given it something to open.
+    component Counter: BaseButton {
         readonly property Label amount: number
         readonly property Picture symbol: picture
         property alias source: picture.source
+
+        caption: number.text
+        enabled: bar.IsPurseButton(objectName)
+        handler: "OnPurseClick"
+        argument: objectName
 
         implicitWidth: Theme.landscape ? 220 : 172
         implicitHeight: Theme.touch
@@ -68,7 +75,16 @@ TopPanel {
                 noteColor: Theme.gold
             }
         }
-        Counter { id: coins; source: "ItemIcon/coin" }
-        Counter { id: bamboo; source: "ItemIcon/bamboo" }
+        Counter { id: coins; objectName: "coinButton"; source: "ItemIcon/coin" }
+        Counter { id: bamboo; objectName: "bambooButton"; source: "ItemIcon/bamboo" }
+        // More bamboo, where a feature sells it.
+        IconButton {
+            objectName: "addBambooButton"
+            visible: bar.IsPurseButton(objectName)
+            key: "MALL_SUBTAB_BAMBOO"
+            icon: "plus"
+            handler: "OnPurseClick"
+            argument: objectName
+        }
     }
 }

@@ -9,6 +9,7 @@
 #include "online/screens/OnlineSelectBoard.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
+#include "shop/screens/MallBoard.h"
 #include "social/model/PlayerModule.h"
 
 namespace UI {
@@ -44,6 +45,11 @@ void CoinNotEnoughDialog::OnPrimaryFieldClick() {
         OnlineSelectBoard::JoinInDesk(_mode, Client::Ins->data->ModeEnterReward[0]);
     // At once: the answer opens the table, and the field choice stays below it.
     Close();
+}
+
+void CoinNotEnoughDialog::OnToShopClick() {
+    Close();
+    MallBoard::Show(MallBoard::PayTab, MallBoard::CoinTab);
 }
 
 } // namespace UI

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE void OnWatchADClick();
     /// Joins the cheapest field whatever the player holds: the server decides.
     Q_INVOKABLE void OnPrimaryFieldClick();
+    /// Coins from the mall instead.
+    Q_INVOKABLE void OnToShopClick();
 
 private:
     Toolkit::Label* coinLabel = nullptr;

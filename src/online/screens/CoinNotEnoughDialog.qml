@@ -47,6 +47,13 @@ CoinNotEnoughDialog {
             }
         }
         SecondaryButton {
+            objectName: "toShop"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 420
+            key: "MAIN_BOARD_SHOP"
+            handler: "OnToShopClick"
+        }
+        SecondaryButton {
             objectName: "primaryField"
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 420

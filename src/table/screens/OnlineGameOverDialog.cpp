@@ -17,6 +17,7 @@
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
+#include "shop/model/FlashSalesModule.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
@@ -172,6 +173,13 @@ void OnlineGameOverDialog::ShowResult() {
     adBtn->setVisible(video);
     VelaGrey::SetBtnDisableGrey(adBtn, true);
     watchAddCoinLabel->setVisible(video && !config.TVMode);
+
+    // A win is when the server may make a flash sale, which the main menu then offers.
+    if (std::optional<FlashSalesInfo>& sale = Client::Ins->FlashSales->Info; isWin && sale)
+        sale->Show({Client::Ins->FlashSales, [](bool ok, bool show) {
+                        if (ok)
+                            FlashSalesModule::canShow = show;
+                    }});
 }
 
 void OnlineGameOverDialog::Count() {

@@ -7,6 +7,7 @@
 #include "framework/ui/dialogs/CommonTip.h"
 #include "shop/model/ShopItemData.h"
 #include "shop/model/ShopModule.h"
+#include "shop/screens/MallBoard.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 
@@ -43,9 +44,10 @@ void SpendCard(Toolkit::Owner owner, ItemType type, const QString& offerKey,
             UseOne(owner, type, afterUse);
     };
     const auto checked = [owner, offer, stillWanted, bought](bool enough) {
-        if (!enough)
+        if (!enough) {
             CommonTip::Show(LocalizedUtil::t(LString::UI_UNDOBTN_ONCLICK));
-        else if (stillWanted())
+            MallBoard::Show(MallBoard::PayTab, MallBoard::CoinTab);
+        } else if (stillWanted())
             offer->Buy({owner, bought});
     };
     CommonDialog::Confirm(LocalizedUtil::t(offerKey, price),
