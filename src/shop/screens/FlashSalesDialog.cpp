@@ -4,7 +4,6 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
-#include "client/menu/MenuEntry.h"
 #include "framework/text/LString.h"
 #include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
@@ -26,21 +25,6 @@ using Tessel::Localization::Localization;
 
 static const Toolkit::QmlType<FlashSalesItem> itemType("FlashSalesItemBase");
 static const Toolkit::QmlType<FlashSalesDialog> dialogType("FlashSalesDialog");
-static const MenuEntry menuEntry({.Name = "flashSalesButton",
-                                  .Place = MenuPlace::Offers,
-                                  .Order = 35,
-                                  .Key = "FLASH_SALES_TITLE",
-                                  .Icon = "star",
-                                  .Open = [] { FlashSalesDialog::Show(); },
-                                  .Shown =
-                                      [] {
-                                          const ClientConfig& config = *Client::Ins->Config;
-                                          const auto& info = Client::Ins->FlashSales->Info;
-                                          const bool takeable =
-                                              config.SupportIAP || (config.SupportIAA && !config.TVMode);
-                                          return takeable && FlashSalesModule::canShow && info &&
-                                                 !info->Skins.empty();
-                                      }});
 
 namespace {
 

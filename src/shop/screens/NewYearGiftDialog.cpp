@@ -3,7 +3,6 @@
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
-#include "client/menu/MenuEntry.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/CommonDialog.h"
@@ -16,15 +15,6 @@ namespace UI {
 using namespace GameClient;
 
 static const Toolkit::QmlType<NewYearGiftDialog> qmlType("NewYearGiftDialog");
-// The box shows while the product list has it: the service no longer lists it once it was bought.
-static const MenuEntry
-    menuEntry({.Name = "newYearBox",
-               .Place = MenuPlace::Offers,
-               .Order = 55,
-               .Key = "MAIN_BOARD_NEW_YEAR",
-               .Icon = "gift",
-               .Open = [] { NewYearGiftDialog::Show(); },
-               .Shown = [] { return Client::Ins->Config->SupportIAP && Client::Ins->IAP->newYearBoxIAP; }});
 
 void NewYearGiftDialog::Show() {
     Client::Ins->IAP->UpdateProducts({Client::Ins->IAP, [] {

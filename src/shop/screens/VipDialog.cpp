@@ -4,7 +4,6 @@
 #include "client/core/ClientConfig.h"
 #include "client/core/ModMenu.h"
 #include "client/core/Services.h"
-#include "client/menu/MenuEntry.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/CommonDialog.h"
@@ -22,19 +21,6 @@ namespace UI {
 using namespace GameClient;
 
 static const Toolkit::QmlType<VipDialog> qmlType("VipDialog");
-static const MenuEntry menuEntry({.Name = "vipButton",
-                                  .Place = MenuPlace::Offers,
-                                  .Order = 45,
-                                  .Key = "MALL_VIP",
-                                  .Icon = "crown",
-                                  .Open = [] {
-                                      const Client& client = *Client::Ins;
-                                      if (client.VIP->IsVip() && !client.Config->SupportIAP)
-                                          CommonTip::Show(
-                                              LocalizedUtil::t(LString::UI_VIPDIALOG_ONBUYCLICK_10));
-                                      else
-                                          VipDialog::Show();
-                                  }});
 
 void VipDialog::Show() {
     if (!Client::Ins->Config->SupportIAP) {
