@@ -233,8 +233,8 @@ OnlineSelectBoard {
                                 Layout.preferredWidth: 3
                                 spacing: Theme.gapSmall
 
-                                PlayerIconItem { id: red; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote }
-                                PlayerIconItem { id: black; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote }
+                                PlayerIconItem { id: red; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote; canClick: false }
+                                PlayerIconItem { id: black; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote; canClick: false }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true

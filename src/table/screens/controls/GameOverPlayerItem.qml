@@ -27,6 +27,15 @@ GameOverPlayerItemBase {
             Layout.alignment: Qt.AlignHCenter
             size: 96
             gold: player.showMineInfo
+            // A tap on the picture opens the player's card.
+            BaseButton {
+                objectName: "playerCard"
+                anchors.fill: parent
+                visible: player.tappable
+                caption: name.text
+                handler: "OnClick"
+                target: player
+            }
         }
         Label {
             id: name

@@ -51,6 +51,15 @@ PlayerInfoItemBase {
                 anchors.centerIn: parent
                 size: 80
                 gold: plate.showMineInfo
+                // A tap on the picture opens the player's card.
+                BaseButton {
+                    objectName: "playerCard"
+                    anchors.fill: parent
+                    visible: plate.tappable
+                    caption: name.text
+                    handler: "OnClick"
+                    target: plate
+                }
             }
             TurnTimer {
                 id: turn
