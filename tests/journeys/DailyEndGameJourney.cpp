@@ -98,6 +98,10 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     WaitFor("EndGameChapterBoard");
     Advance(0.5);
     EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:2/3)");
+    // The card counts the clear as the server does.
+    EXPECT_TRUE(Sees("Tried by 1, solved by 100%"));
+    EXPECT_TRUE(Sees("Solved in all regions: 1"));
+    Snapshot("daily", "panel-after-a-clear");
 
     // A try lost by quiet moves shows the figures and the tries left.
     Choose("dailyEnter");

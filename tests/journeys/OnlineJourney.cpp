@@ -141,15 +141,14 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     for (int played = 0; Chess().State == GameState::Playing && played < MaxMoves; ++played) {
         if (Chess().NowPlayer().IsMe())
             PlayMove(BestMove(3));
-        // The robot's move is asked of this client's engine, and comes back as the server's push.
+        // The server's robot thinks with the server's engine, and its move comes as the server's push.
         WaitUntil([] { return Chess().State != GameState::Playing || Chess().NowPlayer().IsMe(); });
         WaitForTurn();
         ASSERT_EQ(ClientMoves(), ServerMoves()) << "after " << played + 1 << " moves of this player";
         ASSERT_TRUE(BoardMatchesPosition());
     }
-    // The server waits 15 s for the client's answer before it picks a move of its own, and counts each
-    // move in whole seconds, rounded up: the robot's total stays under that only when this client
-    // answered every time.
+    // The robot answers at once, and each move counts in whole seconds, rounded up: its total stays within
+    // a second a move, and some to spare.
     const DeskInfo after(Ask("Desk.Resume").OptObject());
     ASSERT_TRUE(after.oppPlayer);
     EXPECT_LT(after.oppPlayer->TimeUsed, Chess().TotalMoves() / 2 + 14);
@@ -270,6 +269,55 @@ TEST_F(OnlineJourney, TwoPlayersTakeBackAMoveOnlyByAgreementAndAMatePaysWhatTheS
     WaitUntil([&] { return again.has_value(); });
     EXPECT_FALSE(again->Success());
     AllowLoggedError(again->Error.value_or(""));
+}
+
+/// Whoever leaves a desk outside a game, the other is told why: the opponent who left, or who was not ready
+/// in time and lost the seat; and a player who lost the seat is told so wherever the table leads back to.
+TEST_F(OnlineJourney, EachWayOfLeavingADeskIsToldWithItsReason) {
+    Begin({.language = "en"});
+    const JObject join{{"mode", int(Mode)}, {"coin", Stake}};
+    const DeskInfo desk(Ask("Desk.Join", join).OptObject());
+    const QString url = GameClient::ClientConfig::LaunchValues["ServerURL"].OptString();
+    const auto opponentSeated = [] {
+        return GameBoard::Ins->playerInfoItemTop->PlayerInfo &&
+               GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID > 0;
+    };
+    {
+        SocketPlayer late(url, "late-player");
+        late.Ask("Desk.Join", join);
+        GameBoard::Show(GameInfo::OnlinePvp(Mode), desk, desk.moveList);
+        WaitFor("GameBoard");
+        WaitUntil(opponentSeated);
+        Choose("ready");
+        WaitUntil([&] { return late.HasPushed("Desk.OnKickout"); });
+        Advance(0.3);
+        EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE)));
+        EXPECT_FALSE(opponentSeated());
+        Snapshot("online", "opponent-not-ready");
+    }
+    Advance(3);
+    SocketPlayer leaving(url, "leaving-player");
+    leaving.Ask("Desk.Join", join);
+    WaitUntil(opponentSeated);
+    leaving.Ask("Desk.Leave");
+    WaitUntil([&] { return !opponentSeated(); });
+    Advance(0.3);
+    EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE)));
+    EXPECT_FALSE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE)));
+
+    // On TV the player is the late one, at a desk reached from the lobby.
+    Begin({.options = {.tv = true}, .language = "en"});
+    ChooseAndWait("onlineGame");
+    Choose("fiveMinutes");
+    WaitFor("field0");
+    Choose("field0");
+    WaitUntil([] { return GameBoard::Ins && GameBoard::Ins->deskInfo.has_value(); });
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    for (int second = 0; second < 40 && Sees("GameBoard"); ++second)
+        Advance(1);
+    EXPECT_TRUE(Sees("OnlineSelectBoard"));
+    EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_KICKOUT)));
+    Snapshot("online", "not-ready");
 }
 
 /// The endings of a game between two players that are not a mate, each decided by the server whatever the

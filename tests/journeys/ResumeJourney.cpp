@@ -138,10 +138,9 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
     // Also after the report of the entry, whose wait tip covers the board.
     WaitUntilMyTurnAgain();
 
-    // Each point of a round trip: the move on its way up, its answer on the way down, the server's request
-    // for the robot's move, this client's answer to it, and the robot's move on its way down.
+    // Each point of a round trip: the move on its way up, its answer on the way down, and the move of the
+    // server's robot on its way down.
     std::optional<int> addMoveID;
-    std::optional<int> robotCallID;
     // A move that never reached the server is not played: the player plays it again.
     struct Cut {
         const char* point;
@@ -158,17 +157,6 @@ TEST_F(ResumeJourney, EveryCutOfAMovesRoundTripAndARestartGoOnFromTheServersPosi
                  addMoveID = f["ID"].OptInt();
              return way == Relay::Down && f["T"].OptString() == "Resp" && addMoveID &&
                     f["ID"].OptInt() == *addMoveID;
-         }},
-        {"the robot's request",
-         [](Relay::Way way, const JObject& f) {
-             return way == Relay::Down && IsAction(f, "Game.RequestAIMove");
-         }},
-        {"the engine's answer",
-         [&](Relay::Way way, const JObject& f) {
-             if (way == Relay::Down && IsAction(f, "Game.RequestAIMove"))
-                 robotCallID = f["ID"].OptInt();
-             return way == Relay::Up && f["T"].OptString() == "Resp" && robotCallID &&
-                    f["ID"].OptInt() == *robotCallID;
          }},
         {"the robot's move",
          [](Relay::Way way, const JObject& f) {

@@ -18,8 +18,6 @@ void SocketPlayer::Receive(const JObject& frame) {
         _replies[frame["ID"].OptInt()] = frame;
     else if (type == "Push")
         _pushes.push_back(frame);
-    else if (type == "Req" && frame["A"].OptString() == "Game.RequestAIMove")
-        _socket.sendTextMessage(JObject{{"T", "Resp"}, {"ID", frame["ID"]}, {"P", JObject()}}.ToString());
 }
 
 JToken SocketPlayer::Ask(const QString& action, const JObject& params) {

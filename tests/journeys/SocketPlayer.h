@@ -10,8 +10,7 @@
 
 namespace Testing {
 
-/// Another player of a server, whom the test speaks for frame by frame over a socket of its own. Asked for
-/// a robot's move, it answers with nothing, which leaves the move to the server.
+/// Another player of a server, whom the test speaks for frame by frame over a socket of its own.
 class SocketPlayer {
 public:
     /// Connects, and comes in as the visitor of that device.

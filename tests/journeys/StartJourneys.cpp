@@ -86,11 +86,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
 }
 
 TEST_F(StartJourney, TheMenuAndItsDialogsFollowTheWindowThroughEveryShape) {
-    const QSize sizes[] = {{360, 800},  {1280, 720}, {600, 1500}, {768, 1024},
-                           {1024, 768}, {700, 700},  {1260, 540}, {720, 1280}};
     for (const bool second : {false, true}) {
         Begin({.language = "vi", .build = {{"IsChangeMainMenu", second}}});
-        for (const QSize size : sizes) {
+        for (const QSize size : Testing::Shapes) {
             const QString name = QString("sizes/%1x%2-").arg(size.width()).arg(size.height());
             Resize(size);
             Picture(name + (second ? "study" : "menu"));

@@ -2,6 +2,7 @@
 #include "framework/store/UResources.h"
 #include "framework/text/LString.h"
 #include "framework/ui/widgets/RedPoint.h"
+#include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
 #include "shop/model/ShopItemData.h"
 #include "shop/model/ShopModule.h"
@@ -125,19 +126,39 @@ void ExpectBoardClear(const QString& name) {
 }
 
 TEST_F(TableJourney, TheBoardIsWholeAndClearAtEverySize) {
-    const QSize sizes[] = {{360, 640}, {1080, 2400}, {768, 1024}, {800, 800}, {1280, 720}, {1920, 1080}};
-    for (const QString opponent : {"easy", "twoPlayers"}) {
-        Begin({.language = "zh"});
-        Choose("localGame");
-        Choose(opponent);
-        WaitFor("qiyo");
-        WaitForTurn();
-        for (const QSize size : sizes) {
-            const QString name =
-                QString("table-sizes/%1x%2-%3").arg(size.width()).arg(size.height()).arg(opponent);
-            Resize(size);
-            Picture(name);
-            ExpectBoardClear(name);
+    for (const QString language : {"zh", "en", "vi"}) {
+        for (const QString opponent : {"easy", "twoPlayers", "desk"}) {
+            Begin({.language = language});
+            if (opponent == "desk") {
+                // A game under way at a desk of the server, whose clocks share the plates with the names.
+                const Game::OnlineGameMode mode = Game::OnlineGameMode::Normal5;
+                const Game::DeskInfo desk(
+                    Ask("Desk.Join", JObject{{"mode", int(mode)}, {"coin", 200}}).OptObject());
+                UI::GameBoard::Show(Game::GameInfo::OnlinePvp(mode), desk, desk.moveList);
+                WaitUntil([] { return UI::GameBoard::Ins && UI::GameBoard::Ins->playerInfoItemTop->Robot; });
+                Choose("ready");
+                WaitUntil([] { return Chess().State == Game::GameState::Playing; });
+            } else {
+                Choose("localGame");
+                Choose(opponent);
+            }
+            WaitFor("qiyo");
+            WaitForTurn();
+            for (const QSize size : Testing::Shapes) {
+                const QString name = QString("table-sizes/%1-%2x%3-%4")
+                                         .arg(language)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(opponent);
+                Resize(size);
+                Picture(name);
+                ExpectBoardClear(name);
+            }
+            // The next launch would find the game still under way.
+            if (opponent == "desk") {
+                Ask("Game.GiveUp");
+                WaitUntil([] { return Chess().State == Game::GameState::End; });
+            }
         }
     }
 }

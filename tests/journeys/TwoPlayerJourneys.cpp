@@ -104,6 +104,43 @@ TEST_F(TableJourney, OnTvATargetWhereAPieceWasTakenTakesTheConfirmKey) {
     EXPECT_TRUE(BoardMatchesPosition());
 }
 
+/// The check seal says whose general is in check, over that side's tray beside the board, so that the answer
+/// is not played beneath it.
+TEST_F(TableJourney, TheCheckSealStandsBesideTheBoardOfTheSideInCheck) {
+    for (const auto& [language, tv] : {std::pair("en", false), {"zh", true}}) {
+        Begin({.options = {.tv = tv}, .language = language});
+        SitDown("twoPlayers");
+        PlayMoveHere(MOVE(Sq(7, 2), Sq(4, 2)));
+        PlayMoveHere(MOVE(Sq(7, 7), Sq(4, 7)));
+        // The cannon takes the middle pawn, with black's own cannon as its screen before the general.
+        for (const int sq : {Sq(4, 2), Sq(4, 6)}) {
+            if (tv)
+                Testing::Remote::Choose((sq == Sq(4, 2) ? "piece" : "dot") + QString::number(sq));
+            else
+                ClickSquare(sq);
+            Advance(0.1);
+        }
+        WaitFor("FxCheck");
+        Advance(0.35);
+        ASSERT_TRUE(Chess().Pos.inCheck());
+        Snapshot("table", "check");
+
+        const QRectF seal = Testing::SceneRect(Find("FxCheck"));
+        const QRectF blackTray = Testing::SceneRect(Chess().Players[1]->CaptureRoot);
+        const QPointF corners[] = {Chess().Board->mapToScene(Chess().Board->SqToPos(Sq(0, 9))),
+                                   Chess().Board->mapToScene(Chess().Board->SqToPos(Sq(8, 0)))};
+        const double grid = (corners[1].x() - corners[0].x()) / 8;
+        // Where pieces stand and move: the points and half a point around them.
+        const QRectF points =
+            QRectF(corners[0], corners[1]).adjusted(-grid / 2, -grid / 2, grid / 2, grid / 2);
+        EXPECT_TRUE(seal.contains(blackTray.center())) << language;
+        const QRectF covered = seal.intersected(points);
+        EXPECT_LT(std::min(covered.width(), covered.height()), grid / 4)
+            << language << ": the seal covers the board";
+        WaitUntil([] { return !Sees("FxCheck"); });
+    }
+}
+
 /// Both knights go out and back twice, so the opening position stands for the third time.
 TEST_F(TableJourney, ARepeatedPositionIsADrawAndPlayAgainStartsAfresh) {
     for (const auto& [language, tv] : {std::pair("zh", false), {"en", true}}) {
@@ -137,6 +174,27 @@ TEST_F(TableJourney, ARepeatedPositionIsADrawAndPlayAgainStartsAfresh) {
         PlayMoveHere(out[0]);
         EXPECT_EQ(Chess().TotalMoves(), 1);
     }
+}
+
+/// Our server's configuration asks for an interstitial on every third table left, not on each.
+TEST_F(TableJourney, EveryThirdTableLeftShowsAnInterstitial) {
+    Begin({.language = "en"});
+    Choose("localGame");
+    QString shown;
+    for (int leave = 0; leave < 6; ++leave) {
+        Choose("twoPlayers");
+        WaitFor("GameBoard");
+        Choose("back");
+        Choose("confirm");
+        WaitFor("LocalSelectBoard");
+        Advance(0.5);
+        shown += Sees("SampleInterstitial") ? 'x' : '.';
+        if (shown.back() == 'x') {
+            Snapshot("table", "left-with-interstitial");
+            Choose("leave");
+        }
+    }
+    EXPECT_EQ(shown, "..x..x");
 }
 
 TEST_F(TableJourney, TheHelpTeachesTheRulesAndTheBackButtonAsksBeforeLeaving) {

@@ -171,7 +171,8 @@ TEST_F(DailyEndGameTest, PassFiguresAndTheFastestAreTheDays) {
     EXPECT_EQ(figures["passCount"].AsInt(), 2);
     EXPECT_EQ(Query(*me)["localPass"].AsInt(), 2);
     EXPECT_EQ(Query(*me)["local"].AsString(), "广东|广州");
-    EXPECT_EQ(figures["localPass"].AsInt(), 0);
+    // A player without a location is shown all regions, and counted in them.
+    EXPECT_EQ(figures["localPass"].AsInt(), 2);
 
     // The fastest is told with each start; a quicker clear moves the player up.
     const JToken start = cy->Ask("EndGame.StartGame", {{"day", Today()}});

@@ -11,6 +11,13 @@ const QList<int> MatingGame{33956, 17203, 34180, 18232, 13701};
 /// After the opening, red checks from two squares while black steps back and forth.
 const QList<int> PerpetualOpening{33956, 18230, 34436, 22087};
 const QList<int> PerpetualCycle{34694, 13879, 34439, 14134};
+QString MovesText(const QList<int>& moves) {
+    QStringList codes;
+    for (const int move : moves)
+        codes << QString::number(move);
+    return codes.join(',');
+}
+
 /// Red's cannon from b2 to e2, a legal first move that ends nothing.
 constexpr int QuietMove = 33956;
 
@@ -373,6 +380,39 @@ TEST_F(OnlinePlayTest, TakesBackAMoveOnlyWhenTheOpponentAgrees) {
     Play({QuietMove});
 }
 
+TEST_F(OnlinePlayTest, ADroppedPlayersWaitingSeatIsOfferedToNobodyAndLapsesUnlessTheyComeBackInTime) {
+    red = Visitor("device-red");
+    const JToken waiting = red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    const auto spectator = Visitor("device-watch");
+    spectator->Ask("Desk.EnterWatch", {{"deskid", waiting["id"]}});
+    const auto blue = Visitor("device-blue");
+    blue->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    const JToken bluesDesk = blue->Ask("Desk.Join", {{"mode", 2}, {"coin", 1000}});
+    for (GameClient* dropped : {red.get(), blue.get()}) {
+        dropped->Socket.close();
+        dropped->WaitUntilClosed();
+    }
+    spectator->Pushed("Desk.OnPlayerDisconnect");
+
+    // A newcomer gets a desk of their own, and a robot a few seconds later.
+    black = Visitor("device-black");
+    const JToken joined = black->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
+    EXPECT_NE(joined["id"].OptInt(), waiting["id"].OptInt());
+    EXPECT_TRUE(joined["oppPlayer"].IsNone());
+    now += 5;
+    EXPECT_TRUE(black->Pushed("Desk.OnPlayerJoin")["P"]["player"]["robot"].OptBool());
+
+    // Back within the time, a player keeps the seat; after it, the seat is gone.
+    now += 20;
+    auto back = Connect();
+    EXPECT_EQ(back->LogIn("User.Reconnect", blue->ReconnectParams())["desk"]["id"], bluesDesk["id"]);
+    now += 10;
+    EXPECT_THAT(spectator->Pushed("Desk.OnPlayerLeave")["P"], IsJson(R"({"side":0})"));
+    back = Connect();
+    EXPECT_TRUE(back->LogIn("User.Reconnect", red->ReconnectParams())["desk"].IsNone());
+    EXPECT_EQ(back->ErrorOf("Desk.Resume"), Messages::NotAtDesk.En);
+}
+
 TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
     red = Visitor("device-red");
     black = Visitor("device-black");
@@ -387,11 +427,11 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
     EXPECT_THAT(red->Pushed("Desk.OnChatMsgPreset")["P"]["id"], IsJson("3"));
     now += 2;
     black->Pushed("Desk.OnKickout");
-    red->Pushed("Desk.OnPlayerLeave");
+    EXPECT_THAT(red->Pushed("Desk.OnPlayerLeave")["P"], IsJson(R"({"late":true})"));
     EXPECT_EQ(black->ErrorOf("Desk.Resume"), Messages::NotAtDesk.En);
 }
 
-TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndItsClientThinksForIt) {
+TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndThinksForItselfWhateverTheClientSays) {
     red = Visitor("device-red");
     red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
     now += 5;
@@ -401,20 +441,22 @@ TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndItsClientThinksForIt) {
     red->Ask("Desk.ChangeReady", {{"ready", true}});
     red->Pushed("Desk.OnStart");
 
-    red->Ask("Game.AddMove", {{"mv", MatingGame[0]}});
-    JObject question = red->Pushed("Game.RequestAIMove");
-    EXPECT_THAT(question["P"], IsJson(R"({"side":1,"depth":3})"));
-    red->Socket.sendTextMessage(
-        JObject{{"T", "Resp"}, {"ID", question["ID"]}, {"P", JObject{{"mv", MatingGame[1]}, {"result", 0}}}}
-            .ToString());
-    EXPECT_EQ(red->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), MatingGame[1]);
-
-    // A client that cannot give a move leaves the choice to the server.
-    red->Ask("Game.AddMove", {{"mv", MatingGame[2]}});
-    question = red->Pushed("Game.RequestAIMove");
-    red->Socket.sendTextMessage(JObject{{"T", "Resp"}, {"ID", question["ID"]}, {"E", "no move"}}.ToString());
-    EXPECT_GT(red->Pushed("Game.OnAddMove")["P"]["mv"].OptInt(), 0);
-    EXPECT_EQ(red->Ask("Desk.Resume")["moveList"].AsArray().Count(), 4);
+    // The line in which black helps red to mate, offered as the answer to every question the server might
+    // have numbered so.
+    QList<int> moves;
+    for (int turn = 0; turn < 2; ++turn) {
+        red->Ask("Game.AddMove", {{"mv", MatingGame[2 * turn]}});
+        for (int id = 0; id < 10; ++id)
+            red->Socket.sendTextMessage(JObject{
+                {"T", "Resp"}, {"ID", id}, {"P", JObject{{"mv", MatingGame[2 * turn + 1]}, {"result", 0}}}}
+                                            .ToString());
+        moves << MatingGame[2 * turn] << red->Pushed("Game.OnAddMove")["P"]["mv"].OptInt();
+        if (moves.back() != MatingGame[2 * turn + 1])
+            break;
+    }
+    EXPECT_FALSE(red->HasPushed("Game.RequestAIMove"));
+    EXPECT_NE(moves, MatingGame.mid(0, 4)) << "the robot walked into the mate";
+    EXPECT_THAT(red->Ask("Desk.Resume")["moveList"], IsJson(QString("[%1]").arg(MovesText(moves))));
 }
 
 } // namespace

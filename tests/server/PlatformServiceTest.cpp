@@ -42,7 +42,7 @@ TEST_F(PlatformServiceTest, StoresEachReportedEventOnceForNinetyDays) {
 }
 
 TEST_F(PlatformServiceTest, HandsOutTheConfigurationAsItStandsNow) {
-    EXPECT_THAT(Upload().Json(), IsJson(R"({"P":{"hbTime":60,"config":{}}})"));
+    EXPECT_THAT(Upload().Json(), IsJson(R"({"P":{"hbTime":60,"config":{"InterAd":{"QuitFromBoard":3}}}})"));
 
     const char* changed = R"({"hbTime":5,"config":{"SupportFeedback":false}})";
     WriteConfig(changed);

@@ -122,6 +122,8 @@ TEST_F(ServerProgramTest, ARunningServerFollowsTheDaysThatTheOperatorLetsPass) {
 TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
     server.reset();
     const QList<int> matingGame{33956, 17203, 34180, 18232, 13701};
+    // The entry went as the game began, and the stake came in.
+    const int coins = 2000 - 100 + 200;
     {
         Program program(folder.path(), {"--port", "0"});
         const QString url = program.WaitUntilListening();
@@ -136,12 +138,12 @@ TEST_F(ServerProgramTest, KeepsAGameThatEndedWhenKilledRightAfterward) {
         for (int move = 0; move < matingGame.size(); ++move)
             (move % 2 == 0 ? red : black).Ask("Game.AddMove", {{"mv", matingGame[move]}});
         black.Pushed("Game.OnFinish");
-        EXPECT_EQ(red.Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), 2200);
+        EXPECT_EQ(red.Ask("User.GetRewardCoinNew", {{"coin", 200}}).OptInt(), coins);
         EXPECT_EQ(program.Stop(SIGKILL), -1);
     }
     Program program(folder.path(), {"--port", "0"});
     GameClient red(program.WaitUntilListening());
-    EXPECT_EQ(red.LogIn("User.Online", {{"udid", "device-red"}}).Get("bag.1.amount").AsInt(), 2200);
+    EXPECT_EQ(red.LogIn("User.Online", {{"udid", "device-red"}}).Get("bag.1.amount").AsInt(), coins);
     EXPECT_FALSE(red.Login.AsObject().ContainsKey("desk"));
     EXPECT_EQ(red.Ask("User.GetUserInfo", {{"id", red.Login["id"]}})["nScore"].OptInt(), 1016);
     EXPECT_EQ(red.Ask("Record.FetchRecordList")[0]["moveList"].AsArray().Count(), matingGame.size());

@@ -3,6 +3,8 @@
 #include "support/Items.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 
 namespace Testing {
 
@@ -43,6 +45,22 @@ QRectF InkRect(const QQuickItem* item) {
     return ink.isEmpty() ? QRectF() : ink.adjusted(tolerance, tolerance, -tolerance, -tolerance);
 }
 
+/// The first word of a wrapped text that is wider than its box, which Qt then breaks between letters.
+QString BrokenWord(const QQuickItem* item) {
+    if (item->property("lineCount").toInt() < 2)
+        return {};
+    const QString text = item->property("text").toString();
+    const QFontMetricsF metrics(item->property("font").value<QFont>());
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0;
+         start = end, end = breaks.toNextBoundary()) {
+        const QString word = text.mid(start, end - start).trimmed();
+        if (metrics.horizontalAdvance(word) > item->width() + tolerance)
+            return word;
+    }
+    return {};
+}
+
 QString OwnFlaw(const QQuickItem* item, const QRectF& window) {
     if (const QRectF ink = InkRect(item); ink.isValid() && !window.contains(ink))
         return "is outside the window";
@@ -59,7 +77,10 @@ QString OwnFlaw(const QQuickItem* item, const QRectF& window) {
     const bool overflows =
         item->property("contentWidth").toReal() > item->width() + tolerance + elisionSlack ||
         item->property("contentHeight").toReal() > item->height() + tolerance;
-    return overflows || (item->property("truncated").toBool() && !mayElide) ? "does not fit" : "";
+    if (overflows || (item->property("truncated").toBool() && !mayElide))
+        return "does not fit";
+    const QString broken = BrokenWord(item);
+    return broken.isEmpty() ? "" : "breaks the word \"" + broken + "\"";
 }
 
 bool Collide(const QQuickItem* a, const QQuickItem* b) {

@@ -8,6 +8,11 @@ namespace Testing {
 
 inline constexpr QSize Upright{720, 1280};
 inline constexpr QSize OnItsSide{1280, 720};
+/// The shapes of window that the screens are pictured in: phones from small to tall either way up,
+/// tablets, a square, a wide strip and windows on a desktop.
+inline constexpr QSize Shapes[] = {{720, 1280}, {360, 640},  {360, 800},  {600, 1500}, {1080, 2400},
+                                   {768, 1024}, {800, 1000}, {700, 700},  {800, 800},  {1280, 720},
+                                   {1260, 540}, {1024, 768}, {1000, 800}, {1920, 1080}};
 
 /// A test that has a real, offscreen window and acts in it only as a player can.
 ///

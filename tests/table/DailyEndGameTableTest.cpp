@@ -137,7 +137,7 @@ TEST_F(DailyEndGameTableTest, ThePanelShowsTheDayOnceAndLetsInOnlyWithATryOrAsAV
     // The advisor stands where the second position has it; the first has no piece there.
     EXPECT_TRUE(Sees("preview198"));
     EXPECT_EQ(Text("tries"), "(Tries:0/3)");
-    EXPECT_EQ(Text("passLine"), "4 players tried, 25% solved it");
+    EXPECT_EQ(Text("passLine"), "Tried by 4, solved by 25%");
     EXPECT_EQ(Text("localLine"), "Solved in all regions: 0");
 
     // No tries left and 449 coins: the offer, and after it only a tip.

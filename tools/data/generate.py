@@ -47,7 +47,15 @@ def module_tables(source):
     check_references("VIP", vip, ("ItemID1", "ItemID2", "ItemID3"), items)
 
     misc = [{"Key": key, "Value": ",".join(map(str, value))} for key, value in source["MiscConfig"].items()]
-    return {"Icon": source["Icon"], "ItemData": source["ItemData"], "Shop": offers, "VIP": vip, "MiscConfig": misc}
+    chapters = list(by_id("EndGameChapter", source["EndGameChapter"]).values())
+    return {
+        "Icon": source["Icon"],
+        "ItemData": source["ItemData"],
+        "Shop": offers,
+        "VIP": vip,
+        "MiscConfig": misc,
+        "EndGameChapter": chapters,
+    }
 
 
 def season_tables(tiers):

@@ -19,7 +19,10 @@ constexpr char stampKey[] = "timeStamp";
 
 } // namespace
 
-void EndGameModule::Init(const JObject&, Toolkit::Callback<> cb) {
+void EndGameModule::Init(const JObject& db, Toolkit::Callback<> cb) {
+    ChapterNames.clear();
+    for (const JToken& row : db["EndGameChapter"].OptArray())
+        ChapterNames[row["ID"].AsInt()] = row["Name"].AsString();
     Load();
     cb();
 }

@@ -4,6 +4,7 @@
 #include "endgame/model/EndGameInfo.h"
 #include "endgame/model/EndGameRank.h"
 
+#include <QMap>
 #include <memory>
 
 namespace GameClient {
@@ -36,6 +37,8 @@ public:
     std::shared_ptr<EndGameInfo> endGameInfo;
     /// The count's day, as a Unix second.
     qint64 timestamp = 0;
+    /// The chapters' own names in the player's language, by chapter number.
+    QMap<int, QString> ChapterNames;
 
 private:
     int _showAdTimes = 0;

@@ -47,6 +47,9 @@ void EndGameChapterBoard::OnUIResume(bool fromCover) {
         if (const std::optional<Chapters> chapters = EndGameChapterInfo::Load())
             Fill(*chapters);
     dailyEndGame->RefreshText();
+    // A daily try may have changed how many tried and solved it, which only the server counts.
+    if (fromCover)
+        Client::Ins->EndGame->QueryEndGame({this, [this](bool) { dailyEndGame->RefreshInfo(); }});
     Client::Ins->Ads->HideBanner();
 }
 

@@ -18,6 +18,7 @@ EndGameChapterBoard {
 
         bg: picture
         chapterNameLabel: name
+        ownNameLabel: ownName
         goingObj: going
         passedObj: passed
         lockObj: locked
@@ -53,8 +54,17 @@ EndGameChapterBoard {
                     color: Theme.ink
                     opacity: press.pressed ? 0.2 : 0
                 }
-                // Left of the picture's middle in a wide cell, along the foot of a tall one.
+                // Left of the picture's middle in a wide cell, along the foot of a tall one, on a wash of
+                // paper that keeps the name readable over the greyed picture of a locked chapter.
+                Rectangle {
+                    anchors.fill: names
+                    anchors.margins: -Theme.gapSmall
+                    radius: Theme.radius
+                    color: Theme.paperLight
+                    opacity: 0.8
+                }
                 Column {
+                    id: names
                     readonly property bool tall: frame.height > frame.width
                     anchors.left: parent.left
                     anchors.leftMargin: Theme.gapLarge
@@ -69,8 +79,15 @@ EndGameChapterBoard {
                         width: parent.width
                         size: Theme.textTitle
                         title: true
-                        color: locked.visible ? Theme.inkSoft : Theme.ink
+                        color: Theme.ink
                         mayShrink: true
+                    }
+                    Label {
+                        id: ownName
+                        width: parent.width
+                        size: Theme.textNote
+                        bold: true
+                        color: locked.visible ? Theme.ink : Theme.inkSoft
                     }
                     // A cinnabar stroke under the name of a chapter that is open.
                     Rectangle {

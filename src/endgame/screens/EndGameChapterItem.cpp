@@ -3,6 +3,7 @@
 #include "client/core/Client.h"
 #include "client/core/Defines.h"
 #include "endgame/model/EndGameChapter.h"
+#include "endgame/model/EndGameModule.h"
 #include "endgame/screens/EndGameMapBoard.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/CommonDialog.h"
@@ -19,6 +20,9 @@ static const Toolkit::QmlType<EndGameChapterItem> qmlType("EndGameChapterItem");
 void EndGameChapterItem::Fill(const EndGameChapterInfo& info) {
     bg->SetSprite(info.Img.value_or(Toolkit::Sprite()));
     chapterNameLabel->SetText(info.Name);
+    const QString ownName = Client::Ins->EndGame->ChapterNames.value(info.Index);
+    ownNameLabel->SetText(ownName);
+    ownNameLabel->setVisible(!ownName.isEmpty() && ownName != info.Name);
     const EndGameChapterInfo::State state = info.GetState();
     lockObj->setVisible(state == EndGameChapterInfo::Locked);
     goingObj->setVisible(state == EndGameChapterInfo::Open);

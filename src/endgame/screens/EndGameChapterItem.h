@@ -13,6 +13,7 @@ class EndGameChapterItem : public CellOf<Game::EndGameChapterInfo> {
     Q_OBJECT
     Q_PROPERTY(Toolkit::Image* bg MEMBER bg REQUIRED)
     Q_PROPERTY(Toolkit::Label* chapterNameLabel MEMBER chapterNameLabel REQUIRED)
+    Q_PROPERTY(Toolkit::Label* ownNameLabel MEMBER ownNameLabel REQUIRED)
     Q_PROPERTY(QQuickItem* goingObj MEMBER goingObj REQUIRED)
     Q_PROPERTY(QQuickItem* passedObj MEMBER passedObj REQUIRED)
     Q_PROPERTY(QQuickItem* lockObj MEMBER lockObj REQUIRED)
@@ -28,6 +29,8 @@ private:
 
     Toolkit::Image* bg = nullptr;
     Toolkit::Label* chapterNameLabel = nullptr;
+    /// The chapter's own name, under a name that only numbers it.
+    Toolkit::Label* ownNameLabel = nullptr;
     QQuickItem* goingObj = nullptr;
     QQuickItem* passedObj = nullptr;
     QQuickItem* lockObj = nullptr;

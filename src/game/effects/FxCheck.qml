@@ -1,7 +1,7 @@
 import QtQuick
 import Xiangqi
 
-// A cinnabar seal stamped onto the middle of the board, which then lifts away.
+// A seal stamped beside the board, by the tray of the side in check and in its colour, which then lifts away.
 SpawnedFx {
     id: fx
 
@@ -9,13 +9,15 @@ SpawnedFx {
     height: 240
     animation: motion
 
-    Picture {
+    Item {
         id: seal
         anchors.fill: parent
-        source: "GameFx/seal"
         rotation: -6
         opacity: 0
         scale: 2.4
+
+        Picture { anchors.fill: parent; source: "GameFx/seal"; visible: fx.side !== 1 }
+        Picture { anchors.fill: parent; source: "GameFx/seal"; visible: fx.side === 1; tint: Theme.ink }
 
         Label {
             anchors.centerIn: parent

@@ -13,6 +13,11 @@ void SpawnedFx::OnEnable() {
     QMetaObject::invokeMethod(_animation, "start");
 }
 
+void SpawnedFx::SetSide(int side) {
+    if (std::exchange(_side, side) != side)
+        emit sideChanged();
+}
+
 void SpawnedFx::Finish() {
     Toolkit::Destroy(this);
 }

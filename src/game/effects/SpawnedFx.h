@@ -14,6 +14,15 @@ class SpawnedFx : public Toolkit::Node {
     Q_OBJECT
     // A QML animation of the template, with its `running` left unset.
     Q_PROPERTY(QObject* animation MEMBER _animation REQUIRED)
+    // The side it is about, for a look of that side's colour; -1 for none.
+    Q_PROPERTY(int side READ Side NOTIFY sideChanged)
+
+public:
+    int Side() const { return _side; }
+    void SetSide(int side);
+
+signals:
+    void sideChanged();
 
 protected:
     void OnEnable() override;
@@ -24,6 +33,7 @@ private slots:
 private:
     QObject* _animation = nullptr;
     bool _started = false;
+    int _side = -1;
 };
 
 } // namespace Game

@@ -2,6 +2,7 @@
 
 #include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/widgets/RedPoint.h"
+#include "game/effects/SpawnedFx.h"
 #include "game/screens/Qiyo.h"
 #include "game/screens/TempPieceItem.h"
 #include "toolkit/Sequence.h"
@@ -310,8 +311,33 @@ void QiyoPlayer::UndoMove(Callback<> cb) {
 }
 
 void QiyoPlayer::OnCheck() {
-    Chess().res->SpawnFx(Chess().res->fxCheck, &Chess());
+    auto* fx = qobject_cast<SpawnedFx*>(Chess().res->SpawnFx(Chess().res->fxCheck, &Chess()));
+    if (fx) {
+        // In this side's colour over its own tray, beside the board, where the answer to the check is not
+        // played beneath it.
+        fx->SetSide(Side);
+        if (CaptureRoot && CaptureRoot->window())
+            PlaceBesideBoard(fx);
+    }
     Chess().res->PlayVoice(Chess().res->voCheck);
+}
+
+void QiyoPlayer::PlaceBesideBoard(QQuickItem* fx) const {
+    // In the controller's units, which are the board's.
+    const QRectF tray = Chess().mapRectFromItem(CaptureRoot, CaptureRoot->boundingRect());
+    const QRectF window = Chess().mapRectFromScene(QRectF({}, CaptureRoot->window()->size()));
+    const QPointF c = tray.center();
+    // Where the pieces stand, half a point around the outer points included.
+    const QRectF points = QRectF(Chess().Board->SqToPos(51), Chess().Board->SqToPos(203))
+                              .normalized()
+                              .adjusted(-40, -40, 40, 40);
+    const double apart = std::max(
+        {points.left() - c.x(), c.x() - points.right(), points.top() - c.y(), c.y() - points.bottom(), 0.0});
+    const double room = std::min(
+        {c.x() - window.left(), window.right() - c.x(), c.y() - window.top(), window.bottom() - c.y()});
+    const double size = std::min({2.2 * std::min(tray.width(), tray.height()), 2 * apart, 2 * room});
+    fx->setScale(std::clamp(size / std::max(1.0, fx->width()), 0.3, 1.0));
+    fx->setPosition(c - QPointF(fx->width(), fx->height()) / 2);
 }
 
 void QiyoPlayer::OnMate() {

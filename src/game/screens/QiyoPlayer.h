@@ -66,6 +66,9 @@ public:
 
 private:
     double TrayCoordinate(int pieceType) const;
+    /// Centres an effect on this side's tray, as large as it may be without covering the points of the board
+    /// or leaving the window.
+    void PlaceBesideBoard(QQuickItem* fx) const;
     void PutInTray(QQuickItem* item, double coordinate) const;
     void CountUp(QiyoPiece* trayPiece, bool pulse);
     void MakeMarks();

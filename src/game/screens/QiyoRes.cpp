@@ -36,15 +36,16 @@ Atlas QiyoRes::PlaceHolderAtlas() const {
     return LoadAtlas(_placeHolderAtlas);
 }
 
-void QiyoRes::SpawnFx(const QString& fxPath, QQuickItem* parent) const {
+QQuickItem* QiyoRes::SpawnFx(const QString& fxPath, QQuickItem* parent) const {
     const std::optional<Toolkit::Template> effect =
         Tessel::Localization::LResources::Load<Toolkit::Template>(fxPath);
     if (!effect) {
         Log::Warning("The effect {0} is missing", fxPath);
-        return;
+        return nullptr;
     }
     QQuickItem* item = effect->Instantiate(parent);
     item->setPosition({(parent->width() - item->width()) / 2, (parent->height() - item->height()) / 2});
+    return item;
 }
 
 void QiyoRes::PlaySfx(const QString& name) const {

@@ -40,8 +40,8 @@ public:
     Atlas PieceAtlas() const;
     Atlas PlaceHolderAtlas() const;
 
-    /// Shows an effect of the language's folder, centred on `parent`.
-    void SpawnFx(const QString& fxPath, QQuickItem* parent) const;
+    /// Shows an effect of the language's folder, centred on `parent`; null when it is missing.
+    QQuickItem* SpawnFx(const QString& fxPath, QQuickItem* parent) const;
     void PlaySfx(const QString& name) const;
     void PlayVoice(const QString& name) const;
 

@@ -99,9 +99,10 @@ int PlaceOf(Database& db, int day, int player) {
 JToken Query(Call& call) {
     const DailyTries today = DailyTries::Today(call);
     const QString location = call.Me().Record().Text("location");
+    // A player without a location is counted among all regions, which the client then names.
     const qint64 localPass =
         location.isEmpty()
-            ? 0
+            ? today.Passed()
             : call.State.Db.Number("SELECT count(DISTINCT t.player) FROM daily_try t JOIN player p "
                                    "ON p.id = t.player WHERE t.day = ? AND t.result = ? AND p.location = ?",
                                    {today.Day(), Cleared, location});

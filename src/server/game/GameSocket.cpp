@@ -36,8 +36,9 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener)
         while (QWebSocket* socket = _handshakes.nextPendingConnection())
             new Connection(socket, std::bind_front(&GameSocket::Serve, this), this);
     });
-    // The time that the server was away is charged to no one.
+    // The time that the server was away is charged to no one, and seats wait afresh for their players.
     _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});
+    _world.Db.Run("UPDATE desk SET since = ? WHERE state != ?", {_world.Now(), Desk::Playing});
     connect(&_ticker, &QTimer::timeout, this, &GameSocket::Tick);
     _ticker.start(TickInterval);
 }
@@ -51,7 +52,7 @@ GameSocket::~GameSocket() {
 
 void GameSocket::Serve(Connection& sender, const JObject& frame) {
     if (frame["T"].OptString() == "Resp")
-        return TakeAnswer(sender, frame);
+        return;
 
     const QString name = frame["A"].OptString();
     Call call{_world, _sessions, sender, Params(frame["P"])};
@@ -71,7 +72,7 @@ void GameSocket::Serve(Connection& sender, const JObject& frame) {
         for (const auto& step : call.Afterwards)
             Attempt(name, step, [](const Message&) {});
         Deliver(call.Out);
-        AskRobots();
+        _robots.Wake();
     }
 }
 
@@ -85,13 +86,8 @@ JToken GameSocket::Run(const QString& name, Call& call) {
 void GameSocket::Deliver(Outbox& out) {
     for (Outbox::Letter& letter : out.Letters) {
         Connection* connection = _sessions.Find(letter.Player);
-        if (!connection)
-            continue;
-        if (letter.Desk != 0) {
-            letter.Frame["ID"] = ++_lastQuestionId;
-            _robotQuestions.insert(_lastQuestionId, {connection, letter.Desk, letter.MoveCount});
-        }
-        connection->Send(letter.Frame);
+        if (connection)
+            connection->Send(letter.Frame);
     }
     out.Letters.clear();
 }
@@ -105,8 +101,7 @@ void GameSocket::Tick() {
                 // Only desks that have waited long enough for something to happen.
                 const qint64 waitedSince =
                     _world.Now() - std::min(Rules::RobotWaitSeconds, Rules::ReadySeconds);
-                const qint64 movingSince =
-                    _world.NowMs() - 1000LL * std::min(Rules::RobotAnswerSeconds, MinStepLimit);
+                const qint64 movingSince = _world.NowMs() - 1000LL * MinStepLimit;
                 for (const Row& row : _world.Db.All("SELECT id FROM desk WHERE (state = ? AND step_start <= "
                                                     "?) OR (state != ? AND since <= ?)",
                                                     {Desk::Playing, movingSince, Desk::Playing, waitedSince}))
@@ -115,71 +110,7 @@ void GameSocket::Tick() {
         },
         [&](const Message&) { out.Letters.clear(); });
     Deliver(out);
-    AskRobots();
-}
-
-// A robot's move is thought out by the client of its human opponent. A question whose client went away
-// is asked again of the one that came back.
-void GameSocket::AskRobots() {
-    Outbox out;
-    Attempt(
-        "the robots",
-        [&] {
-            for (const Row& row :
-                 _world.Db.All("SELECT DISTINCT desk FROM seat JOIN desk ON desk.id = seat.desk "
-                               "WHERE state = ? AND robot_name != ''",
-                               {Desk::Playing})) {
-                const Desk desk(_world, out, row.Int("desk"));
-                const int moveCount = desk.Moves().size();
-                const bool asked =
-                    std::any_of(_robotQuestions.cbegin(), _robotQuestions.cend(), [&](const auto& question) {
-                        return question.Desk == desk.Id() && question.MoveCount == moveCount &&
-                               question.AskedOf;
-                    });
-                if (!asked)
-                    Desk(desk).AskRobot();
-            }
-        },
-        [&](const Message&) { out.Letters.clear(); });
-    Deliver(out);
-}
-
-// The answer is a move, or a move that the client found to repeat with perpetual check, or an error.
-// Only a move that the referee accepts is played; otherwise the server picks one.
-void GameSocket::TakeAnswer(Connection& sender, const JObject& frame) {
-    const auto found = _robotQuestions.find(frame["ID"].OptInt());
-    if (found == _robotQuestions.end() || found->AskedOf != &sender)
-        return;
-    const RobotQuestion question = *found;
-    _robotQuestions.erase(found);
-
-    Outbox out;
-    Attempt(
-        "a robot's move",
-        [&] {
-            _world.Db.Transact([&] {
-                std::optional<Desk> desk = Desk::Find(_world, out, question.Desk);
-                if (!desk || desk->Moves().size() != question.MoveCount)
-                    return;
-                const std::optional<int> side = desk->RobotToMove();
-                if (!side)
-                    return;
-                const JObject answer = frame["P"].OptObject();
-                const QList<int> moves = desk->Moves();
-                std::optional<int> move;
-                if (const JToken mv = answer["mv"];
-                    mv.IsNumber() && !answer["rep"].OptBool() &&
-                    Referee::Judge(moves, mv.OptInt()).Is == Verdict::Accepted)
-                    move = mv.OptInt();
-                if (!move)
-                    move = Referee::AnyMove(moves);
-                if (move)
-                    desk->Move(*side, *move);
-            });
-        },
-        [&](const Message&) { out.Letters.clear(); });
-    Deliver(out);
-    AskRobots();
+    _robots.Wake();
 }
 
 void GameSocket::WentOffline(int player) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "server/game/Call.h"
+#include "server/game/Robots.h"
 
 #include <QTcpServer>
 #include <QWebSocketServer>
@@ -8,27 +9,19 @@
 namespace Server {
 
 /// The game's WebSocket service: accepts clients and runs their requests, one at a time. It also keeps
-/// the desks moving between requests: their countdowns, clocks and robots.
+/// the desks moving between requests: their countdowns, clocks and robots. It asks the clients nothing,
+/// so an answer from one is dropped.
 class GameSocket : public QObject {
 public:
     GameSocket(World& world, std::unique_ptr<QTcpServer> listener);
     ~GameSocket() override;
 
 private:
-    /// A request of a robot's, waiting for the answer of the client that thinks for it.
-    struct RobotQuestion {
-        QPointer<Connection> AskedOf;
-        int Desk;
-        int MoveCount;
-    };
-
     void Serve(Connection& sender, const JObject& frame);
     JToken Run(const QString& name, Call& call);
     /// Tells the players what a committed change did.
     void Deliver(Outbox& out);
     void Tick();
-    void AskRobots();
-    void TakeAnswer(Connection& sender, const JObject& frame);
     void WentOffline(int player);
 
     World& _world;
@@ -37,8 +30,7 @@ private:
     std::unique_ptr<QTcpServer> _listener;
     QWebSocketServer _handshakes{"Xiangqi", QWebSocketServer::NonSecureMode};
     QTimer _ticker;
-    QHash<int, RobotQuestion> _robotQuestions;
-    int _lastQuestionId = 0;
+    Robots _robots{_world, [this](Outbox& out) { Deliver(out); }};
 };
 
 } // namespace Server

@@ -30,9 +30,14 @@ Catalogue::Catalogue() {
 }
 
 std::optional<CoinField> Catalogue::FieldOfStake(int stake) const {
-    for (const CoinField& field : _fields) {
-        if (field.Stake == stake)
-            return field;
+    const std::optional<int> number = FieldNumberOfStake(stake);
+    return number ? std::optional(_fields[*number]) : std::nullopt;
+}
+
+std::optional<int> Catalogue::FieldNumberOfStake(int stake) const {
+    for (size_t number = 0; number < _fields.size(); ++number) {
+        if (_fields[number].Stake == stake)
+            return static_cast<int>(number);
     }
     return std::nullopt;
 }

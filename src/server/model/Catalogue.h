@@ -63,6 +63,8 @@ public:
     std::optional<Offer> FindOffer(int orderId) const;
     std::optional<VipPack> FindVipPack(int id) const;
     std::optional<CoinField> FieldOfStake(int stake) const;
+    /// In the order of the tables, which is of rising stakes, from 0.
+    std::optional<int> FieldNumberOfStake(int stake) const;
     /// What a rank game costs to enter.
     int RankEntryCost() const { return _rankEntryCost; }
 

@@ -6,9 +6,14 @@
 
 namespace Server {
 
+JObject ConfigFile::Defaults() {
+    // One interstitial for every third table left is what players bear without feeling chased from the game.
+    return {{"hbTime", 60}, {"config", JObject{{"InterAd", JObject{{"QuitFromBoard", 3}}}}}};
+}
+
 ConfigFile::ConfigFile(QString path) : _path(std::move(path)) {
     if (!QFile::exists(_path))
-        WriteFile(_path, JObject{{"hbTime", 60}, {"config", JObject()}}.ToFormatString().toUtf8() + '\n');
+        WriteFile(_path, Defaults().ToFormatString().toUtf8() + '\n');
     Read();
 }
 

@@ -12,6 +12,8 @@ public:
 
     /// While the file is missing or broken, what it last held.
     JObject Read();
+    /// What a new file holds.
+    static JObject Defaults();
 
 private:
     QString _path;

@@ -88,12 +88,15 @@ std::optional<Desk> Desk::WatchedBy(World& world, Outbox& out, int player) {
 }
 
 Desk Desk::Match(World& world, Outbox& out, int mode, int stake, int except) {
-    const auto row =
-        world.Db.First("SELECT id FROM desk WHERE mode = ? AND stake = ? AND id != ? AND state != ? "
-                       "AND (SELECT count(*) FROM seat WHERE desk = desk.id) = 1 ORDER BY id LIMIT 1",
-                       {mode, stake, except, Playing});
-    if (row)
-        return Desk(world, out, row->Int("id"));
+    // A seat whose player has gone waits for them alone: a newcomer would wait there for nobody.
+    for (const Row& row :
+         world.Db.All("SELECT desk.id, seat.player FROM desk JOIN seat ON seat.desk = desk.id "
+                      "WHERE mode = ? AND stake = ? AND desk.id != ? AND state != ? "
+                      "AND (SELECT count(*) FROM seat WHERE desk = desk.id) = 1 ORDER BY desk.id",
+                      {mode, stake, except, Playing})) {
+        if (world.IsOnline(row.Int("player")))
+            return Desk(world, out, row.Int("id"));
+    }
     const int id =
         world.Db.Insert("INSERT INTO desk (mode, stake, since) VALUES (?, ?, ?)", {mode, stake, world.Now()});
     return Desk(world, out, id);
@@ -153,13 +156,13 @@ void Desk::TellJoin(int side, int except) {
     ToWatchers("Desk.OnPlayerJoin", seat);
 }
 
-void Desk::Leave(int player) {
+void Desk::Leave(int player, bool late) {
     const std::optional<Seat> seat = SeatOf(player);
     Require(seat.has_value(), Messages::NotAtDesk);
     if (CurrentState() == Playing)
         Finish(Result::Leave, 1 - seat->Side);
     _world.Db.Run("DELETE FROM seat WHERE desk = ? AND side = ?", {_id, seat->Side});
-    ToPlayers("Desk.OnPlayerLeave", {});
+    ToPlayers("Desk.OnPlayerLeave", late ? JObject{{"late", true}} : JObject{});
     ToWatchers("Desk.OnPlayerLeave", {{"side", seat->Side}});
     if (_world.Db.Number("SELECT count(*) FROM seat WHERE desk = ? AND player IS NOT NULL", {_id}) == 0)
         Close();
@@ -189,6 +192,9 @@ void Desk::TellConnection(int player, bool online) {
     const std::optional<Seat> seat = SeatOf(player);
     if (!seat)
         return;
+    // The time that a waiting seat is kept for its player counts from here.
+    if (!online)
+        _world.Db.Run("UPDATE desk SET since = ? WHERE id = ?", {_world.Now(), _id});
     const QString action = online ? "Desk.OnPlayerConnect" : "Desk.OnPlayerDisconnect";
     ToPlayers(action, {}, player);
     ToWatchers(action, {{"side", seat->Side}});
@@ -349,17 +355,18 @@ void Desk::Tick() {
         const int side = Referee::SideToMove(moves);
         const Seat& mover = seats[side];
         const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
-        if (mover.Robot) {
-            if (elapsed >= Rules::RobotAnswerSeconds * 1000LL) {
-                if (const auto move = Referee::AnyMove(moves))
-                    Move(side, *move);
-            }
-        } else if (elapsed >=
-                   (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) *
-                       1000LL) {
+        // A robot has no clock: the game socket's robots think for it.
+        if (!mover.Robot &&
+            elapsed >=
+                (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL)
             Finish(Result::Timeout, 1 - side);
-        }
         return;
+    }
+    for (const Seat& seat : seats) {
+        if (!seat.Robot && !_world.IsOnline(seat.Player) && waited >= Rules::ReconnectSeconds) {
+            Leave(seat.Player);
+            return;
+        }
     }
     if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
         SitDownRobot();
@@ -369,7 +376,7 @@ void Desk::Tick() {
         waited >= Rules::ReadySeconds + Rules::GraceSeconds) {
         const Seat& late = seats[0].Ready ? seats[1] : seats[0];
         _out.Push(late.Player, "Desk.OnKickout");
-        Leave(late.Player);
+        Leave(late.Player, true);
     }
 }
 
@@ -379,15 +386,6 @@ std::optional<int> Desk::RobotToMove() const {
     const int side = Referee::SideToMove(Moves());
     const std::optional<Seat> seat = SeatAt(side);
     return seat && seat->Robot ? std::optional(side) : std::nullopt;
-}
-
-void Desk::AskRobot() {
-    const std::optional<int> side = RobotToMove();
-    if (!side)
-        return;
-    if (const std::optional<Seat> human = SeatAt(1 - *side); human && !human->Robot)
-        _out.Ask(human->Player, "Game.RequestAIMove", {{"side", *side}, {"depth", Rules::RobotSearchDepth}},
-                 _id, Moves().size());
 }
 
 JObject Desk::ToJson(int viewer) const {

@@ -30,7 +30,8 @@ public:
     static std::optional<Desk> OfPlayer(World& world, Outbox& out, int player);
     /// The desk that the player watches.
     static std::optional<Desk> WatchedBy(World& world, Outbox& out, int player);
-    /// The oldest desk of that mode and stake with a free seat, or a new one; never `except`.
+    /// The oldest desk of that mode and stake with a free seat and its other player online, or a new one;
+    /// never `except`.
     static Desk Match(World& world, Outbox& out, int mode, int stake, int except = 0);
 
     int Id() const { return _id; }
@@ -45,8 +46,9 @@ public:
     /// Takes the free seat, which there must be.
     void SitDown(int player);
     void SitDownRobot();
-    /// Leaving a running game loses it.
-    void Leave(int player);
+    /// Leaving a running game loses it. `late`: the server takes the seat of a player who was not ready in
+    /// time, which the opponent is told.
+    void Leave(int player, bool late = false);
     void SetReady(int player, bool ready);
     void Chat(int player, int preset);
     /// Tells the others that the player's connection went or came back.
@@ -64,11 +66,10 @@ public:
     /// The game ends whatever the clients think of it.
     void Finish(Result result, int winner);
 
-    /// What the ready time-out, the robots and the clocks have made of the desk by now.
+    /// What the ready time-out and the clocks have made of the desk by now.
     void Tick();
     /// The side whose robot is to move, if it is one.
     std::optional<int> RobotToMove() const;
-    void AskRobot();
 
     /// As `viewer` sees it: their own seat is "myPlayer"; a spectator sees red there.
     JObject ToJson(int viewer) const;

@@ -30,9 +30,13 @@ constexpr int ReadySeconds = 20;
 /// On top of a countdown, for the time that frames take to travel.
 constexpr int GraceSeconds = 2;
 constexpr int RobotWaitSeconds = 5;
-constexpr int RobotSearchDepth = 3;
-/// A robot whose client does not answer in time moves by the server's choice.
-constexpr int RobotAnswerSeconds = 15;
+/// How long a seat at a desk without a game waits for its player to come back. A client finds a dead line
+/// within 15 s and then tries again every second.
+constexpr int ReconnectSeconds = 30;
+/// How deep a robot searches at each coin field, from the cheapest; a rank game's robot is the strongest.
+constexpr int RobotDepths[] = {3, 4, 5};
+/// The search looks at its time only between the moves that it tries first, so this is a rough bound.
+constexpr int RobotThinkMillis = 3000;
 constexpr int ScoreStep = 32;
 /// What a VIP's win at a coins desk pays on top of the stake; the client's result shows it as the VIP bonus.
 constexpr int VipWinCoins = 50;

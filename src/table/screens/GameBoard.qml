@@ -35,7 +35,10 @@ GameBoard {
                                            : Math.min(0.75, (width - topPlate.width - 3 * Theme.gap) / 600)
     readonly property real strip: 100 * trayScale + 2 * Theme.gap
     // What the plates and buttons need beside the board on its side, and above and below it upright.
-    readonly property real panelWidth: 300
+    // On its side, a tall enough window stands each plate's name under its avatar; else the plates are bars,
+    // and the panel as wide as a bar needs.
+    readonly property bool platesStand: side && height >= 2 * 236 + 420
+    readonly property real panelWidth: side && !platesStand ? Math.max(300, topPlate.stackedWidth + 2 * Theme.gap) : 300
     readonly property real rowHeight: 120
     // The board's picture is drawn at 760 x 840, with its intersections 80 apart.
     readonly property real boardScale: side ? Math.min((height - 2 * Theme.gapSmall) / 840,
@@ -154,10 +157,12 @@ GameBoard {
     }
 
     // The way back, the title and how the game stands, in one row; on its side the panel is narrow, and at a
-    // desk, which also counts its watchers, how the game stands goes below the title.
+    // desk, which also counts its watchers, or where the title would break, how the game stands goes below
+    // the title.
     GridLayout {
         id: topBar
-        readonly property bool folded: table.side && watchers.visible
+        readonly property bool folded: table.side && (watchers.visible ||
+            titleInARow.width > width - back.width - standing.implicitWidth - 2 * columnSpacing)
         x: panel.x + Theme.gap
         y: Theme.gapSmall
         width: panel.width - 2 * Theme.gap
@@ -173,14 +178,21 @@ GameBoard {
 
             EscapeKey {}
         }
+        // The title's width in one row, where a folded title is smaller.
+        TextMetrics {
+            id: titleInARow
+            text: title.text
+            font: Qt.font({ family: title.font.family, pixelSize: Theme.textBody, bold: true })
+        }
         Label {
             id: title
             Layout.fillWidth: true
-            size: table.side ? Theme.textBody : Theme.textTitle
+            size: topBar.folded ? Theme.textNote : table.side ? Theme.textBody : Theme.textTitle
             title: true
             color: Theme.ink
         }
         RowLayout {
+            id: standing
             Layout.columnSpan: topBar.folded ? 2 : 1
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
             spacing: Theme.gap
@@ -239,9 +251,10 @@ GameBoard {
         id: topPlate
         x: panel.x + Theme.gap
         y: topBar.y + topBar.height + Theme.gapSmall
-        width: table.side ? panel.width - 2 * Theme.gap : 360
+        width: table.side ? panel.width - 2 * Theme.gap : implicitWidth
         height: implicitHeight
-        upright: true
+        // On its side a narrow panel stands the name under the avatar, where the height allows it.
+        upright: !table.platesStand || width >= stackedWidth
         bubbleBelow: true
     }
     // Two players on one device: the far side has no plate, and its seat says whose move it is.
@@ -309,7 +322,7 @@ GameBoard {
         y: table.side ? topPlate.y + topPlate.height + Theme.gapLarge : table.height - 2 * table.rowHeight + Theme.gapSmall
         width: topPlate.width
         height: implicitHeight
-        upright: true
+        upright: topPlate.upright
         forMe: true
     }
 

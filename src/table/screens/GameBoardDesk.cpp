@@ -149,14 +149,19 @@ void GameBoard::OnPlayerJoin(const RPCReq& req) {
         playerInfoItemTop->SetReadyTimer(true);
 }
 
-void GameBoard::OnPlayerLeave(const RPCReq&) {
+void GameBoard::OnPlayerLeave(const RPCReq& req) {
     onlinePanel->SetMatching(true);
     Toolkit::Log::Info("[OnPlayerLeave] {0}", StateName(chess->State));
-    // During a game the plate keeps the player, so that the result can still name them.
-    if (chess->State == GameState::Playing)
+    // During a game the plate keeps the player, so that the result can still name them; before or after one
+    // the player is told why the seat is empty.
+    if (chess->State == GameState::Playing) {
         playerInfoItemTop->IsLeave = true;
-    else
+    } else {
         playerInfoItemTop->SetDeskPlayer(std::nullopt);
+        const bool late = req.Params()["late"].OptBool();
+        CommonTip::Show(LocalizedUtil::t(late ? LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE
+                                              : LString::GAME_BOARD_ON_PLAYER_LEAVE));
+    }
     if (deskInfo && chess->State != GameState::Playing)
         deskInfo->oppPlayer.reset();
     playerInfoItemBottom->SetReadyTimer(false);

@@ -81,21 +81,25 @@ DailyEndGame {
                 color: Theme.cinnabarDeep
                 mayShrink: true
             }
-            Label { id: day; Layout.fillWidth: true; color: Theme.inkSoft; size: Theme.textNote; mayShrink: true }
-            Label { id: tries; Layout.fillWidth: true; color: Theme.ink; mayShrink: true }
+            // The day and the tries share a line where they fit, which keeps the panel low on a wide screen.
+            Flow {
+                Layout.fillWidth: true
+                spacing: Theme.gap
+
+                Label { id: day; height: tries.height; color: Theme.inkSoft; size: Theme.textNote }
+                Label { id: tries; color: Theme.ink }
+            }
             Label {
                 id: passLine
                 Layout.fillWidth: true
                 color: Theme.inkSoft
                 size: Theme.textNote
-                mayShrink: true
             }
             Label {
                 id: localLine
                 Layout.fillWidth: true
                 color: Theme.inkSoft
                 size: Theme.textNote
-                mayShrink: true
             }
             PrimaryButton {
                 objectName: "dailyEnter"

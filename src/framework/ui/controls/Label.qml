@@ -9,6 +9,8 @@ LabelBase {
     property alias key: helper.key
     property int size: Theme.textBody
     property alias color: letters.color
+    // What a layout measures other texts by.
+    readonly property alias font: letters.font
     property bool bold
     // In the brush face of titles.
     property bool title

@@ -28,21 +28,37 @@ PlayerInfoItemBase {
     chatMsgNode: bubble
     chatMsgText: bubbleText
     disconnect: disconnectMark
-    implicitWidth: upright ? 360 : 240
-    implicitHeight: upright ? 112 : 236
+    // Room for a name of eight Chinese or twelve Latin letters, whatever the clocks and the rank beside it.
+    readonly property real nameRoom: Math.ceil(Math.max(chineseName.width, latinName.width))
+    readonly property real inset: Theme.gapSmall + 4
+    readonly property real clocksWidth: Math.max(totalClock.implicitWidth, stepClock.implicitWidth)
+    // A bar's width with the clocks right of the name, and with the clocks below it.
+    readonly property real barWidth: 2 * inset + avatarBox.implicitWidth + nameRoom + 2 * Theme.gap +
+                                     (clocks.visible ? clocksWidth : 0)
+    readonly property real stackedWidth: 2 * inset + avatarBox.implicitWidth + Theme.gap +
+                                         Math.max(nameRoom, totalClock.implicitWidth + Theme.gap + stepClock.implicitWidth)
+    readonly property bool clocksBelow: upright && clocks.visible && width < barWidth - 1
+
+    implicitWidth: upright ? Math.max(360, barWidth) : 240
+    implicitHeight: upright ? (clocksBelow ? 136 : 112) : 236
+
+    TextMetrics { id: chineseName; font: name.font; text: "象棋大师象棋大师" }
+    TextMetrics { id: latinName; font: name.font; text: "Clever Willow" }
 
     Slip { anchors.fill: parent }
     TurnFrame { id: turnFrame; objectName: "turnFrame" }
 
     GridLayout {
         anchors.fill: parent
-        anchors.margins: Theme.gapSmall + 4
-        columns: plate.upright ? 3 : 1
+        anchors.margins: plate.inset
+        columns: plate.upright ? (plate.clocksBelow ? 2 : 3) : 1
         columnSpacing: Theme.gap
-        rowSpacing: Theme.gapSmall
+        rowSpacing: plate.clocksBelow ? 0 : Theme.gapSmall
 
         Item {
+            id: avatarBox
             Layout.alignment: Qt.AlignCenter
+            Layout.rowSpan: plate.clocksBelow ? 2 : 1
             implicitWidth: ring.size + 14
             implicitHeight: ring.size + 14
 
@@ -119,11 +135,13 @@ PlayerInfoItemBase {
                 align: plate.upright ? Text.AlignLeft : Text.AlignHCenter
             }
         }
-        ColumnLayout {
+        GridLayout {
             id: clocks
-            Layout.alignment: Qt.AlignCenter
+            Layout.alignment: plate.clocksBelow ? Qt.AlignLeft : Qt.AlignCenter
             visible: false
-            spacing: 0
+            columns: plate.clocksBelow ? 2 : 1
+            columnSpacing: Theme.gap
+            rowSpacing: 0
 
             Label { id: totalClock; size: Theme.textSmall; color: Theme.ink }
             Label { id: stepClock; size: Theme.textSmall; color: Theme.ink }
