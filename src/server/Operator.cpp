@@ -4,6 +4,7 @@
 #include "server/model/Accounts.h"
 #include "server/model/Mailbox.h"
 #include "server/model/Player.h"
+#include "server/model/PlayerReports.h"
 #include "server/model/Rules.h"
 
 #include <QDateTime>
@@ -80,6 +81,23 @@ QString Operator::ListFeedback() {
     return lines.isEmpty() ? "There is no feedback." : lines.join('\n');
 }
 
+QString Operator::ListReports() {
+    // By the numbers of the game's report dialog.
+    static const std::array<const char*, Rules::ReportReasons> reasons{
+        "abuse", "cheating", "an offensive name", "stalling", "another reason"};
+    QStringList lines;
+    for (const PlayerReport& report : PlayerReports(_world).All()) {
+        lines << QString("%1. %2, player %3 reported player %4 (now named %5) for %6")
+                     .arg(report.Id)
+                     .arg(report.Date)
+                     .arg(report.Reporter)
+                     .arg(report.Reported)
+                     .arg(Quote(report.ReportedName, ""), reasons.at(report.Reason - 1))
+              << Quote(report.Content, "  > ");
+    }
+    return lines.isEmpty() ? "There are no reports." : lines.join('\n');
+}
+
 QString Operator::Answer(int feedback, const QString& text) {
     Expect(!text.trimmed().isEmpty(), "The answer is empty");
     Expect(Mailbox(_world).Answer(feedback, text.trimmed()),
@@ -130,6 +148,10 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {},
          "List the players' feedback.",
          [](Operator& on, const Arguments&) { return on.ListFeedback(); }},
+        {"reports",
+         {},
+         "List what players reported of others.",
+         [](Operator& on, const Arguments&) { return on.ListReports(); }},
         {"answer",
          {{"NUMBER", WholeNumber}, {"TEXT"}},
          "Answer feedback NUMBER with TEXT.",

@@ -55,6 +55,7 @@ public:
     explicit Operator(const QString& dataFolder, WallClock clock = {});
 
     QString ListFeedback();
+    QString ListReports();
     QString Answer(int feedback, const QString& text);
     QString Compensate(int player, int coins);
     QString ResetPassword(const QString& userName);

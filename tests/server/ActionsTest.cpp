@@ -109,7 +109,8 @@ TEST_F(ActionsTest, AProfileIsPublicAndTellsWhoIsOnline) {
     const JObject profile = me->Ask("User.GetUserInfo", query).AsObject();
 
     EXPECT_EQ(profile.Keys().join(' '),
-              "id name avatar rScore nScore sScore win lose draw escape endGame status");
+              "id name avatar rScore nScore sScore win lose draw escape rankIndex endGame fans status friend "
+              "follow desk");
     EXPECT_EQ(profile["name"].AsString(), other->Login["name"].AsString());
     EXPECT_TRUE(profile["status"].AsBool());
     other->Socket.abort();
@@ -227,6 +228,11 @@ TEST_F(ActionsTest, GiftsTakenBeforeAnUpgradeStayTakenThatDay) {
     // The tables of the version before, in which a tally counted the gifts, one taken just after midnight.
     Sql("DROP TABLE daily_claim");
     Sql("ALTER TABLE server DROP COLUMN clock_ahead");
+    for (const char* table : {"conversation", "chat_message", "friend", "friend_request", "follow",
+                              "invitation", "player_report"})
+        Sql(QString("DROP TABLE %1").arg(table));
+    for (const char* column : {"last_login", "friends_seen", "chats_seen", "fans_seen"})
+        Sql(QString("ALTER TABLE player DROP COLUMN %1").arg(column));
     Sql(QString("INSERT INTO tally VALUES (%1, 'turn reward', %2, 1), (%1, 'vip claim', %2, 1)")
             .arg(me->Login["id"].AsInt())
             .arg(now - Day / 2 + 1));

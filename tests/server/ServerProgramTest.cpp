@@ -94,6 +94,14 @@ TEST_F(ServerProgramTest, TheOperatorsCommandsWorkBesideARunningServer) {
     EXPECT_EQ(list.WaitForExit(), 0);
     EXPECT_THAT(QString(list.readAllStandardOutput()), Mentions("> Hello\n  你好"));
     EXPECT_EQ(Visitor()->Login["rewardCoin"].OptInt(), 300);
+
+    Visitor("device-b")
+        ->Ask("User.Black", {{"uid", 10001}, {"reason", 4}, {"content", "Waits out the clock"}});
+    Program reports(folder.path(), {"--reports"});
+    EXPECT_EQ(reports.WaitForExit(), 0);
+    EXPECT_THAT(QString(reports.readAllStandardOutput()),
+                testing::AllOf(Mentions("player 10002 reported player 10001"), Mentions("for stalling"),
+                               Mentions("  > Waits out the clock")));
 }
 
 TEST_F(ServerProgramTest, ARunningServerFollowsTheDaysThatTheOperatorLetsPass) {

@@ -13,10 +13,28 @@ std::vector<Action> DeskActions();
 std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
+std::vector<Action> FriendActions();
+std::vector<Action> FollowActions();
+std::vector<Action> ChatActions();
+std::vector<Action> BattleActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
-            DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
+    return {LoginActions(),  UserActions(),   ItemActions(),   BusinessActions(),
+            DeskActions(),   GameActions(),   RecordActions(), EndGameActions(),
+            FriendActions(), FollowActions(), ChatActions(),   BattleActions()};
 }
+
+// Shared by the modules.
+
+/// The id of the player that the parameter names; refuses the request when there is none.
+inline int ExistingPlayer(const Call& call, const QString& parameter) {
+    const int id = call.Args.Int(parameter, 1);
+    Require(Player::Find(call.State, id).has_value(), Messages::NoSuchPlayer);
+    return id;
+}
+
+/// Leaves the desk where the player waits, or stops watching, before sitting down elsewhere. Refuses a
+/// player whose game is running.
+void StandUp(Call& call);
 
 } // namespace Server

@@ -25,17 +25,6 @@ void CheckEntry(Call& call, int mode, int stake) {
     Require(field->MaxCoins < 0 || coins <= field->MaxCoins, Messages::CoinsOutOfField);
 }
 
-/// Leaves the desk where the player waits, or stops watching, before sitting down elsewhere.
-void StandUp(Call& call) {
-    const int me = call.Sender.PlayerId;
-    if (std::optional<Desk> desk = Desk::OfPlayer(call.State, call.Out, me)) {
-        Require(desk->CurrentState() != Desk::Playing, Messages::GameRunning);
-        desk->Leave(me);
-    }
-    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me))
-        watched->StopWatching(me);
-}
-
 JToken SitDown(Call& call, int mode, int stake, int except = 0) {
     StandUp(call);
     Desk desk = Desk::Match(call.State, call.Out, mode, stake, except);
@@ -50,9 +39,11 @@ JToken Join(Call& call) {
     return SitDown(call, mode, stake);
 }
 
+// A friend desk is joined by invitation only.
 JToken ChangeDesk(Call& call) {
     const Desk desk = MyDesk(call);
     const Row record = desk.Record();
+    Require(record.Int("mode") != FriendMode);
     return SitDown(call, record.Int("mode"), record.Int("stake"), desk.Id());
 }
 
@@ -62,7 +53,7 @@ JToken ChangeDeskCoin(Call& call) {
     const Desk desk = MyDesk(call);
     const int mode = desk.Mode();
     const int stake = call.Args.Int("coin");
-    Require(mode != RankMode, Messages::NoSuchField);
+    Require(mode != RankMode && mode != FriendMode, Messages::NoSuchField);
     CheckEntry(call, mode, stake);
     SitDown(call, mode, stake);
     return {};
@@ -142,6 +133,16 @@ JToken SendWatchChat(Call& call) {
 }
 
 } // namespace
+
+void StandUp(Call& call) {
+    const int me = call.Sender.PlayerId;
+    if (std::optional<Desk> desk = Desk::OfPlayer(call.State, call.Out, me)) {
+        Require(desk->CurrentState() != Desk::Playing, Messages::GameRunning);
+        desk->Leave(me);
+    }
+    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me))
+        watched->StopWatching(me);
+}
 
 std::vector<Action> DeskActions() {
     return {

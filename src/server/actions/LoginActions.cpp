@@ -1,5 +1,6 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
+#include "server/model/Conversations.h"
 #include "server/model/Desk.h"
 #include "server/model/Tally.h"
 
@@ -34,6 +35,7 @@ void FindDesk(Call& call, int player, bool reconnecting, JObject& reply) {
 
 JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool reconnecting = false) {
     RememberLanguage(call, player);
+    player.MarkLogin();
     call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
 
     const Row record = player.Record();
@@ -46,6 +48,7 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"newAccount", isNew},
         {"location", record.Text("location")},
         {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()},
+                          {"Friend", Conversations(call.State, player.Id()).GiftsToday()},
                           {"OnlineGameOver",
                            JObject{{"adTimes", Tally(call.State, player.Id(), "score recovery").Today()}}}}},
         {"lastSeason", season - 1},

@@ -2,6 +2,7 @@
 
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
+#include "server/model/Invitations.h"
 #include "server/model/Rules.h"
 
 #include <QTcpSocket>
@@ -98,6 +99,7 @@ void GameSocket::Tick() {
         "the desks' clocks",
         [&] {
             _world.Db.Transact([&] {
+                Invitation::LapseExpired(_world, out);
                 // Only desks that have waited long enough for something to happen.
                 const qint64 waitedSince =
                     _world.Now() - std::min(Rules::RobotWaitSeconds, Rules::ReadySeconds);

@@ -368,7 +368,9 @@ void Desk::Tick() {
             return;
         }
     }
-    if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
+    // A friend desk waits for the friend alone.
+    if (seats.size() == 1 && desk.Int("mode") != FriendMode && waited >= Rules::RobotWaitSeconds &&
+        _world.IsOnline(seats[0].Player)) {
         SitDownRobot();
         return;
     }

@@ -70,6 +70,14 @@ void Player::SetName(const QString& name) {
     _world.Db.Run("UPDATE player SET name = ? WHERE id = ?", {name, _id});
 }
 
+void Player::SetAvatar(int avatar) {
+    _world.Db.Run("UPDATE player SET avatar = ? WHERE id = ?", {avatar, _id});
+}
+
+void Player::MarkLogin() {
+    _world.Db.Run("UPDATE player SET last_login = ? WHERE id = ?", {_world.Now(), _id});
+}
+
 void Player::SetLocation(const QString& location) {
     _world.Db.Run("UPDATE player SET location = ? WHERE id = ?", {location, _id});
 }

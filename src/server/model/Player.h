@@ -27,6 +27,9 @@ public:
     QString RenewToken(const QString& device);
     void SetLanguage(const QString& name);
     void SetName(const QString& name);
+    void SetAvatar(int avatar);
+    /// Now, for the players that others are recommended.
+    void MarkLogin();
     void SetLocation(const QString& location);
     void ClearGameRecord();
 

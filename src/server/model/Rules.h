@@ -58,6 +58,31 @@ constexpr int DailyTimeGraceSeconds = 5;
 constexpr int DailyRankDays = 7;
 constexpr int DailyRankLength = 10;
 
+// Friends, follows and private chat
+constexpr int MaxFriends = 500;
+/// Requests that wait for one player's answer, and that one player waits for.
+constexpr int MaxWaitingRequests = 50;
+constexpr int MaxFollows = 500;
+/// The fans listed: the latest.
+constexpr int FansListLength = 500;
+constexpr int MaxChatLength = 100;
+constexpr int ChatMessagesInMinute = 20;
+/// The latest messages of a conversation that it shows, and the conversations listed.
+constexpr int ChatHistoryLength = 1000;
+constexpr int ConversationListLength = 100;
+/// What the daily gift to a friend holds. It costs its sender nothing.
+constexpr int FriendGiftCoins = 100;
+constexpr int GiftClaimsInDay = 20;
+constexpr int SearchPageLength = 20;
+constexpr int SearchPages = 10;
+constexpr int Recommendations = 10;
+/// How long an invitation to a friend battle waits for its answer.
+constexpr int InvitationSeconds = 60;
+/// Reasons of a report: 1 abuse, 2 cheating, 3 an offensive name, 4 stalling, 5 anything else.
+constexpr int ReportReasons = 5;
+constexpr int MinReportLength = 5;
+constexpr int MaxReportLength = 200;
+
 // Sizes
 constexpr int MaxNicknameLength = 16;
 constexpr int MaxLocationLength = 64;
