@@ -14,6 +14,7 @@
 #include "game/model/GameInfo.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/RankDialog.h"
+#include "social/screens/FriendBoard.h"
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/PlayerModule.h"
@@ -270,6 +271,10 @@ void OnlineSelectBoard::BackToLobby() {
 
 void OnlineSelectBoard::OnRankClick() {
     RankDialog::Show();
+}
+
+void OnlineSelectBoard::OnBattleClick() {
+    FriendBoard::Show();
 }
 
 } // namespace UI

@@ -280,6 +280,14 @@ OnlineSelectBoard {
         MenuBackBtn {}
     }
     IconButton {
+        objectName: "lobbyFriends"
+        x: parent.width - 2 * width - 2 * Theme.gapLarge
+        y: parent.height - height - Theme.gapLarge
+        key: "ONLINE_SELECT_BOARD_FRIENDS"
+        icon: "people"
+        handler: "OnBattleClick"
+    }
+    IconButton {
         objectName: "lobbyRank"
         x: parent.width - width - Theme.gapLarge
         y: parent.height - height - Theme.gapLarge

@@ -27,8 +27,9 @@ using UI::CommonTip;
 
 namespace {
 
-/// With the running desk, which the login finds; see docs/architecture.md.
-constexpr int LoginPlace = 50;
+/// Just before the running desk is taken up, so that a friend desk found again is this client's; see
+/// docs/architecture.md.
+constexpr int LoginPlace = 45;
 
 template <class... Args>
 void Tip(const QString& key, const Args&... args) {

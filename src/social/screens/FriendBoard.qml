@@ -21,7 +21,7 @@ FriendBoard {
     msgRedHot: messageBadge
     searchNode: search
     searchNode_TV: wideSearch
-    req: requestHeading
+    req: requestPane
     reqContent: requestRows
     reqItem: requestRow
 
@@ -92,11 +92,12 @@ FriendBoard {
                 anchors.fill: parent
 
                 ScrollPane {
+                    id: requestPane
                     anchors.fill: parent
-                    visible: requestHeading.visible
+                    visible: false
                     spacing: Theme.gapSmall
 
-                    Heading { id: requestHeading; key: "FRIEND_BOARD_REQUESTS" }
+                    Heading { key: "FRIEND_BOARD_REQUESTS"; visible: true }
                     GridLayout {
                         id: requestRows
                         Layout.fillWidth: true

@@ -1,6 +1,8 @@
 #include "social/screens/FriendListItem.h"
 
 #include "client/core/Client.h"
+#include "framework/text/LString.h"
+#include "framework/text/LocalizedUtil.h"
 #include "framework/ui/widgets/VelaGrey.h"
 #include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
@@ -41,6 +43,8 @@ void FriendListItem::Fill(const PlayerRow& row) {
     SetActive(inPlayObj, playing);
     SetActive(watchBtn, playing);
     SetActive(battleBtn, !playing);
+    if (playing)
+        player->SetStatusText(LocalizedUtil::t(LString::FRIEND_ROW_PLAYING));
     // Fixed words, as the buttons of the other games have them.
     if (followLabel)
         followLabel->SetText(row->Follow ? "取关" : "关注");

@@ -33,6 +33,12 @@ public:
             emit showMineInfoChanged();
     }
 
+    /// Tells more than whether the player is online, where the template shows that.
+    void SetStatusText(const QString& text) {
+        if (statusLabel)
+            statusLabel->SetText(text);
+    }
+
     /// Opens the card of the player shown. A robot, an empty seat and a widget that shows nobody have none.
     Q_INVOKABLE void OnClick();
     bool Tappable() const;

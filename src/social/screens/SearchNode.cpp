@@ -27,6 +27,10 @@ void SearchNode::SetActive(bool active) {
 
 void SearchNode::Clear() {
     _search.End();
+    ClearRows();
+}
+
+void SearchNode::ClearRows() {
     for (QQuickItem* container : {searchRows, recommendRows})
         for (QQuickItem* row : container->childItems())
             Toolkit::Destroy(row);
@@ -47,7 +51,8 @@ void SearchNode::OnSearchClick() {
                      if (!resp.Success())
                          return;
                      StatEvent::好友_查找用户.Trigger();
-                     Clear();
+                     // The recommendations asked with the search are still to come.
+                     ClearRows();
                      const std::vector<PlayerRow> rows = ReadPlayerRows(resp.Ret);
                      if (rows.empty()) {
                          CommonTip::Show(LocalizedUtil::t(LString::SEARCH_NODE_PANEL_ON_SEARCH_CLICK));

@@ -25,12 +25,14 @@ public:
     void OnSearchClick();
     /// The next page of the search that was made, whatever the field holds now.
     Q_INVOKABLE void OnGetMoreClick();
+    /// Drops the rows and the replies still to come.
     void Clear();
 
     /// The last page of results that has come, from 1.
     int searchPage = 1;
 
 private:
+    void ClearRows();
     void AddRows(const std::vector<GameClient::PlayerRow>& rows, QQuickItem* container);
 
     Toolkit::InputField* editBox = nullptr;

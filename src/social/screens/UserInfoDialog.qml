@@ -99,7 +99,7 @@ UserInfoDialog {
                     AvatarRing {
                         id: ring
                         size: 132
-                        gold: card.changeAvatar.visible
+                        gold: avatarButton.visible
 
                         BaseButton {
                             id: avatarButton

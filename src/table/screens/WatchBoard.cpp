@@ -286,4 +286,8 @@ void WatchBoard::OnCollectClick() {
                                }});
 }
 
+void WatchBoard::OnInviteClick() {
+    CommonTip::Show(LocalizedUtil::t(LString::MAIN_BOARD_ON_SHOP_CLICK));
+}
+
 } // namespace UI

@@ -47,6 +47,8 @@ public:
     /// Asks whether to stop watching, and goes back once the server has heard it.
     Q_INVOKABLE void OnBackClick();
     Q_INVOKABLE void OnCollectClick();
+    /// Asking others to watch too is not offered yet: a tip tells so.
+    Q_INVOKABLE void OnInviteClick();
 
     // The desk's pushes to its spectators.
     void OnPlayerJoin(const Tessel::RPC::RPCReq& req);

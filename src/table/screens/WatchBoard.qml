@@ -197,6 +197,12 @@ WatchBoard {
             icon: "book"
             handler: "OnCollectClick"
         }
+        IconButton {
+            objectName: "invite"
+            key: "WATCH_BOARD_INVITE"
+            icon: "share"
+            handler: "OnInviteClick"
+        }
     }
 
     PlayerInfoItem {

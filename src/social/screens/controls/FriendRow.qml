@@ -23,15 +23,19 @@ FriendListItemBase {
             id: who
             Layout.fillWidth: true
             avatarSize: 80
-        }
-        Label {
-            id: playing
-            Layout.maximumWidth: 110
-            key: "FRIEND_ROW_PLAYING"
-            size: Theme.textSmall
-            color: Theme.jade
-            bold: true
-            mayShrink: true
+
+            // A friend at a game has a jade ring, and the watch button in place of the battle button.
+            Rectangle {
+                id: playing
+                x: -5
+                y: (who.height - height) / 2
+                width: 90
+                height: 90
+                radius: width / 2
+                color: "transparent"
+                border.width: 5
+                border.color: Theme.jade
+            }
         }
         RowLayout {
             id: friendButtons

@@ -40,7 +40,10 @@ PlayerIconItemBase {
             // The picture opens the player's card where the cell around it is no button itself.
             BaseButton {
                 objectName: "playerCard"
-                anchors.fill: parent
+                // As large as a finger needs, over a small picture too.
+                anchors.centerIn: parent
+                width: Math.max(parent.width, Theme.touch)
+                height: width
                 visible: player.tappable
                 caption: name.text
                 handler: "OnClick"

@@ -70,7 +70,10 @@ PlayerInfoItemBase {
                 // A tap on the picture opens the player's card.
                 BaseButton {
                     objectName: "playerCard"
-                    anchors.fill: parent
+                    // As large as a finger needs, over a small picture too.
+                    anchors.centerIn: parent
+                    width: Math.max(parent.width, Theme.touch)
+                    height: width
                     visible: plate.tappable
                     caption: name.text
                     handler: "OnClick"
