@@ -260,20 +260,32 @@ TEST_F(FriendScreens, RowsCarryTheirOwnFollowAndGiftAndAskNothingEachAndAPressAc
     EXPECT_TRUE(rows[0]->Presented());
     EXPECT_FALSE(Named(rows[0], "gift")->isEnabled()) << "one gift a day";
 
-    // A follow whose answer comes after the list has moved on writes into the player it was for.
-    server.Ignore("Follow.Follow");
-    Click(Named(rows[1], "friendFollow"));
+    // A follow whose answer comes after its cell has been given another player writes into the player it
+    // was for, not into the cell.
+    JArray many;
+    for (int id = 100; id < 140; ++id)
+        many.Add(Row(id, "P" + QString::number(id)));
+    server.Answer("Friend.GetFriendList", many);
+    FriendBoard::Ins->RefreshReqOrFriend();
     Settle();
+    server.Ignore("Follow.Follow");
+    Click("friendFollow");
+    WaitUntil([&] { return server.Count("Follow.Follow") == 1; });
     const JObject request = server.Frames("Follow.Follow").back();
-    EXPECT_EQ(request["P"]["uid"].OptInt(), BoID);
-    server.Answer("Friend.GetFriendList", JArray{Row(14, "Chen"), Row(BoID, "Bo"), Row(LanID, "Lan")});
-    Press("followTab");
-    Press("friendTab");
+    auto& list = *Get<SimpleScroller>("friends");
+    list.ScrollTo(39);
+    Advance(0.5);
     server.Reply(request);
     Settle();
-    const std::vector<std::any>& shown = Get<SimpleScroller>("friends")->Data();
-    ASSERT_EQ(shown.size(), 3u);
-    EXPECT_FALSE(std::any_cast<GameClient::PlayerRow>(shown[0])->Follow) << "Chen's row is not Bo's";
+    EXPECT_FALSE(Sees("取关")) << "nobody now shown is followed";
+    const int followed = request["P"]["uid"].OptInt();
+    for (const std::any& row : list.Data()) {
+        const GameClient::PlayerRow& player = std::any_cast<const GameClient::PlayerRow&>(row);
+        EXPECT_EQ(player->Follow, player->ID == followed) << player->ID;
+    }
+    list.ScrollTo(0);
+    Advance(0.5);
+    EXPECT_TRUE(Sees("取关"));
 }
 
 TEST_F(FriendScreens, RequestsComeFirstAndOnlyARefusalThatTookIsToldWhileThePageShowsTheServersState) {

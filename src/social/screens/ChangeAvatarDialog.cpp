@@ -33,6 +33,7 @@ void ChangeAvatarDialog::Build() {
         if (!cell)
             throw std::logic_error("An avatar's template is no Avatar");
         cell->avatarId = id;
+        emit cell->avatarIdChanged();
         AvatarManager::SetAvatarForImage(cell->image, id);
         cell->iCheck->setVisible(false);
         _cells.push_back(cell);

@@ -59,6 +59,7 @@ ChatListBoard {
 
                     CardButton {
                         objectName: "conversation"
+                        anchors.rightMargin: remove.visible ? remove.width + Theme.gapSmall : 0
                         caption: who.name + " " + last.text
                         handler: "OnClick"
                         target: row
@@ -94,7 +95,7 @@ ChatListBoard {
                     IconButton {
                         id: remove
                         objectName: "closeChat"
-                        anchors { right: parent.right; verticalCenter: parent.verticalCenter; rightMargin: Theme.gapSmall }
+                        anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                         visible: false
                         key: "UI_CLOSE"
                         icon: "close"

@@ -15,11 +15,11 @@ FriendBoard {
     followBoard: follows
     friendPage: friendArea
     followOrFanPage: follows
-    searchPage: search
+    searchPage: searchPane
     searchPage_tv: wideSearch
     input: field
     msgRedHot: messageBadge
-    searchNode: search
+    searchNode: searchPane
     searchNode_TV: wideSearch
     req: requestPane
     reqContent: requestRows
@@ -133,7 +133,7 @@ FriendBoard {
 
             // Upright: the players found, page by page, then the recommended.
             SearchNode {
-                id: search
+                id: searchPane
                 anchors.fill: parent
                 visible: false
                 editBox: field
@@ -157,7 +157,7 @@ FriendBoard {
                         visible: false
                         key: "SEARCH_NODE_MORE"
                         handler: "OnGetMoreClick"
-                        target: search
+                        target: searchPane
                     }
                     Heading { id: recommendHeading; key: "SEARCH_NODE_RECOMMEND" }
                     ColumnLayout { id: recommendedRows; Layout.fillWidth: true; spacing: Theme.gapSmall }

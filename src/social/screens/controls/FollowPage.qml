@@ -83,7 +83,7 @@ FollowBoard {
                         SecondaryButton {
                             id: followBack
                             objectName: "followBack"
-                            implicitWidth: 150
+                            implicitWidth: 200
                             size: Theme.textNote
                             key: "FOLLOW_BOARD_FOLLOW_BACK"
                             handler: "OnFollowClick"
