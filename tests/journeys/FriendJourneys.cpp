@@ -6,8 +6,8 @@
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
-#include "framework/ui/list/SimpleScroller.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "framework/ui/list/SimpleScroller.h"
 #include "game/model/DeskInfo.h"
 #include "game/model/GameInfo.h"
 #include "journeys/TableJourney.h"
@@ -50,9 +50,11 @@ QQuickItem* Named(QQuickItem* root, const QString& name) {
 }
 
 JObject Row(int id, const QString& name, const JObject& extra = {}) {
-    JObject row{{"id", id},     {"name", name},   {"avatar", id % 15 + 1}, {"rScore", 1250}, {"nScore", 300},
-                {"win", 30},    {"lose", 12},     {"draw", 3},             {"escape", 1},    {"rankIndex", 4},
-                {"endGame", 9}, {"fans", 2},      {"status", true},        {"friend", true}, {"follow", false},
+    JObject row{{"id", id},       {"name", name},   {"avatar", id % 15 + 1},
+                {"rScore", 1250}, {"nScore", 300},  {"win", 30},
+                {"lose", 12},     {"draw", 3},      {"escape", 1},
+                {"rankIndex", 4}, {"endGame", 9},   {"fans", 2},
+                {"status", true}, {"friend", true}, {"follow", false},
                 {"desk", -1}};
     for (const QString& key : extra.Keys())
         row[key] = extra[key];
@@ -68,8 +70,8 @@ JObject Message(qint64 time, const QString& text, bool mine, const JObject& extr
 
 JObject FriendDesk(int id) {
     const auto seat = [](int player, int side, const QString& name) {
-        return JObject{{"id", player}, {"name", name}, {"avatar", 2}, {"side", side}, {"ready", true},
-                       {"online", true}};
+        return JObject{{"id", player}, {"name", name},  {"avatar", 2},
+                       {"side", side}, {"ready", true}, {"online", true}};
     };
     return {{"id", id},
             {"state", 0},
@@ -95,9 +97,18 @@ protected:
         server.Answer("Follow.GetFollowList", JArray{Row(15, "Dao", {{"followTime", Noon - 7200}})});
         server.Answer("Follow.GetNewFollowCount", 1);
         server.Answer("Friend.Recommend", JArray{Row(21, "Hua", {{"friend", false}})});
-        server.Answer("User.Find", JArray{Row(22, "Anna", {{"friend", false}}), Row(23, "Annie", {{"friend", false}})});
+        server.Answer("User.Find",
+                      JArray{Row(22, "Anna", {{"friend", false}}), Row(23, "Annie", {{"friend", false}})});
         server.Answer("User.GetUserInfo", Row(LanID, "Lan"));
         Open({.options = {.tv = tv, .server = server.Url()}, .language = language});
+        // A Chinese player without a location is asked for one, once, above the main menu.
+        WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
+        Advance(0.5);
+        if (language == "zh") {
+            EXPECT_TRUE(UI::LocationDialog::Group);
+            EXPECT_FALSE(Client::Ins->Player->ShowLocalTip());
+            CloseTop();
+        }
         WaitForMainMenu();
         Settle();
     }
@@ -158,7 +169,8 @@ TEST_P(FriendGallery, EveryScreenOfFriendsChatAndTheCardIsPictured) {
     Launch(GetParam().tv, GetParam().language);
     Snapshot("friends", "menu");
 
-    server.Answer("Friend.GetReqList", JArray{Row(31, "Mei", {{"friend", false}}), Row(32, "Niu", {{"friend", false}})});
+    server.Answer("Friend.GetReqList",
+                  JArray{Row(31, "Mei", {{"friend", false}}), Row(32, "Niu", {{"friend", false}})});
     OpenFriends();
     EXPECT_TRUE(Sees("acceptRequest"));
     Snapshot("friends", "requests");
@@ -175,10 +187,17 @@ TEST_P(FriendGallery, EveryScreenOfFriendsChatAndTheCardIsPictured) {
     Snapshot("friends", "search");
 
     server.Answer("Friend.GetChatListNew",
-                  JArray{JObject{{"id", LanID}, {"name", "Lan"}, {"avatar", 3},
-                                 {"msg", JObject{{"time", Noon}, {"msg", "See you at the park"}}}, {"unread", 2}},
-                         JObject{{"id", BoID}, {"name", "Bo"}, {"avatar", 5}, {"mail", true},
-                                 {"msg", JObject{{"time", Noon - 90000}, {"msg", "Bo sent you 100 coins"},
+                  JArray{JObject{{"id", LanID},
+                                 {"name", "Lan"},
+                                 {"avatar", 3},
+                                 {"msg", JObject{{"time", Noon}, {"msg", "See you at the park"}}},
+                                 {"unread", 2}},
+                         JObject{{"id", BoID},
+                                 {"name", "Bo"},
+                                 {"avatar", 5},
+                                 {"mail", true},
+                                 {"msg", JObject{{"time", Noon - 90000},
+                                                 {"msg", "Bo sent you 100 coins"},
                                                  {"extra", JObject{{"coin", 100}}}}}}});
     Press("messages");
     Snapshot("friends", "conversations");
@@ -356,11 +375,15 @@ TEST_F(FriendScreens, AConversationTellsTimeAfterAMinuteTakesLivePushesAndClaims
 
     // A message from someone else is only told.
     const int lines = Get<SimpleScroller>("chatLines")->Count();
-    Push("Friend.OnRecvChat", {{"id", "9"}, {"time", Noon + 200}, {"msg", "hello"},
+    Push("Friend.OnRecvChat", {{"id", "9"},
+                               {"time", Noon + 200},
+                               {"msg", "hello"},
                                {"user", JObject{{"id", BoID}, {"name", "Bo"}}}});
     EXPECT_EQ(Get<SimpleScroller>("chatLines")->Count(), lines);
     EXPECT_TRUE(Sees(Text(LString::MOD_FRIEND_ON_RECV_CHAT)));
-    Push("Friend.OnRecvChat", {{"id", "10"}, {"time", Noon + 210}, {"msg", "<b>move</b>"},
+    Push("Friend.OnRecvChat", {{"id", "10"},
+                               {"time", Noon + 210},
+                               {"msg", "<b>move</b>"},
                                {"user", JObject{{"id", LanID}, {"name", "Lan"}}}});
     EXPECT_EQ(Get<SimpleScroller>("chatLines")->Count(), lines + 1);
     EXPECT_TRUE(Sees("<b>move</b>")) << "plain text";
@@ -378,9 +401,11 @@ TEST_F(FriendScreens, AConversationTellsTimeAfterAMinuteTakesLivePushesAndClaims
 
 TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
     Launch();
-    server.Answer("Friend.GetChatListNew",
-                  JArray{JObject{{"id", LanID}, {"name", "Lan"}, {"avatar", 3},
-                                 {"msg", JObject{{"time", Noon}, {"msg", "hi"}}}, {"unread", 1}}});
+    server.Answer("Friend.GetChatListNew", JArray{JObject{{"id", LanID},
+                                                          {"name", "Lan"},
+                                                          {"avatar", 3},
+                                                          {"msg", JObject{{"time", Noon}, {"msg", "hi"}}},
+                                                          {"unread", 1}}});
     UI::ModMenu::Ins->Cover({"UI/TopPanel", "UI/ChatListBoard"});
     Settle();
     EXPECT_TRUE(Sees("unread"));
@@ -396,8 +421,9 @@ TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
 
 TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     Launch();
-    const auto buttons = {"rename", "changeAvatar", "resetRecord", "feedback", "userCenter", "cardSettings",
-                          "logout", "addFriend", "follow", "chat", "battle", "history", "inform"};
+    const auto buttons = {"rename",       "changeAvatar", "resetRecord", "feedback", "userCenter",
+                          "cardSettings", "logout",       "addFriend",   "follow",   "chat",
+                          "battle",       "history",      "inform"};
     const auto shown = [&] {
         QStringList names;
         for (const char* name : buttons)
@@ -427,7 +453,8 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     EXPECT_EQ(server.Count("User.GetUserInfo"), asked);
 }
 
-TEST_F(FriendScreens, AStrangersInvitationIsRefusedUnseenOnceStrangersAreRefusedAndAnAcceptSeatsAtTheFriendDesk) {
+TEST_F(FriendScreens,
+       AStrangersInvitationIsRefusedUnseenOnceStrangersAreRefusedAndAnAcceptSeatsAtTheFriendDesk) {
     Launch();
     server.Answer("Friend.RefuseBattle");
     Push("Friend.OnInviteBattle", {{"friend", false}, {"user", Row(40, "Qin")}, {"desk", 62}});

@@ -30,6 +30,7 @@ FriendChatBoard {
             SimpleScroller {
                 id: lines
                 objectName: "chatLines"
+                fitRows: true
                 anchors { fill: parent; margins: Theme.gapSmall }
                 spacing: Theme.gapSmall
 

@@ -43,6 +43,7 @@ FriendChatBoard {
             SimpleScroller {
                 id: lines
                 objectName: "chatLines"
+                fitRows: true
                 anchors { fill: parent; margins: Theme.gap }
                 spacing: Theme.gap
 

@@ -45,7 +45,7 @@ LocationDialog {
         Item {
             Layout.fillWidth: true
             // Half a row shows at the end, to tell that there is more.
-            Layout.preferredHeight: (Theme.landscape ? 3.5 : 6.5) * (Theme.touch + Theme.gapSmall)
+            Layout.preferredHeight: (Theme.landscape ? 2.5 : 6.5) * (Theme.touch + Theme.gapSmall)
 
             SimpleScroller {
                 id: provinces

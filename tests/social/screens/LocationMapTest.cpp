@@ -16,9 +16,8 @@ TEST(LocationMapTest, TheMunicipalitiesFollowTheProvincesAsOneAndEmptyOrBrokenEn
         {"label": "广东", "children": [{"label": "广州"}, {"name": "no label"}]}
     ])");
     const LocationDialog::Map map = LocationDialog::BuildMap(list);
-    const LocationDialog::Map expected{{"河北", {"石家庄", "唐山"}},
-                                       {"广东", {"广州"}},
-                                       {"直辖市", {"北京", "上海", "重庆", "天津"}}};
+    const LocationDialog::Map expected{
+        {"河北", {"石家庄", "唐山"}}, {"广东", {"广州"}}, {"直辖市", {"北京", "上海", "重庆", "天津"}}};
     EXPECT_EQ(map, expected);
     // Without a list there is still a province to pick.
     EXPECT_EQ(LocationDialog::BuildMap(JToken()).size(), 1u);
