@@ -10,7 +10,9 @@
 #include "framework/ui/list/SimpleScroller.h"
 #include "game/model/DeskInfo.h"
 #include "game/model/GameInfo.h"
+#include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
+#include "server/EmbeddedServer.h"
 #include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
 #include "social/screens/BattleDialog.h"
@@ -27,6 +29,8 @@
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/PlayerInfoItem.h"
+
+#include <QTemporaryDir>
 
 namespace {
 
@@ -485,6 +489,103 @@ TEST_F(FriendScreens,
     Advance(1);
     EXPECT_EQ(UI::GameBoard::Ins, nullptr);
     EXPECT_FALSE(Client::Ins->Friend->InviteBattleRooms.contains(64));
+}
+
+} // namespace
+
+namespace {
+
+/// Two players of the real server: the test's client on TV, and another whom the test speaks for over a
+/// socket of its own.
+class FriendJourney : public Testing::TableJourney {
+protected:
+    ~FriendJourney() override { Quit(); }
+
+    /// The count on the badge of the conversation shown.
+    static int Unread() {
+        for (QQuickItem* item : Testing::VisibleItems(Get<QQuickItem>("unread")))
+            if (item->inherits("QQuickText"))
+                return item->property("text").toInt();
+        return 0;
+    }
+
+    QTemporaryDir serverFolder;
+};
+
+TEST_F(FriendJourney, AFriendAskedAcceptedChattedWithGiftedInvitedPlayedAndRemoved) {
+    Server::EmbeddedServer server(serverFolder.path());
+    Testing::SocketPlayer other(server.SocketUrl(), "the-other-device");
+    Start({.options = {.tv = true, .server = server.SocketUrl(), .services = server.ServicesUrl()},
+           .language = "en"});
+    // A new player is asked for a name first.
+    WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
+    WaitFor("nickInput");
+    Snapshot("friend-journey", "new-name");
+    Back();
+    WaitForMainMenu();
+    const int me = Client::Ins->Player->Me.ID;
+
+    // The other asks; the friends' entry of the main menu lights up.
+    other.Ask("Friend.Request", {{"uid", me}});
+    WaitUntil([] { return Client::Ins->Friend->NewMsgMark.IsNotify(); });
+    Snapshot("friend-journey", "asked");
+    ChooseAndWait("friends");
+    EXPECT_TRUE(Sees("acceptRequest"));
+    ChooseAndWait("acceptRequest");
+    other.Take("Friend.OnAccept");
+    WaitFor("friendChat");
+
+    // A message while the conversation is closed waits as unread; one while it is open comes at once.
+    other.Ask("Friend.SendMsg", {{"uid", me}, {"msg", "Shall we play?"}});
+    ChooseAndWait("messages");
+    Snapshot("friend-journey", "conversations");
+    EXPECT_EQ(Unread(), 1);
+    ChooseAndWait("conversation");
+    EXPECT_TRUE(Sees("Shall we play?"));
+    other.Ask("Friend.SendMsg", {{"uid", me}, {"msg", "Ten minutes a side"}});
+    WaitUntil([] { return Sees("Ten minutes a side"); });
+    Choose("chatInput");
+    Type("Gladly");
+    Press(Qt::Key_Return);
+    ChooseAndWait("send");
+    EXPECT_EQ(other.Take("Friend.OnRecvChat")["P"]["msg"].OptString(), "Gladly");
+
+    // The gift comes as a mail in the open conversation and is claimed from it, once.
+    const int coins = Coins();
+    other.Ask("Friend.SendCoin", {{"uid", me}});
+    WaitFor("claimGift");
+    Snapshot("friend-journey", "gift");
+    ChooseAndWait("claimGift");
+    EXPECT_EQ(Coins(), coins + 100);
+    EXPECT_FALSE(Get<QQuickItem>("claimGift")->isEnabled());
+
+    // The other invites; the dialog opens over the conversation, and accepting seats both.
+    const JToken invitation = other.Ask("Friend.InviteBattle", {{"uid", me}});
+    const int desk = invitation["id"].OptInt();
+    const int otherId = invitation["myPlayer"]["id"].OptInt();
+    WaitFor("accept");
+    Snapshot("friend-journey", "invited");
+    Choose("accept");
+    WaitUntil([] { return UI::GameBoard::Ins && UI::GameBoard::Ins->deskInfo; });
+    EXPECT_EQ(UI::GameBoard::Ins->deskInfo->id, desk);
+    EXPECT_EQ(UI::GameBoard::Ins->deskInfo->mode, Game::OnlineGameMode::Friend);
+    other.Ask("Desk.ChangeReady", {{"ready", true}});
+    WaitUntil([] { return Chess().State == Game::GameState::Playing; });
+    Snapshot("friend-journey", "friend-desk");
+    other.Ask("Game.GiveUp");
+    WaitForOnlineResult();
+    Snapshot("friend-journey", "result");
+
+    // From the other's card, the friendship ends on both sides.
+    UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+    Advance(1);
+    UserInfoDialog::Show(GameClient::PlayerInfo(JObject{{"id", otherId}}));
+    WaitFor("removeFriend");
+    Snapshot("friend-journey", "card");
+    Choose("removeFriend");
+    ChooseAndWait("confirm");
+    WaitFor("addFriend");
+    EXPECT_EQ(other.Ask("Friend.GetFriendList").OptArray().Count(), 0);
 }
 
 } // namespace

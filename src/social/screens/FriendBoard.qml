@@ -111,7 +111,8 @@ FriendBoard {
                     objectName: "friends"
                     anchors.fill: parent
                     visible: false
-                    lanes: board.lanes
+                    // A friend's row has the most buttons: two side by side only where both have room.
+                    lanes: width >= 1500 ? 2 : 1
                     spacing: Theme.gapSmall
 
                     FriendRow { kind: FriendListItemBase.Friend }
