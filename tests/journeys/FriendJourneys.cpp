@@ -521,9 +521,14 @@ TEST_F(FriendJourney, AFriendAskedAcceptedChattedWithGiftedInvitedPlayedAndRemov
     WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
     WaitFor("nickInput");
     Snapshot("friend-journey", "new-name");
-    Back();
+    Choose("nickInput");
+    Type("Bea");
+    Press(Qt::Key_Return);
+    ChooseAndWait("confirm");
     WaitForMainMenu();
+    EXPECT_EQ(Client::Ins->Player->Me.Name, "Bea");
     const int me = Client::Ins->Player->Me.ID;
+    other.Ask("Item.UseChangeName", {{"name", "Lan"}});
 
     // The other asks; the friends' entry of the main menu lights up.
     other.Ask("Friend.Request", {{"uid", me}});
