@@ -255,7 +255,8 @@ TEST_P(FriendGallery, EveryScreenOfFriendsChatAndTheCardIsPictured) {
 
 INSTANTIATE_TEST_SUITE_P(, FriendGallery,
                          testing::Values(Edition{false, "zh"}, Edition{false, "en"}, Edition{true, "zh"},
-                                         Edition{true, "en"}),
+                                         Edition{true, "en"}, Edition{false, "vi"}, Edition{true, "vi"},
+                                         Edition{false, "zht"}, Edition{true, "zht"}),
                          [](const testing::TestParamInfo<Edition>& info) {
                              return std::string(info.param.tv ? "Tv" : "Upright") + info.param.language;
                          });
@@ -311,7 +312,7 @@ TEST_F(FriendScreens, RowsCarryTheirOwnFollowAndGiftAndAskNothingEachAndAPressAc
     EXPECT_TRUE(Sees("取关"));
 }
 
-TEST_F(FriendScreens, RequestsComeFirstAndOnlyARefusalThatTookIsToldWhileThePageShowsTheServersState) {
+TEST_F(FriendScreens, RequestsComeFirstAndAFailedRefusalLeavesTheRequestThatTheServerStillHolds) {
     Launch();
     server.Answer("Friend.GetReqList", JArray{Row(31, "Mei", {{"friend", false}})});
     OpenFriends();
@@ -319,8 +320,9 @@ TEST_F(FriendScreens, RequestsComeFirstAndOnlyARefusalThatTookIsToldWhileThePage
     EXPECT_EQ(server.Count("Friend.GetFriendList"), 0);
 
     server.Refuse("Friend.Refuse", "No such request");
+    const int lists = server.Count("Friend.GetReqList");
     Press("refuseRequest");
-    EXPECT_FALSE(Sees(Text(LString::SEARCH_NODE_PANEL_ON_REQ_CLICK)));
+    EXPECT_EQ(server.Count("Friend.GetReqList"), lists + 1) << "the page asks what the server holds now";
     EXPECT_TRUE(Sees("Mei")) << "the server still holds it";
 
     server.Answer("Friend.Accept");

@@ -66,7 +66,7 @@ FriendListItemBase {
         RowLayout {
             id: strangerButtons
 
-            PrimaryButton { objectName: "askFriend"; implicitWidth: 150; size: Theme.textNote; key: "FRIEND_ROW_ADD"; icon: "addFriend"; handler: "OnReqClick"; target: row }
+            PrimaryButton { objectName: "askFriend"; implicitWidth: 190; size: Theme.textNote; key: "FRIEND_ROW_ADD"; icon: "addFriend"; handler: "OnReqClick"; target: row }
         }
     }
 }
