@@ -171,7 +171,7 @@ private:
 /// Milliseconds from the call to the first frame drawn with the list's rows, then the work of each frame
 /// while the list scrolls to its end and back.
 void Measure(const std::function<void()>& open, const QString& list) {
-    if (!RunUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     RunFor(1);
     SimpleScroller* scroller = nullptr;
@@ -194,11 +194,14 @@ void Measure(const std::function<void()>& open, const QString& list) {
     QObject::disconnect(connection);
     RunFor(1.5);
 
-    std::vector<double> frames;
+    std::vector<std::pair<double, double>> frames;
     double last = ThreadCpuMillis();
+    QElapsedTimer drawing;
+    const auto synchronizing =
+        QObject::connect(&Window(), &QQuickWindow::beforeSynchronizing, [&] { drawing.start(); });
     connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&] {
         const double now = ThreadCpuMillis();
-        frames.push_back(now - last);
+        frames.emplace_back(now - last, Millis(drawing));
         last = now;
     });
     for (const int end : {scroller->Count() - 1, 0}) {
@@ -207,8 +210,9 @@ void Measure(const std::function<void()>& open, const QString& list) {
         RunFor(scrollSeconds + 0.5);
     }
     QObject::disconnect(connection);
-    for (const double work : frames)
-        std::cout << "frame " << work << std::endl;
+    QObject::disconnect(synchronizing);
+    for (const auto& [work, drawn] : frames)
+        std::cout << "frame " << work << " " << drawn << std::endl;
 }
 
 int RunGame(int argc, char** argv, const QString& scenario, const QString& folder) {
@@ -241,12 +245,15 @@ void Scroll(benchmark::State& state, const QString& scenario) {
     const QTemporaryDir folder;
     const QStringList lines = RunScenario(scenario, folder.path());
     std::vector<double> work;
+    std::vector<double> drawing;
     double open = -1;
     for (const QString& line : lines) {
-        if (line.startsWith("open "))
+        if (line.startsWith("open ")) {
             open = line.section(' ', 1).toDouble();
-        else if (line.startsWith("frame "))
-            work.push_back(line.section(' ', 1).toDouble());
+        } else if (line.startsWith("frame ")) {
+            work.push_back(line.section(' ', 1, 1).toDouble());
+            drawing.push_back(line.section(' ', 2, 2).toDouble());
+        }
     }
     if (work.empty() || open < 0)
         return state.SkipWithError("The list did not open and scroll.");
@@ -260,6 +267,9 @@ void Scroll(benchmark::State& state, const QString& scenario) {
     state.counters["frames"] = double(work.size());
     state.counters["p95_ms"] = work[work.size() * 95 / 100];
     state.counters["max_ms"] = work.back();
+    // The part of it that synchronizes the scene and draws it.
+    std::sort(drawing.begin(), drawing.end());
+    state.counters["draw_p95_ms"] = drawing[drawing.size() * 95 / 100];
 }
 
 void FriendList(benchmark::State& state) {

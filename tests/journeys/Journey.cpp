@@ -2,11 +2,13 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "social/screens/ChangeNickDialog.h"
 #include "support/Remote.h"
 
 namespace Testing {
@@ -30,7 +32,12 @@ void Journey::Begin(Launch launch) {
 }
 
 void Journey::WaitForMainMenu() {
-    WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
+    // A new player is first asked for a name; a journey that does not answer keeps the one it was given.
+    WaitUntil([] {
+        if (UI::ChangeNickDialog::Group && !UI::WaitTip::Ins->isVisible())
+            UI::ModMenu::Ins->Back(true);
+        return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible();
+    });
     Advance(settleSeconds);
 }
 

@@ -16,7 +16,8 @@ using namespace GameClient;
 static const Toolkit::QmlType<ChangeNickDialog> qmlType("ChangeNickDialog");
 
 void ChangeNickDialog::Show(const QString& originNick) {
-    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/ChangeNickDialog"}, Lumo::Args<ChangeNickDialog>(originNick));
+    Group = ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/ChangeNickDialog"},
+                                  Lumo::Args<ChangeNickDialog>(originNick));
 }
 
 void ChangeNickDialog::OnUIShowArgs(const QString& originNick) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/ui/stack/UIBehaviour.h"
+#include "framework/ui/stack/UIGroup.h"
 #include "toolkit/widgets/InputField.h"
 
 namespace UI {
@@ -11,9 +12,13 @@ class ChangeNickDialog : public Lumo::UIBehaviour {
     Q_PROPERTY(Toolkit::InputField* editBox MEMBER editBox REQUIRED)
 
 public:
+    /// Null while the dialog is closed.
+    static inline QPointer<Lumo::UIGroup> Group;
+
     static void Show(const QString& originNick);
 
     void OnUIShowArgs(const QString& originNick);
+    void OnUIClose() override { Group = nullptr; }
 
     Q_INVOKABLE void OnConfirmClick();
 

@@ -17,6 +17,8 @@ FriendListItemBase {
     presentBtn: gift
     implicitWidth: 620
     implicitHeight: 128
+    // Drawn once into a picture of its own, which scrolling only moves.
+    layer.enabled: true
 
     Card {
         PlayerIconItem {
