@@ -8,7 +8,6 @@
 #include "framework/text/Localization.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/WaitTip.h"
-#include "social/screens/ChangeNickDialog.h"
 #include "support/Remote.h"
 
 namespace Testing {
@@ -32,12 +31,9 @@ void Journey::Begin(Launch launch) {
 }
 
 void Journey::WaitForMainMenu() {
-    // A new player is first asked for a name; a journey that does not answer keeps the one it was given.
-    WaitUntil([] {
-        if (UI::ChangeNickDialog::Group && !UI::WaitTip::Ins->isVisible())
-            UI::ModMenu::Ins->Back(true);
-        return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible();
-    });
+    WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
+    DeclineMainMenuQuestions();
+    WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
     Advance(settleSeconds);
 }
 

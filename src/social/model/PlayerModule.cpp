@@ -194,8 +194,9 @@ void PlayerModule::CheckLocation() const {
         UI::LocationDialog::Show();
 }
 
-void PlayerModule::CheckNewAccount() const {
-    if (newAccount)
+void PlayerModule::CheckNewAccount() {
+    // Asked once: a later login of the run, which says nothing of it, is no new account.
+    if (std::exchange(newAccount, false))
         UI::ChangeNickDialog::Show(Me.Name);
 }
 

@@ -79,7 +79,7 @@ private:
     void TellOfChatBan();
     /// The main menu's questions: a Chinese player's place, asked once, and a new player's name.
     void CheckLocation() const;
-    void CheckNewAccount() const;
+    void CheckNewAccount();
     void ForgetAccount(int formerId);
     void MergeEndGame(const JObject& server);
     void GrantLoginRewards(const JObject& reply);
