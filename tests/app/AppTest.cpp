@@ -43,9 +43,10 @@ void AppTest::WaitForLogin() {
     DeclineMainMenuQuestions();
 }
 
-void AppTest::DeclineMainMenuQuestions() {
+void AppTest::DeclineMainMenuQuestions(bool menuShown) {
     // They open with the main menu, right after the login.
-    Advance(0.5);
+    if (!menuShown)
+        Advance(0.5);
     while (UI::ChangeNickDialog::Group || UI::LocationDialog::Group) {
         UI::ModMenu::Ins->Back(true);
         Advance(0.5);

@@ -32,7 +32,7 @@ void Journey::Begin(Launch launch) {
 
 void Journey::WaitForMainMenu() {
     WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
-    DeclineMainMenuQuestions();
+    DeclineMainMenuQuestions(true);
     WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
     Advance(settleSeconds);
 }

@@ -714,6 +714,8 @@ protected:
         if (GameBoard::Group)
             UI::ModMenu::Ins->BackTo(GameBoard::Group);
         Qiyo::GameInfo = info;
+        // A friend desk opens only for the client that invited or was invited.
+        Client::Ins->Friend->InviteBattleRooms.insert(desk["id"].OptInt());
         if (GameBoard::Ins)
             GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
         else

@@ -13,6 +13,8 @@ PlayerInfoItemBase {
     property bool upright: !Theme.landscape
 
     nickname: name
+    // On its side the plate stands close to the table's buttons, and its picture is no button.
+    canClick: !Theme.landscape
     avatar: ring.picture
     rankName: rank
     timerNode: clocks
