@@ -1,5 +1,9 @@
 #pragma once
 
+#include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
+#include "social/screens/ChangeNickDialog.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,4 +14,12 @@ inline void UseOffscreenGame(const QString& folder) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("XDG_RUNTIME_DIR", qPrintable(folder));
     qputenv("XDG_CACHE_HOME", qPrintable(folder + "/cache"));
+}
+
+/// Whether the main menu is in front. A new player is first asked for a name, which the benchmark's player
+/// declines, keeping the one he was given.
+inline bool MainMenuInFront() {
+    if (UI::ChangeNickDialog::Group && UI::ModMenu::Ins)
+        UI::ModMenu::Ins->Back(true);
+    return UI::MainBoard::InMainBoard;
 }

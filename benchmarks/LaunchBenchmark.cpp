@@ -28,7 +28,7 @@ int RunGame(int argc, char** argv, const QString& folder) {
 
     App::Application game({.dataDir = folder + "/data", .size = {720, 1280}});
     QObject::connect(&Toolkit::Stage::Ins->Window(), &QQuickWindow::frameSwapped, [] {
-        if (!UI::MainBoard::InMainBoard)
+        if (!MainMenuInFront())
             return;
         const QString status = Toolkit::Files::Read("/proc/self/status").value();
         std::cout << QRegularExpression(R"(VmHWM:\s*(\d+))").match(status).captured(1).toInt() << std::endl;

@@ -102,7 +102,7 @@ bool TableDrawn() {
 
 /// From the click on an opponent to the first frame drawn with the table in it, once for each open.
 void OpenTables() {
-    if (!RunUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     RunFor(1);
     for (int open = 0; open < opens; ++open) {
@@ -134,7 +134,7 @@ void OpenTables() {
         if (!RunUntil([] { return !Qiyo::Ins; }))
             return;
         UI::ModMenu::Ins->Back(true);
-        if (!RunUntil([] { return UI::MainBoard::InMainBoard; }))
+        if (!RunUntil([] { return MainMenuInFront(); }))
             return;
         RunFor(1);
     }
@@ -142,7 +142,7 @@ void OpenTables() {
 
 /// Opens a game for two, whose moves are the player's alone.
 bool OpenTableForTwo() {
-    if (!RunUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return false;
     RunFor(1);
     QQuickItem* menuCard = Find(Window().contentItem(), "localGame");

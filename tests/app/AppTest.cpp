@@ -2,10 +2,13 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/ModMenu.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "host/HostSettings.h"
+#include "social/screens/ChangeNickDialog.h"
+#include "social/screens/LocationDialog.h"
 #include "toolkit/Files.h"
 
 namespace Testing {
@@ -39,6 +42,17 @@ void AppTest::WaitForLogin() {
         return Client::IsInited() && Client::Ins->Network->IsLogin() && !UI::WaitTip::Ins->isVisible() &&
                Client::Ins->Network->Ws.IsIdle();
     });
+    DeclineMainMenuQuestions();
+}
+
+void AppTest::DeclineMainMenuQuestions(bool menuShown) {
+    // They open with the main menu, right after the login.
+    if (!menuShown)
+        Advance(0.5);
+    while (UI::ChangeNickDialog::Group || UI::LocationDialog::Group) {
+        UI::ModMenu::Ins->Back(true);
+        Advance(0.5);
+    }
 }
 
 } // namespace Testing

@@ -20,6 +20,12 @@ struct Launch {
 
 /// A test of the real app, offscreen, with its real embedded server, on the virtual clock.
 class AppTest : public WindowTest {
+public:
+    /// Closes what the main menu asks by itself, a new player's name and a Chinese player's place, for a
+    /// test about something else: the player keeps the name he was given and has no place.
+    /// Without `menuShown` it first lets the main menu open after the login.
+    static void DeclineMainMenuQuestions(bool menuShown = false);
+
 protected:
     /// Starts the game and returns with the splash showing. One that is running is quit first, so a
     /// second call is a new launch on the same data.

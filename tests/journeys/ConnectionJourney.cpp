@@ -36,6 +36,8 @@ bool IsOnTop(const Lumo::UIGroup* group) {
 }
 
 void WaitForMenu() {
+    Testing::Test::WaitUntil([] { return Network().IsLogin() && UI::MainBoard::Group; });
+    Testing::AppTest::DeclineMainMenuQuestions(true);
     Testing::Test::WaitUntil([] { return Network().IsLogin() && IsOnTop(UI::MainBoard::Group); });
 }
 

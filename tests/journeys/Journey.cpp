@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/Localization.h"
@@ -30,6 +31,8 @@ void Journey::Begin(Launch launch) {
 }
 
 void Journey::WaitForMainMenu() {
+    WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
+    DeclineMainMenuQuestions(true);
     WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
     Advance(settleSeconds);
 }

@@ -40,7 +40,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
     news.ChangeNotify(true);
     std::vector<std::unique_ptr<UI::MenuEntry>> placeholders;
     const auto add = [&](UI::MenuEntryData data) {
-        if (data.Name == "friends" || data.Name == "sign")
+        if (data.Name == "sign")
             data.Mark = [&news] { return &news; };
         placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
     };
@@ -50,9 +50,6 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .Key = "MAIN_BOARD_RANKED",
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
-    for (const auto& [name, key, icon, order] : {std::tuple("friends", "MAIN_BOARD_FRIEND", "people", 30),
-                                                 {"follows", "MAIN_BOARD_FOLLOW", "heart", 40}})
-        add({.Name = name, .Place = MenuPlace::Dock, .Order = order, .Key = key, .Icon = icon});
     int order = 0;
     for (const auto& [name, key, icon] : {std::tuple("sign", "MAIN_BOARD_SIGN", "check"),
                                           {"activity", "MAIN_BOARD_ACTIVITY", "flag"},
@@ -78,7 +75,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                 for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
                                          "sign", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
-                EXPECT_TRUE(Sees("friendsDot"));
+                EXPECT_TRUE(Sees("signDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");
                 // The ways to play show their notes whole, with no ellipsis; a name may shrink to fit
                 // instead.

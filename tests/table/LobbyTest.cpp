@@ -9,6 +9,7 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
+#include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "table/screens/GameBoard.h"
@@ -293,6 +294,8 @@ TEST_F(LobbyTest, TheStartOfAGamePaysTheEntryOfTheCurrentFieldOrOfRankAndNothing
         SetCoins(test.coins);
         server.Answer("Item.SetAmount", JObject{{"id", 1}, {"amount", test.left}});
         const int uploads = server.Count("Item.SetAmount");
+        // A friend desk opens only for the client that invited or was invited.
+        Client::Ins->Friend->InviteBattleRooms.insert(WaitingDesk(test.mode)["id"].OptInt());
         GameBoard::Show(GameInfo::OnlinePvp(test.mode), DeskInfo(WaitingDesk(test.mode)), std::nullopt);
         WaitFor("GameBoard");
         Settle();

@@ -14,7 +14,13 @@
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "shop/model/VipModule.h"
+#include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
+#include "social/screens/ChatListBoard.h"
+#include "social/screens/FollowBoard.h"
+#include "social/screens/FriendBoard.h"
+#include "social/screens/FriendChatBoard.h"
+#include "social/screens/UserInfoDialog.h"
 #include "support/ScriptedServer.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
@@ -708,6 +714,8 @@ protected:
         if (GameBoard::Group)
             UI::ModMenu::Ins->BackTo(GameBoard::Group);
         Qiyo::GameInfo = info;
+        // A friend desk opens only for the client that invited or was invited.
+        Client::Ins->Friend->InviteBattleRooms.insert(desk["id"].OptInt());
         if (GameBoard::Ins)
             GameBoard::Ins->RefreshDialog(info, DeskInfo(desk), std::nullopt);
         else
@@ -1623,6 +1631,79 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheDailyEndgameLeaveTheClientRunning) {
          [&] { endGame.GetTotalRank({}); }},
     };
     EXPECT_GT(FeedEachBroken(feeds), 100);
+}
+
+TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunning) {
+    AllowLoggedError("left out");
+    AllowLoggedError("no text");
+    AllowLoggedError("without the player");
+    AllowLoggedError("without the coins");
+    const auto menu = [] {
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Advance(0.5);
+    };
+    const JObject player{{"id", OppID},    {"name", "Lan"},   {"avatar", 3}, {"status", true},
+                         {"friend", true}, {"follow", false}, {"desk", -1},  {"followTime", 100}};
+    const JObject message{{"id", "7"},
+                          {"time", 100},
+                          {"msg", "hi"},
+                          {"me", false},
+                          {"mail", true},
+                          {"rewarded", false},
+                          {"extra", JObject{{"coin", 100}}}};
+    JObject pushed = message.Copy();
+    pushed["user"] = JObject{{"id", OppID}, {"name", "Lan"}};
+    pushed["type"] = 1;
+    const auto chat = [menu] {
+        menu();
+        UI::FriendChatBoard::Show(GameClient::PlayerInfo(JObject{{"id", OppID}, {"name", "Lan"}}));
+    };
+    const auto friends = [this, menu] {
+        menu();
+        UI::FriendBoard::Show();
+        Settle();
+    };
+    const auto send = [this] {
+        Settle();
+        Click("chatInput");
+        Type("hello");
+        Click("send");
+    };
+    const std::vector<Feed> feeds{
+        {"Friend.OnRequest", {}, {}, menu},
+        {"Friend.OnAccept", {{"name", "Lan"}}, {}, menu},
+        {"Friend.onRefuse", {{"name", "Lan"}}, {}, menu},
+        {"Friend.OnReceiveCoin", {}, {}, menu},
+        {"Friend.OnInviteBattleRefuse", {{"desk", 5}}, {}, menu},
+        {"Friend.OnInviteBattle", {{"friend", true}, {"user", player}, {"desk", 5}}, {}, menu},
+        {"Friend.OnRecvChat", pushed, {}, chat},
+        {"Friend.RedPoint",
+         {{"friend", 1}, {"request", 0}, {"chat", 2}},
+         [] { Client::Ins->Friend->CheckNewMsg(); },
+         menu},
+        {"Friend.GetReqList", player, friends, menu, true},
+        {"Friend.GetFriendList", player, friends, menu, true},
+        {"Follow.GetList", player, [this] { Click("followTab"); }, friends, true},
+        {"Follow.GetFollowList", player, [this] { Click("fanTab"); }, friends, true},
+        {"Follow.GetNewFollowCount", {}, [this] { Click("followTab"); }, friends, false, JToken(3)},
+        {"Friend.GetChatListNew",
+         {{"id", OppID}, {"name", "Lan"}, {"msg", JObject{{"time", 100}, {"msg", "hi"}}}, {"unread", 2}},
+         [] { UI::ChatListBoard::Show(); },
+         menu,
+         true},
+        {"Friend.GetChatDetail", message, [] {}, chat, true},
+        {"Friend.SendMsg", message, send, chat},
+        {"Friend.GetCoin", {{"coin", 300}}, [] { Client::Ins->Friend->ClaimGift("7", OppID, {}); }, menu},
+        {"Friend.InviteBattle", Desk(GameState::Prepare),
+         [] { Client::Ins->Friend->InviteBattle(OppID, true); }, menu},
+        {"User.GetUserInfo", player,
+         [] {
+             UI::UserInfoDialog::Show(GameClient::PlayerInfo(JObject{{"id", OppID}}));
+         },
+         menu},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 300);
 }
 
 } // namespace

@@ -23,10 +23,12 @@
 #include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
 #include "social/model/BagModule.h"
+#include "social/model/FriendModule.h"
 #include "social/model/IconModule.h"
 #include "social/model/ItemModule.h"
 #include "social/model/PlayerModule.h"
 #include "social/model/SkinModule.h"
+#include "social/model/WordFilterModule.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -76,9 +78,11 @@ void Client::AddModules() {
     AddModule(Network);
     AddModule(Login);
     AddModule(Notification);
+    AddModule(WordFilter);
     AddModule(Timer);
     AddModule(Icon);
     AddModule(Player);
+    AddModule(Friend);
     AddModule(Item);
     AddModule(Bag);
     AddModule(Shop);

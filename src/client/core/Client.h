@@ -17,6 +17,7 @@ class BaseModule;
 class ClientConfig;
 class EndGameModule;
 class EventModule;
+class FriendModule;
 class IconModule;
 class ItemModule;
 class LoginModule;
@@ -33,6 +34,7 @@ class SkinModule;
 class StallModule;
 class TimerModule;
 class VipModule;
+class WordFilterModule;
 
 /// The root of the client: the configuration and the modules. A restart makes a new one.
 class Client final : public Toolkit::Owning {
@@ -68,9 +70,11 @@ public:
     NetworkModule* Network = nullptr;
     LoginModule* Login = nullptr;
     NotificationModule* Notification = nullptr;
+    WordFilterModule* WordFilter = nullptr;
     TimerModule* Timer = nullptr;
     IconModule* Icon = nullptr;
     PlayerModule* Player = nullptr;
+    FriendModule* Friend = nullptr;
     ItemModule* Item = nullptr;
     BagModule* Bag = nullptr;
     ShopModule* Shop = nullptr;

@@ -8,6 +8,7 @@
 #include "client/menu/GuideMobileDialog.h"
 #include "client/menu/MenuEntry.h"
 #include "client/menu/settings/SettingDialog.h"
+#include "client/net/ConnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/Utils.h"
 #include "framework/ui/media/AudioManager.h"
@@ -65,6 +66,10 @@ void MainBoard::OnUIShow() {
     NetworkModule::EvtConnect.Register({this, [this] { ShowSeason(); }});
     // The service's configuration may arrive after the login.
     Client::Ins->Config->OnChange.Add({this, [this] { ShowTip(); }});
+    ConnectDialog::Show({this, [] {
+                             for (const Callback<>& dialog : DialogsByOrder.InOrder())
+                                 dialog();
+                         }});
 }
 
 void MainBoard::OnUIResume(bool) {
@@ -84,6 +89,7 @@ void MainBoard::ComeToFront() {
     ShowEntries();
     CheckFeedbackRedPoint();
     ModMenu::Ins->HideBanner();
+    EvtFront.Trigger();
 }
 
 void MainBoard::CheckFeedbackRedPoint() {

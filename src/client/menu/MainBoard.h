@@ -1,5 +1,7 @@
 #pragma once
 
+#include "client/core/ClientEvent.h"
+#include "client/core/JoinPoint.h"
 #include "framework/ui/stack/UIGroup.h"
 #include "toolkit/widgets/Label.h"
 
@@ -28,6 +30,11 @@ public:
     static inline bool InMainBoard = false;
     /// An answer to the player's feedback waits to be read.
     static inline bool showFeedbackPoint = false;
+    /// The main menu has come to the front: when it opens, and whenever what covered it has closed.
+    static inline const GameClient::ClientEvent EvtFront;
+    /// What the features open by themselves each time the main menu opens, once connected: each at its
+    /// place (docs/architecture.md), and each above the one before.
+    static inline GameClient::JoinPoint<Toolkit::Callback<>> DialogsByOrder;
 
     static void Show();
 

@@ -17,6 +17,7 @@
 #include "platform/analytics/StatEvent.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/PlayerModule.h"
+#include "social/screens/FriendBoard.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/LocalSelectBoard.h"
 #include "table/screens/RequestPraiseDialog.h"
@@ -273,6 +274,10 @@ void OnlineSelectBoard::BackToLobby() {
 
 void OnlineSelectBoard::OnRankClick() {
     RankDialog::Show();
+}
+
+void OnlineSelectBoard::OnBattleClick() {
+    FriendBoard::Show();
 }
 
 } // namespace UI

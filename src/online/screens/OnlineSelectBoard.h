@@ -64,6 +64,8 @@ public:
     Q_INVOKABLE void OnLocalGameClick();
     Q_INVOKABLE void OnTwoPlayersClick();
     Q_INVOKABLE void OnRankClick();
+    /// The friends, to invite one to a game.
+    Q_INVOKABLE void OnBattleClick();
 
     OnlineGameModeFilter searchModeFilter = OnlineGameModeFilter::All;
 

@@ -238,8 +238,8 @@ OnlineSelectBoard {
                                 Layout.preferredWidth: 3
                                 spacing: Theme.gapSmall
 
-                                PlayerIconItem { id: red; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote }
-                                PlayerIconItem { id: black; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote }
+                                PlayerIconItem { id: red; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote; canClick: false }
+                                PlayerIconItem { id: black; Layout.fillWidth: true; avatarSize: 52; rankName: null; nameSize: Theme.textNote; canClick: false }
                             }
                             ColumnLayout {
                                 Layout.fillWidth: true
@@ -283,6 +283,14 @@ OnlineSelectBoard {
         icon: "back"
 
         MenuBackBtn {}
+    }
+    IconButton {
+        objectName: "lobbyFriends"
+        x: parent.width - 2 * width - 2 * Theme.gapLarge
+        y: parent.height - height - Theme.gapLarge
+        key: "ONLINE_SELECT_BOARD_FRIENDS"
+        icon: "people"
+        handler: "OnBattleClick"
     }
     IconButton {
         objectName: "lobbyRank"

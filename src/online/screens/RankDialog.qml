@@ -7,7 +7,7 @@ RankDialog {
 
     scroll: list
     loading: status
-    tabBtns: [powerTab, scoreTab]
+    tabBtns: [powerTab, scoreTab, fansTab]
     myRankListItem: myRow
 
     Dialog {
@@ -98,6 +98,7 @@ RankDialog {
             Layout.fillWidth: true
             TabBtn { id: powerTab; key: "RANK_DIALOG_TAB_POWER"; customArg: "1" }
             TabBtn { id: scoreTab; key: "RANK_DIALOG_TAB_SCORE"; customArg: "2" }
+            TabBtn { id: fansTab; objectName: "fansTab"; key: "RANK_DIALOG_TAB_FANS"; customArg: "3" }
         }
 
         RankListItem {

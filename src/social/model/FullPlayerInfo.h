@@ -13,8 +13,8 @@ public:
           Draw(json["draw"].OptInt()), Escape(json["escape"].OptInt()), RankIndex(json["rankIndex"].OptInt()),
           EndGame(json["endGame"].OptInt()), Fans(json["fans"].OptInt()),
           ReceivedCoin(json["Received"].OptInt()), Status(json["status"].OptBool()),
-          DeskID(json["desk"].OptInt(-1)), Friend(json["friend"].OptBool()),
-          Follow(json["follow"].OptBool()) {}
+          DeskID(json["desk"].OptInt(-1)), Friend(json["friend"].OptBool()), Follow(json["follow"].OptBool()),
+          FollowTime(json["followTime"].OptLong()) {}
 
     qint64 TotalGame() const { return qint64{Win} + Lose + Draw; }
     // In whole percent, rounded down.
@@ -38,6 +38,8 @@ public:
     int DeskID = -1;
     bool Friend = false;
     bool Follow = false;
+    /// For a fan: the Unix second, by the server's clock, at which they began to follow.
+    qint64 FollowTime = 0;
 
 private:
     int Percent(qint64 games) const {

@@ -2,13 +2,17 @@
 
 #include "client/core/DateTimeExt.h"
 #include "client/core/Defines.h"
+#include "client/menu/MainBoard.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/PrefstoreAES.h"
 #include "framework/text/LString.h"
+#include "framework/text/Localization.h"
 #include "framework/ui/dialogs/CommonDialog.h"
 #include "social/model/BagModule.h"
 #include "social/model/ItemModule.h"
 #include "social/model/SkinModule.h"
+#include "social/screens/ChangeNickDialog.h"
+#include "social/screens/LocationDialog.h"
 #include "toolkit/Time.h"
 
 namespace GameClient {
@@ -25,6 +29,9 @@ constexpr int GuestAvatar = 2;
 
 /// After the seasons and the VIP time, before the desk; see docs/architecture.md.
 constexpr int LoginPlace = 40;
+// Where the main menu's questions stand among the dialogs that it opens; the later one is above.
+constexpr int LocationPlace = 10;
+constexpr int NewAccountPlace = 40;
 
 bool HasSameMembers(const JObject& left, const JObject& right) {
     return left.Count() == right.Count() &&
@@ -55,6 +62,8 @@ void PlayerModule::Init(const JObject&, Toolkit::Callback<> cb) {
     NetworkModule& network = *Client::Ins->Network;
     network.LoginReaders.Add(LoginPlace, {this, [this](const LoginReply& login) { ReadLogin(login); }});
     network.OnSynced.Add(0, {this, [this] { TellOfChatBan(); }});
+    UI::MainBoard::DialogsByOrder.Add(LocationPlace, {this, [this] { CheckLocation(); }});
+    UI::MainBoard::DialogsByOrder.Add(NewAccountPlace, {this, [this] { CheckNewAccount(); }});
     cb();
 }
 
@@ -176,6 +185,24 @@ void PlayerModule::UploadEndGame(const std::optional<JObject>& compare) const {
 void PlayerModule::UploadLocal() const {
     if (Client::Ins->Network->IsLogin())
         Client::Ins->Network->Req("User.UploadLocal", {{"local", Local()}}, {}, {.block = false});
+}
+
+void PlayerModule::CheckLocation() const {
+    using Tessel::Localization::Localization;
+    if (Localization::Language() == Tessel::Localization::LanguageEnum::zh && Local() == "全国" &&
+        _showLocalTip)
+        UI::LocationDialog::Show();
+}
+
+void PlayerModule::CheckNewAccount() {
+    // Asked once: a later login of the run, which says nothing of it, is no new account.
+    if (std::exchange(newAccount, false))
+        UI::ChangeNickDialog::Show(Me.Name);
+}
+
+void PlayerModule::ChangeLocal(const QString& province, const QString& city) {
+    SetLocal(province + "|" + city);
+    UploadLocal();
 }
 
 void PlayerModule::SetShowLocalTip(bool show) {

@@ -39,6 +39,8 @@ public:
     QString Local() const { return _local.isEmpty() ? "全国" : _local; }
     void SetLocal(const QString& local) { _local = local; }
     void UploadLocal() const;
+    /// Keeps and uploads the player's choice of province and city.
+    void ChangeLocal(const QString& province, const QString& city);
     /// Whether the main menu may still ask for the location by itself.
     bool ShowLocalTip() const { return _showLocalTip; }
     void SetShowLocalTip(bool show);
@@ -75,6 +77,9 @@ public:
 private:
     void ReadLogin(const LoginReply& login);
     void TellOfChatBan();
+    /// The main menu's questions: a Chinese player's place, asked once, and a new player's name.
+    void CheckLocation() const;
+    void CheckNewAccount();
     void ForgetAccount(int formerId);
     void MergeEndGame(const JObject& server);
     void GrantLoginRewards(const JObject& reply);

@@ -1,8 +1,11 @@
 #include "social/screens/PlayerIconItem.h"
 
 #include "client/core/Defines.h"
+#include "client/net/ConnectDialog.h"
 #include "framework/text/LString.h"
 #include "framework/ui/media/AvatarManager.h"
+#include "social/model/PlayerModule.h"
+#include "social/screens/UserInfoDialog.h"
 
 namespace UI {
 
@@ -24,10 +27,32 @@ QString RankNameOf(const GameClient::PlayerInfo& player) {
 
 } // namespace
 
+PlayerIconItem::PlayerIconItem() {
+    connect(this, &PlayerIconItem::showMineInfoChanged, this, &PlayerIconItem::tappableChanged);
+    connect(this, &PlayerIconItem::canClickChanged, this, &PlayerIconItem::tappableChanged);
+}
+
 void PlayerIconItem::SetDataBasic(const GameClient::PlayerInfo& player) {
     PlayerInfo = player;
     nickname->SetText(player.Name);
     AvatarManager::SetAvatarForImage(avatar, player.Avatar, showMineInfo);
+    emit tappableChanged();
+}
+
+bool PlayerIconItem::Tappable() const {
+    // Robots and empty seats are numbered 0 and below.
+    return canClick && (showMineInfo || (PlayerInfo && PlayerInfo->ID > 0));
+}
+
+void PlayerIconItem::OnClick() {
+    if (!Tappable())
+        return;
+    if (showMineInfo) {
+        ConnectDialog::Show({GameClient::Client::Ins->Player,
+                             [] { UserInfoDialog::Show(GameClient::Client::Ins->Player->Me); }});
+        return;
+    }
+    UserInfoDialog::Show(*PlayerInfo);
 }
 
 void PlayerIconItem::SetData(const GameClient::PlayerInfo& player) {

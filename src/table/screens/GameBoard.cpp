@@ -17,6 +17,7 @@
 #include "shop/model/AdService.h"
 #include "shop/model/AdsModule.h"
 #include "social/model/BagModule.h"
+#include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/LocalGameOverDialog.h"
 #include "table/screens/SpendCard.h"
@@ -85,6 +86,13 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
     this->gameInfo = gameInfo;
     this->deskInfo = std::move(deskInfo);
     eventState = GameEventState::ForMode(gameInfo->Mode);
+    // A friend desk is this client's only when it invited, accepted or found it again at a login.
+    if (gameInfo->Mode == GameMode::OnlinePvp && this->deskInfo &&
+        this->deskInfo->mode == Game::OnlineGameMode::Friend &&
+        !Client::Ins->Friend->InviteBattleRooms.contains(this->deskInfo->id)) {
+        Close();
+        return;
+    }
     chess->Clean();
     HideWaiting();
     playerInfoItemBottom->SetShowMineInfo(gameInfo->Mode != GameMode::ViewRecord);

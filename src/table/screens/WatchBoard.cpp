@@ -46,7 +46,7 @@ QString WatchBoard::ModeName() {
     return Ins && Ins->deskInfo ? Game::ToString(Ins->deskInfo->mode) : QString();
 }
 
-void WatchBoard::EnterWatch(int deskId, Game::OnlineGameMode mode) {
+void WatchBoard::EnterWatch(int deskId, std::optional<Game::OnlineGameMode> mode) {
     // Watching is what the player asked for, so it begins even if the list has moved on meanwhile.
     Client::Ins->Network->Req("Desk.EnterWatch", {{"deskid", deskId}},
                               {Client::Ins->Network, [mode](const RPCResp& resp) {
@@ -60,7 +60,7 @@ void WatchBoard::EnterWatch(int deskId, Game::OnlineGameMode mode) {
                                                            QString::fromUtf8(error.what()));
                                        return;
                                    }
-                                   Show(Game::GameInfo::OnlinePvp(mode), *desk);
+                                   Show(Game::GameInfo::OnlinePvp(mode.value_or(desk->mode)), *desk);
                                }});
 }
 
@@ -284,6 +284,10 @@ void WatchBoard::OnCollectClick() {
                                    CommonTip::Show(LocalizedUtil::t(LString::GAME_BOARD_ON_COLLECT_CLICK));
                                    StatEvent::观战_收藏.Trigger({{"模式", mode}});
                                }});
+}
+
+void WatchBoard::OnInviteClick() {
+    CommonTip::Show(LocalizedUtil::t(LString::MAIN_BOARD_ON_SHOP_CLICK));
 }
 
 } // namespace UI

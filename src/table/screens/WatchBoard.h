@@ -33,8 +33,9 @@ public:
     static inline QPointer<Lumo::UIGroup> Group;
 
     static void Show(std::shared_ptr<Game::GameInfo> gameInfo, Game::DeskInfo deskInfo);
-    /// Asks to watch a live desk, and shows it when the server lets the player in.
-    static void EnterWatch(int deskId, Game::OnlineGameMode mode);
+    /// Asks to watch a live desk, and shows it when the server lets the player in. Without a mode, the
+    /// desk's own is taken.
+    static void EnterWatch(int deskId, std::optional<Game::OnlineGameMode> mode = std::nullopt);
     /// The watched desk's mode, as statistics name it; empty while none is watched.
     static QString ModeName();
 
@@ -46,6 +47,8 @@ public:
     /// Asks whether to stop watching, and goes back once the server has heard it.
     Q_INVOKABLE void OnBackClick();
     Q_INVOKABLE void OnCollectClick();
+    /// Asking others to watch too is not offered yet: a tip tells so.
+    Q_INVOKABLE void OnInviteClick();
 
     // The desk's pushes to its spectators.
     void OnPlayerJoin(const Tessel::RPC::RPCReq& req);

@@ -197,6 +197,14 @@ WatchBoard {
             icon: "book"
             handler: "OnCollectClick"
         }
+        // On its side the bar has room for the title and the record's button alone.
+        IconButton {
+            objectName: "invite"
+            visible: !screen.side
+            key: "WATCH_BOARD_INVITE"
+            icon: "share"
+            handler: "OnInviteClick"
+        }
     }
 
     PlayerInfoItem {

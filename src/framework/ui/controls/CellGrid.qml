@@ -9,6 +9,8 @@ Item {
     required property SimpleScrollerBase scroller
     property Component cell
     property real spacing: Theme.gap
+    // Each row as long as its own cell asks, as the lines of a chat; for a single lane going down.
+    property bool fitRows: false
 
     readonly property alias view: view
     readonly property bool horizontal: scroller.horizontal
@@ -50,10 +52,11 @@ Item {
 
                 required property int index
                 property bool pooled: false
+                property real fitLength: 0
                 readonly property int laneBreadth: (root.horizontal ? height : width) / root.scroller.lanes
 
                 width: root.horizontal ? view.lineLength : view.width
-                height: root.horizontal ? view.height : view.lineLength
+                height: root.horizontal ? view.height : root.fitRows ? Math.ceil(fitLength) + root.spacing : view.lineLength
                 ListView.onPooled: pooled = true
                 ListView.onReused: pooled = false
 
@@ -73,8 +76,15 @@ Item {
                         FocusVantoItem {}
 
                         Loader {
+                            id: cellLoader
                             anchors.fill: parent
                             sourceComponent: root.cell
+                        }
+                        Binding {
+                            when: root.fitRows
+                            target: line
+                            property: "fitLength"
+                            value: cellLoader.item ? cellLoader.item.implicitHeight : 0
                         }
                     }
                 }

@@ -8,12 +8,15 @@ import Xiangqi
 //     }
 //
 // `lanes: 3` makes a grid of three columns, and `lanes: fittingLanes` one of as many as the cell's
-// implicit width allows. In a `horizontal` list widths and heights change roles.
+// implicit width allows. In a `horizontal` list widths and heights change roles. With `fitRows` each row
+// of a single lane going down is as high as its filled cell.
 SimpleScrollerBase {
     id: list
 
     default property alias cell: grid.cell
     property alias spacing: grid.spacing
+    // Rows of differing lengths, each as its cell's implicit height asks: for one lane going down.
+    property alias fitRows: grid.fitRows
     readonly property alias fittingLanes: grid.fittingLanes
 
     view: grid.view

@@ -75,6 +75,11 @@ void SimpleScroller::SmoothScrollTo(int index, double seconds, qreal offset, qre
                                     [this](double position) { SetPosition(position); });
 }
 
+void SimpleScroller::ScrollToEnd() {
+    StopMovement();
+    QMetaObject::invokeMethod(_view, "positionViewAtEnd");
+}
+
 void SimpleScroller::ScrollToFraction(qreal fraction) {
     StopMovement();
     SetPosition(std::clamp(fraction, 0.0, 1.0) * LastPosition());

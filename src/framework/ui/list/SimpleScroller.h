@@ -40,6 +40,8 @@ public:
     /// as near as the ends of the list allow.
     void ScrollTo(int index, qreal offset = 0, qreal pivot = 0);
     void SmoothScrollTo(int index, double seconds, qreal offset = 0, qreal pivot = 0);
+    /// Shows the last row at the end of the view, also in a view whose rows differ in length.
+    void ScrollToEnd();
     void StopMovement();
 
     void SetHorizontal(bool horizontal);

@@ -3,7 +3,8 @@ import QtQuick.Layouts
 import Xiangqi
 
 // A player: the avatar, and beside it the name over the rank or the status. The name gives way to any
-// width. A template that has no use for the rank sets `rankName: null`.
+// width. A template that has no use for the rank sets `rankName: null`; one whose whole cell is a button
+// sets `canClick: false`, else a tap on the picture opens the player's card.
 PlayerIconItemBase {
     id: player
 
@@ -37,6 +38,19 @@ PlayerIconItemBase {
         AvatarRing {
             id: ring
             gold: player.showMineInfo
+
+            // The picture opens the player's card where the cell around it is no button itself.
+            BaseButton {
+                objectName: "playerCard"
+                // As large as a finger needs, over a small picture too.
+                anchors.centerIn: parent
+                width: Math.max(parent.width, Theme.touch)
+                height: width
+                visible: player.tappable
+                caption: name.text
+                handler: "OnClick"
+                target: player
+            }
         }
         ColumnLayout {
             spacing: 0

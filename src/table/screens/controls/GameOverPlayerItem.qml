@@ -27,6 +27,18 @@ GameOverPlayerItemBase {
             Layout.alignment: Qt.AlignHCenter
             size: 96
             gold: player.showMineInfo
+            // A tap on the picture opens the player's card.
+            BaseButton {
+                objectName: "playerCard"
+                // As large as a finger needs, over a small picture too.
+                anchors.centerIn: parent
+                width: Math.max(parent.width, Theme.touch)
+                height: width
+                visible: player.tappable
+                caption: name.text
+                handler: "OnClick"
+                target: player
+            }
         }
         Label {
             id: name

@@ -15,6 +15,8 @@ PlayerInfoItemBase {
     property bool upright: !Theme.landscape
 
     nickname: name
+    // On its side the plate stands close to the table's buttons, and its picture is no button.
+    canClick: !Theme.landscape
     avatar: ring.picture
     rankName: rank
     timerNode: clocks
@@ -70,6 +72,18 @@ PlayerInfoItemBase {
                 anchors.centerIn: parent
                 size: Theme.landscape ? 64 : 80
                 gold: plate.showMineInfo
+                // A tap on the picture opens the player's card.
+                BaseButton {
+                    objectName: "playerCard"
+                    // As large as a finger needs, over a small picture too.
+                    anchors.centerIn: parent
+                    width: Math.max(parent.width, Theme.touch)
+                    height: width
+                    visible: plate.tappable
+                    caption: name.text
+                    handler: "OnClick"
+                    target: plate
+                }
             }
             TurnTimer {
                 id: turn

@@ -20,6 +20,7 @@ PostInfoItemBase {
         Layout.preferredWidth: 1
         avatarSize: 72
         nameSize: Theme.textNote
+        canClick: false
     }
 
     CardButton {
