@@ -13,6 +13,7 @@
 #include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "server/EmbeddedServer.h"
+#include "shop/screens/MallBoard.h"
 #include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
 #include "social/screens/BattleDialog.h"
@@ -427,9 +428,9 @@ TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
 
 TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     Launch();
-    const auto buttons = {"rename",       "changeAvatar", "resetRecord", "feedback", "userCenter",
-                          "cardSettings", "logout",       "addFriend",   "follow",   "chat",
-                          "battle",       "history",      "inform"};
+    const auto buttons = {"rename",     "changeAvatar", "resetRecord", "feedback",  "userCenter",
+                          "redeemCode", "cardSettings", "logout",      "addFriend", "follow",
+                          "chat",       "battle",       "history",     "inform"};
     const auto shown = [&] {
         QStringList names;
         for (const char* name : buttons)
@@ -438,7 +439,7 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
         return names.join(' ');
     };
     OpenCard(Row(MyID, "Ann"));
-    EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter cardSettings logout");
+    EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter redeemCode cardSettings logout");
     CloseTop();
     OpenCard(Row(LanID, "Lan", {{"friend", false}}));
     EXPECT_EQ(shown(), "addFriend follow chat battle history inform");
@@ -447,7 +448,19 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     EXPECT_TRUE(Sees(Text(LString::USER_INFO_DIALOG_ON_CHAT_CLICK))) << "only friends chat";
     CloseTop();
     OpenCard(Row(MyID, "Ann"));
-    EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter cardSettings logout");
+    EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter redeemCode cardSettings logout");
+    Press("redeemCode");
+    EXPECT_TRUE(Sees("code")) << "the redeem dialog";
+    CloseTop();
+    // Without a rename card and the bamboo for one, the mall opens on its bamboo.
+    Client::Ins->Player->Me.Bamboo->Amount = 0;
+    Press("rename");
+    Click("confirm");
+    Settle();
+    ASSERT_TRUE(UI::MallBoard::Ins);
+    EXPECT_EQ(UI::MallBoard::Ins->index, UI::MallBoard::PayTab);
+    EXPECT_EQ(UI::MallBoard::Ins->childIndex, UI::MallBoard::BambooTab);
+    CloseTop();
     CloseTop();
 
     UI::PlayerIconItem robot;

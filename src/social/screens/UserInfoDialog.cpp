@@ -19,6 +19,8 @@
 #include "shop/model/ShopItemData.h"
 #include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
+#include "shop/screens/CDKeyDialog.h"
+#include "shop/screens/MallBoard.h"
 #include "social/model/BagModule.h"
 #include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
@@ -186,7 +188,7 @@ void UserInfoDialog::OfferRenameCard() {
     const auto buy = [offer] {
         const ItemInfo* bamboo = Client::Ins->Player->Me.Bamboo;
         if (!bamboo || bamboo->Amount < offer->CurrencyAmount) {
-            Tip(LocalizedUtil::t(LString::Tip_BambooNotEnough));
+            MallBoard::Show(MallBoard::PayTab, MallBoard::BambooTab);
             return;
         }
         offer->Buy(
@@ -244,6 +246,10 @@ void UserInfoDialog::OnReportClick() {
 
 void UserInfoDialog::OnUserCenterClick() {
     Client::Ins->Native->OpenUserCenter();
+}
+
+void UserInfoDialog::OnRedeemCodeClick() {
+    CDKeyDialog::Show();
 }
 
 void UserInfoDialog::OnSettingClick() {

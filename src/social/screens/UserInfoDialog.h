@@ -69,6 +69,7 @@ public:
     Q_INVOKABLE void OnLocationClick();
     Q_INVOKABLE void OnReportClick();
     Q_INVOKABLE void OnUserCenterClick();
+    Q_INVOKABLE void OnRedeemCodeClick();
     Q_INVOKABLE void OnSettingClick();
     Q_INVOKABLE void OnLogoutClick();
     Q_INVOKABLE void OnRankRuleClick();

@@ -198,6 +198,7 @@ UserInfoDialog {
                         RedDot { id: feedbackDot; visible: false }
                     }
                     Choice { objectName: "userCenter"; key: "USER_INFO_DIALOG_USER_CENTER"; icon: "user"; handler: "OnUserCenterClick" }
+                    Choice { objectName: "redeemCode"; key: "USER_INFO_DIALOG_REDEEM"; icon: "gift"; handler: "OnRedeemCodeClick" }
                     Choice { objectName: "cardSettings"; key: "USER_INFO_DIALOG_SETTINGS"; icon: "settings"; handler: "OnSettingClick" }
                     Choice { objectName: "logout"; key: "USER_INFO_DIALOG_LOGOUT"; icon: "logout"; handler: "OnLogoutClick" }
                 }
