@@ -44,10 +44,22 @@ JObject LoginReply(const JObject& more = {}) {
     return JObject{{"token", "T0KEN"}, {"id", 7}, {"name", "Ann"}}.Merge(more);
 }
 
-/// The real app against a server that knows the three logins and refuses everything else.
+/// A day of the sign-in that is signed already, so that the sync chain's own step says nothing.
+JObject SignedDay() {
+    JArray week;
+    for (int day = 1; day <= 7; ++day)
+        week.Add(JObject{{"type", 0}, {"propId", 101}, {"count", 10 * day}});
+    return {{"today", true}, {"double", true}, {"cur", 1}, {"sign", week}};
+}
+
+/// The real app against a server that knows the three logins and the day's sign-in, and refuses everything
+/// else.
 class ConnectionJourney : public Testing::Journey {
 protected:
-    ConnectionJourney() { AcceptLogins(); }
+    ConnectionJourney() {
+        AcceptLogins();
+        server.Answer("SignIn.GetState", SignedDay());
+    }
     ~ConnectionJourney() override { Quit(); }
 
     void AcceptLogins(const JObject& more = {}) {
@@ -118,6 +130,10 @@ TEST_F(ConnectionJourney, EachOfTheThreeLoginsSendsExactlyItsParameters) {
             {{"tv", false}, {"timezone", UI::TimeUtil::LocalZone()}, {"isNew", true}});
         EXPECT_EQ(server.Frames(action)[0]["P"].ToString(), expected.ToString());
         WaitForMenu();
+        // Connected once the sync chain has run, a round trip later.
+        const int logins =
+            server.Count("User.Login") + server.Count("User.Reconnect") + server.Count("User.Online");
+        WaitUntil([this, logins] { return connects == logins; });
     };
     const QString udid = Client::Ins->Native->GetDeviceID();
     expectSent("User.Login",

@@ -49,9 +49,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                                                  {"follows", "MAIN_BOARD_FOLLOW", "heart", 40},
                                                  {"shop", "MAIN_BOARD_SHOP", "card", 50}})
         add({.Name = name, .Place = MenuPlace::Dock, .Order = order, .Key = key, .Icon = icon});
-    int order = 0;
-    for (const auto& [name, key, icon] : {std::tuple("sign", "MAIN_BOARD_SIGN", "check"),
-                                          {"activity", "MAIN_BOARD_ACTIVITY", "flag"},
+    // The day's sign-in is there already, first.
+    int order = 10;
+    for (const auto& [name, key, icon] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag"),
                                           {"gift", "MAIN_BOARD_GIFT", "star"},
                                           {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"},
                                           {"firstPay", "MAIN_BOARD_FIRST_PAY", "plus"},

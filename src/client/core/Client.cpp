@@ -16,6 +16,7 @@
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+#include "rewards/model/SignModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
@@ -82,6 +83,7 @@ void Client::AddModules() {
     AddModule(Skin);
     AddModule(VIP);
     AddModule(EndGame);
+    AddModule(Sign);
 }
 
 namespace {

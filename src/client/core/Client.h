@@ -26,6 +26,7 @@ class NotificationModule;
 class NotifyMark;
 class PlayerModule;
 class ShopModule;
+class SignModule;
 class SkinModule;
 class StallModule;
 class TimerModule;
@@ -74,6 +75,7 @@ public:
     SkinModule* Skin = nullptr;
     VipModule* VIP = nullptr;
     EndGameModule* EndGame = nullptr;
+    SignModule* Sign = nullptr;
 
 private:
     Client();
