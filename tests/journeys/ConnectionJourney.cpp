@@ -46,6 +46,14 @@ JObject LoginReply(const JObject& more = {}) {
     return JObject{{"token", "T0KEN"}, {"id", 7}, {"name", "Ann"}}.Merge(more);
 }
 
+/// A day of the sign-in that is signed already, so that the sync chain's own step says nothing.
+JObject SignedDay() {
+    JArray week;
+    for (int day = 1; day <= 7; ++day)
+        week.Add(JObject{{"type", 0}, {"propId", 101}, {"count", 10 * day}});
+    return {{"today", true}, {"double", true}, {"cur", 1}, {"sign", week}};
+}
+
 /// The real app against a server that knows the three logins and the features' own queries after them, and
 /// refuses everything else.
 class ConnectionJourney : public Testing::Journey {
@@ -55,6 +63,7 @@ protected:
         server.Answer("FlashSales.Query",
                       JObject{{"lastShowTime", 0}, {"lastBuyTime", 0}, {"currentProb", 20}});
         server.Answer("COrder.GetPayOrderResult", JObject{{"rewards", JArray()}, {"vip", 0}});
+        server.Answer("SignIn.GetState", SignedDay());
     }
     ~ConnectionJourney() override { Quit(); }
 
@@ -126,8 +135,10 @@ TEST_F(ConnectionJourney, EachOfTheThreeLoginsSendsExactlyItsParameters) {
             {{"tv", false}, {"timezone", UI::TimeUtil::LocalZone()}, {"isNew", true}});
         EXPECT_EQ(server.Frames(action)[0]["P"].ToString(), expected.ToString());
         WaitForMenu();
-        // Connected means synced as well.
-        Settle();
+        // Connected once the sync chain has run, a round trip later.
+        const int logins =
+            server.Count("User.Login") + server.Count("User.Reconnect") + server.Count("User.Online");
+        WaitUntil([this, logins] { return connects == logins; });
     };
     const QString udid = Client::Ins->Native->GetDeviceID();
     expectSent("User.Login",

@@ -33,8 +33,15 @@ void Journey::Begin(Launch launch) {
 void Journey::WaitForMainMenu() {
     WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
     DeclineMainMenuQuestions(true);
-    WaitUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); });
     Advance(settleSeconds);
+    // What opens by itself over the menu after a login, as the day's sign-in does, is closed as a player
+    // would.
+    for (int tries = 0; tries < 3 && !UI::MainBoard::InMainBoard; ++tries) {
+        Back();
+        Advance(settleSeconds);
+    }
+    if (!UI::MainBoard::InMainBoard)
+        throw std::runtime_error("The main menu stays covered");
 }
 
 void Journey::Choose(const QString& name) {

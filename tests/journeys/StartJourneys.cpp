@@ -40,7 +40,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
     news.ChangeNotify(true);
     std::vector<std::unique_ptr<UI::MenuEntry>> placeholders;
     const auto add = [&](UI::MenuEntryData data) {
-        if (data.Name == "sign")
+        if (data.Name == "activity")
             data.Mark = [&news] { return &news; };
         placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
     };
@@ -50,9 +50,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .Key = "MAIN_BOARD_RANKED",
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
-    int order = 0;
-    for (const auto& [name, key, icon] : {std::tuple("sign", "MAIN_BOARD_SIGN", "check"),
-                                          {"activity", "MAIN_BOARD_ACTIVITY", "flag"},
+    // The day's sign-in is there already, first.
+    int order = 10;
+    for (const auto& [name, key, icon] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag"),
                                           {"gift", "MAIN_BOARD_GIFT", "star"},
                                           {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"},
                                           {"channel", "MAIN_BOARD_CHANNEL", "share"}})
@@ -75,7 +75,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                 for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
                                          "sign", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
-                EXPECT_TRUE(Sees("signDot"));
+                EXPECT_TRUE(Sees("activityDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");
                 // The ways to play show their notes whole, with no ellipsis; a name may shrink to fit
                 // instead.

@@ -16,6 +16,7 @@
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+#include "rewards/model/SignModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
@@ -92,6 +93,7 @@ void Client::AddModules() {
     AddModule(Skin);
     AddModule(VIP);
     AddModule(EndGame);
+    AddModule(Sign);
 }
 
 namespace {

@@ -30,6 +30,7 @@ class ShopModule;
 class IAPModule;
 class FirstPayModule;
 class FlashSalesModule;
+class SignModule;
 class SkinModule;
 class StallModule;
 class TimerModule;
@@ -84,6 +85,7 @@ public:
     SkinModule* Skin = nullptr;
     VipModule* VIP = nullptr;
     EndGameModule* EndGame = nullptr;
+    SignModule* Sign = nullptr;
 
 private:
     Client();
