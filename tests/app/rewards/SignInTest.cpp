@@ -9,6 +9,7 @@
 #include "rewards/screens/DailySignDialog.h"
 #include "social/model/BagModule.h"
 #include "social/model/ItemModule.h"
+#include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
 #include "toolkit/widgets/Button.h"
 
@@ -66,6 +67,8 @@ protected:
         server.Answer("SignIn.GetState", state);
         // Not `Begin`, which closes what opens over the main menu by itself.
         Start({.options = {.tv = tv, .server = server.Url()}, .language = language});
+        // A Chinese player without a location is asked for one first, which these tests are not about.
+        Client::Ins->Player->SetShowLocalTip(false);
         WaitUntil([] {
             return (UI::MainBoard::InMainBoard || UI::DailySignDialog::isShow()) &&
                    !UI::WaitTip::Ins->isVisible();
