@@ -13,10 +13,11 @@ std::vector<Action> DeskActions();
 std::vector<Action> GameActions();
 std::vector<Action> RecordActions();
 std::vector<Action> EndGameActions();
+std::vector<Action> SeasonActions();
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(), UserActions(), ItemActions(),   BusinessActions(),
-            DeskActions(),  GameActions(), RecordActions(), EndGameActions()};
+    return {LoginActions(), UserActions(),   ItemActions(),    BusinessActions(), DeskActions(),
+            GameActions(),  RecordActions(), EndGameActions(), SeasonActions()};
 }
 
 } // namespace Server

@@ -115,6 +115,14 @@ inline constexpr Message NoTryStarted{"请先开始挑战", "請先開始挑戰"
 inline constexpr Message LikeSelf{"不能给自己点赞", "不能給自己按讚",
     "You cannot like yourself.", "Bạn không thể tự thích mình."};
 
+// Season matches
+inline constexpr Message NoTicket{"你没有赛季门票", "你沒有賽季門票",
+    "You have no season ticket.", "Bạn không có vé mùa giải."};
+inline constexpr Message TicketsLeft{"门票用完后才能购买", "門票用完後才能購買",
+    "You can buy tickets only when you have none left.", "Bạn chỉ có thể mua vé khi đã hết vé."};
+inline constexpr Message SeasonsOver{"排位赛季已结束", "排位賽季已結束",
+    "The season matches are over.", "Các trận đấu mùa giải đã kết thúc."};
+
 // clang-format on
 
 } // namespace Server::Messages

@@ -1,0 +1,1 @@
+-- Kept for the tables of other features, which come with their own numbers.
