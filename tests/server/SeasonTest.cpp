@@ -143,7 +143,7 @@ TEST_F(SeasonTest, ASeasonDeskSeatsOnlyWithATicketAndABuyRefillsThemOnlyWhenNone
 
     // A purchase that the coins do not reach takes nothing and gives nothing.
     Sql(QString("UPDATE bag SET amount = 499 WHERE item = 1 AND player = %1").arg(red->Login["id"].OptInt()));
-    EXPECT_FALSE(red->ErrorOf("Season.BuyTicket").isEmpty());
+    EXPECT_EQ(red->ErrorOf("Season.BuyTicket"), Messages::NotEnoughCoins.En);
     EXPECT_EQ(red->Amount(Coin), 499);
     EXPECT_EQ(Lobby(*red)["ticket"].OptInt(), 0);
 
@@ -178,6 +178,28 @@ TEST_F(SeasonTest, TheRobotGrowsStrongerWithThePlayersTier) {
         EXPECT_EQ(Season::RobotStrength(score, 3), strength) << score;
 }
 
+TEST(SeasonRewardTest, AScoreEarnsEachBandUpToItsOwnAndTheSkinsOfTheSettledSeasonThatExist) {
+    const std::vector<SeasonBand> bands{{0, 200, 0}, {100, 500, 100}, {200, 1000, 200}, {300, 4000, 300}};
+    const auto catalogued = [](int item) { return item == 1007 || item == 2007; };
+    struct Case {
+        int score;
+        int coins;
+        std::vector<int> skins;
+    };
+    const Case cases[] = {
+        {0, 200, {}},
+        {199, 700, {1007}},
+        {200, 1700, {1007, 2007}},
+        // The pieces of season 7 are not in the catalogue: the band's coins come without them.
+        {5000, 5700, {1007, 2007}},
+    };
+    for (const Case& test : cases) {
+        const SeasonReward reward = SeasonReward::Of(bands, test.score, 7, catalogued);
+        EXPECT_EQ(reward.Coins, test.coins) << test.score;
+        EXPECT_EQ(reward.Skins, test.skins) << test.score;
+    }
+}
+
 TEST_F(SeasonTest, AnEndedSeasonSettlesOnceAtTheFirstLobbyOfTheNext) {
     StartMatch();
     Mate();
@@ -186,6 +208,7 @@ TEST_F(SeasonTest, AnEndedSeasonSettlesOnceAtTheFirstLobbyOfTheNext) {
     red->Ask("Desk.Leave");
     black->Ask("Desk.Leave");
     SetSeasonScore(*red, 600);
+    EXPECT_EQ(black->Ask("User.GetUserInfo", {{"id", red->Login["id"]}})["sScore"].OptInt(), 600);
     auto idle = Visitor("device-idle");
     Lobby(*idle);
 
@@ -193,6 +216,8 @@ TEST_F(SeasonTest, AnEndedSeasonSettlesOnceAtTheFirstLobbyOfTheNext) {
     now += SeasonSeconds - Day / 2 - 1;
     EXPECT_EQ(Lobby(*red)["remain"].OptInt(), 1);
     now += 1;
+    // Others see the new season's score at once, before the player has come to it.
+    EXPECT_EQ(black->Ask("User.GetUserInfo", {{"id", red->Login["id"]}})["sScore"].OptInt(), 0);
     // The bands from 0 and from 550: 200 and 500 coins.
     EXPECT_THAT(Lobby(*red), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":600})"));
     EXPECT_EQ(red->Amount(Coin), 2000 + 700);

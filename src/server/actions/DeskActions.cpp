@@ -103,7 +103,7 @@ JToken Resume(Call& call) {
 }
 
 JToken GetPlayerCount(Call& call) {
-    JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}};
+    JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"6", 0}};
     for (const Row& row :
          call.State.Db.All("SELECT mode, count(*) AS players FROM seat JOIN desk ON desk.id = seat.desk "
                            "WHERE seat.player IS NOT NULL GROUP BY mode"))

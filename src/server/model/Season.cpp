@@ -9,17 +9,9 @@
 namespace Server {
 namespace {
 
-/// One reward band of the season's end: a score reaching `MinScore` earns it.
-struct Band {
-    int MinScore;
-    int Coins;
-    /// 0, or the kind of season skin: 100 background, 200 board, 300 pieces.
-    int SkinType;
-};
-
 /// The game's own season tables, read once.
 struct SeasonTables {
-    std::vector<Band> Bands;
+    std::vector<SeasonBand> Bands;
     /// The score at which each tier begins, lowest first.
     std::vector<int> TierStarts;
     int TicketCost = 0;
@@ -45,12 +37,21 @@ const SeasonTables& Tables() {
     return tables;
 }
 
-/// A season skin's item encodes its kind and its season.
-int SkinOf(int skinType, int season) {
-    return season + skinType * 10;
-}
-
 } // namespace
+
+SeasonReward SeasonReward::Of(const std::vector<SeasonBand>& bands, int score, int season,
+                              const std::function<bool(int item)>& catalogued) {
+    SeasonReward reward;
+    for (const SeasonBand& band : bands) {
+        if (band.MinScore > score)
+            continue;
+        reward.Coins += band.Coins;
+        const int skin = season + band.SkinType * 10;
+        if (band.SkinType != 0 && catalogued(skin))
+            reward.Skins.push_back(skin);
+    }
+    return reward;
+}
 
 Season::Season(World& world, int player) : _world(world), _player(player), _number(world.Season()) {
     const std::optional<Row> row =
@@ -77,18 +78,22 @@ void Season::Settle(int season, int score) {
     _world.Db.Run("INSERT OR IGNORE INTO season_log (player, season, score) VALUES (?, ?, ?)",
                   {_player, season, score});
     _world.Db.Run("UPDATE season_player SET unreported = ? WHERE player = ?", {score, _player});
+    const SeasonReward reward = SeasonReward::Of(Tables().Bands, score, season,
+                                                 [this](int item) { return _world.Items.Contains(item); });
     Bag bag(_world, _player);
-    int coins = 0;
-    for (const Band& band : Tables().Bands) {
-        if (band.MinScore > score)
-            continue;
-        coins += band.Coins;
-        // A skin that the catalogue lacks cannot be owned; the coins are paid all the same.
-        const int skin = SkinOf(band.SkinType, season);
-        if (band.SkinType != 0 && _world.Items.Contains(skin) && bag.Amount(skin) == 0)
+    // A skin is owned once: a second copy would be of no use.
+    for (const int skin : reward.Skins) {
+        if (bag.Amount(skin) == 0)
             bag.Give(skin, 1);
     }
-    bag.Give(Coin, std::min(coins, Rules::MaxAmount - bag.Amount(Coin)));
+    bag.Give(Coin, std::min(reward.Coins, Rules::MaxAmount - bag.Amount(Coin)));
+}
+
+int Season::ScoreOf(World& world, int player) {
+    return static_cast<int>(world.Db.Number(
+        "SELECT season_score FROM player JOIN season_player ON season_player.player = player.id "
+        "WHERE id = ? AND season = ?",
+        {player, world.Season()}));
 }
 
 int Season::DaysLeft(World& world) {

@@ -2,7 +2,28 @@
 
 #include "server/model/World.h"
 
+#include <functional>
+
 namespace Server {
+
+/// One reward band of a season's end: a final score reaching `MinScore` earns it.
+struct SeasonBand {
+    int MinScore;
+    int Coins;
+    /// 0, or the kind of season skin: 100 background, 200 board, 300 pieces.
+    int SkinType;
+};
+
+/// What a season's final score earns: the coins and skins of its own band and of every band below it.
+struct SeasonReward {
+    int Coins = 0;
+    std::vector<int> Skins = {};
+
+    /// A season skin's item encodes its kind and its season; one that the catalogue lacks cannot be given,
+    /// and the coins are paid all the same.
+    static SeasonReward Of(const std::vector<SeasonBand>& bands, int score, int season,
+                           const std::function<bool(int item)>& catalogued);
+};
 
 /// A player's part in the seasons: the score and tickets of the current season, and the settlement of the
 /// one before. Making one brings the player to the current season: the first look in a new season logs the
@@ -15,6 +36,9 @@ public:
 
     Season(World& world, int player);
 
+    /// The player's score of the current season as others see it, without settling anything: 0 while the
+    /// player has not come to this season.
+    static int ScoreOf(World& world, int player);
     static bool MatchesOpen(World& world) { return world.Season() <= MaxSeason; }
     /// Days left of the current season, today's included.
     static int DaysLeft(World& world);
