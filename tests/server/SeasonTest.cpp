@@ -156,6 +156,19 @@ TEST_F(SeasonTest, ASeasonDeskSeatsOnlyWithATicketAndABuyRefillsThemOnlyWhenNone
     EXPECT_EQ(red->Ask("Desk.Join", SeasonDesk)["mode"].OptInt(), 6);
 }
 
+TEST_F(SeasonTest, ASeasonLossIsNotWonBackAndNoOtherScoreMoves) {
+    StartMatch();
+    SetSeasonScore(*black, 500);
+    SetSeasonScore(*red, 500);
+    black->Ask("Game.GiveUp");
+    EXPECT_THAT(Finish(*black), IsJson(R"({"result":4,"scoreChange":[16,-16],"winner":0})"));
+    EXPECT_EQ(black->ErrorOf("Desk.AddScoreByAd", {{"score", -16}}), Messages::NothingEarned.En);
+    const JToken profile = red->Ask("User.GetUserInfo", {{"id", black->Login["id"]}});
+    EXPECT_EQ(profile["sScore"].OptInt(), 484);
+    EXPECT_EQ(profile["nScore"].OptInt(), 1000);
+    EXPECT_EQ(profile["rScore"].OptInt(), 0);
+}
+
 TEST_F(SeasonTest, APlayerLeftAloneGetsARobotWhoseGamesCountAndCostATicket) {
     red = Visitor("device-red");
     Lobby(*red);
@@ -255,8 +268,10 @@ TEST_F(SeasonTest, AfterTheLastSeasonTheLobbyStaysButSeatsAndSellsNothing) {
     now += 9 * SeasonSeconds;
     EXPECT_EQ(Lobby(*red)["curId"].OptInt(), 10);
     EXPECT_EQ(red->Ask("Desk.Join", SeasonDesk)["mode"].OptInt(), 6);
-    red->Ask("Desk.Leave");
     now += SeasonSeconds;
+    // A seat taken in the last season starts no game after it.
+    EXPECT_EQ(red->ErrorOf("Desk.ChangeReady", {{"ready", true}}), Messages::SeasonsOver.En);
+    red->Ask("Desk.Leave");
     EXPECT_EQ(Lobby(*red)["curId"].OptInt(), 11);
     EXPECT_EQ(red->ErrorOf("Desk.Join", SeasonDesk), Messages::SeasonsOver.En);
     SetTickets(*red, 0);

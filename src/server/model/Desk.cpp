@@ -69,7 +69,7 @@ int EntryCost(const World& world, const Row& desk) {
 /// Whether the player may sit ready for a game of the desk: the entry, or at a season desk a ticket.
 bool CanPlay(World& world, const Row& desk, int player) {
     if (desk.Int("mode") == SeasonMode)
-        return Season(world, player).Tickets() > 0;
+        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0;
     return Player(world, player).Items().Amount(Coin) >= EntryCost(world, desk);
 }
 
@@ -197,6 +197,7 @@ void Desk::SetReady(int player, bool ready) {
     Require(seat.has_value(), Messages::NotAtDesk);
     Require(CurrentState() != Playing, Messages::GameRunning);
     const Row desk = Record();
+    Require(!ready || desk.Int("mode") != SeasonMode || Season::MatchesOpen(_world), Messages::SeasonsOver);
     Require(!ready || CanPlay(_world, desk, player),
             desk.Int("mode") == SeasonMode ? Messages::NoTicket : Messages::NotEnoughCoins);
     _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
