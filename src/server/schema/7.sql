@@ -1,1 +1,0 @@
--- Kept for the tables of other features, which come with their own numbers.
