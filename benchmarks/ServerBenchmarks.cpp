@@ -2,6 +2,7 @@
 #include "engine/QiyoPosition.h"
 #include "framework/json/Json.h"
 #include "server/EmbeddedServer.h"
+#include "server/base/Database.h"
 #include "server/base/Secrets.h"
 #include "server/model/Referee.h"
 
@@ -179,6 +180,69 @@ void HundredDesksPlaying(benchmark::State& state) {
     }
 }
 
+/// With 1,000 players stored, one of them with 500 friends, each a fan of the next: from asking for the
+/// friend list to its answer.
+void FriendListOf500(benchmark::State& state) {
+    constexpr int Requests = 200;
+    const QTemporaryDir folder;
+    Server::ServerOptions options{folder.path()};
+    // Far more than a client may send, which would measure the refusals instead.
+    options.RequestsPerSecond = 1'000'000;
+    const Server::EmbeddedServer server(options);
+    QEventLoop loop;
+    Player me;
+    me.Socket.setProxy(QNetworkProxy::NoProxy);
+    // The clock stops as the answer arrives, before this side reads it.
+    QElapsedTimer sent;
+    qint64 answeredAfter = 0;
+    JObject answer;
+    QObject::connect(&me.Socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
+    QObject::connect(&me.Socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        answeredAfter = sent.nsecsElapsed() / 1000;
+        answer = JObject::OptParse(text);
+        loop.quit();
+    });
+    me.Socket.open(QUrl(server.SocketUrl()));
+    loop.exec();
+    me.Send("User.Online", {{"udid", "benchmark"}});
+    loop.exec();
+    const int myId = answer["P"]["id"].OptInt();
+    {
+        // The server commits each request at once, so another connection may fill the file meanwhile.
+        Server::Database db(folder.filePath("server.sqlite"));
+        db.Transact([&] {
+            db.Run(
+                "WITH RECURSIVE stored(id) AS (SELECT 20001 UNION ALL SELECT id + 1 FROM stored WHERE id < "
+                "20999) INSERT INTO player (id, visitor_device, name, avatar, rank_score, wins) "
+                "SELECT id, 'stored-' || id, 'Player ' || id, 1 + id % 15, id % 700, id % 40 FROM stored");
+            db.Run("INSERT INTO friend SELECT ?, id, id FROM player WHERE id BETWEEN 20001 AND 20500 "
+                   "UNION ALL SELECT id, ?, id FROM player WHERE id BETWEEN 20001 AND 20500",
+                   {myId, myId});
+            db.Run("INSERT INTO follow SELECT id, id + 1, id FROM player WHERE id BETWEEN 20001 AND 20998");
+            db.Run("INSERT INTO puzzle_progress SELECT id, 1, id % 30 FROM player WHERE id > 20000");
+        });
+    }
+
+    for (auto _ : state) {
+        std::vector<qint64> latencies;
+        for (int request = 0; request < Requests; ++request) {
+            sent.start();
+            me.Send("Friend.GetFriendList", {});
+            loop.exec();
+            latencies.push_back(answeredAfter);
+            if (answer["P"].OptArray().Count() != 500)
+                state.SkipWithError("the list is not of 500 friends");
+        }
+        std::sort(latencies.begin(), latencies.end());
+        const auto at = [&](double share) {
+            return latencies[static_cast<size_t>(share * (latencies.size() - 1))] / 1000.0;
+        };
+        state.counters["p50_ms"] = at(0.5);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = at(1);
+    }
+}
+
 void HashPassword(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(Server::Secrets::HashPassword("password"));
@@ -188,6 +252,7 @@ BENCHMARK(StartInNewFolder)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(LoginRoundTrip)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(HashPassword)->Unit(benchmark::kMillisecond);
 BENCHMARK(HundredDesksPlaying)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(FriendListOf500)->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

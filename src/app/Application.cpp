@@ -47,12 +47,12 @@ Application::Application(const Options& options) {
         Files::SetDataFolder(options.dataDir);
     LockDataFolder();
     const auto hostSettings = Host::HostSettings::Load();
-    ChooseServers(options);
+    const QString services = ChooseServers(options);
     if (options.tv)
         ClientConfig::LaunchValues["TVMode"] = true;
 
     OpenWindow(options);
-    _host = std::make_unique<Host::DesktopHost>(hostSettings, options.tv);
+    _host = std::make_unique<Host::DesktopHost>(hostSettings, services, options.tv);
     GameClient::NativeModule::SetRuntime(_host.get());
     UI::ModMenu::LoadScene();
     _stage->Window().show();
@@ -94,7 +94,7 @@ void Application::LockDataFolder() {
                                  .toStdString());
 }
 
-void Application::ChooseServers(Options options) {
+QString Application::ChooseServers(Options options) {
     if (options.server.isEmpty() || options.services.isEmpty()) {
         _server =
             std::make_unique<Server::EmbeddedServer>(Files::DataFolder() + "/server", &Time::UnixMillis);
@@ -107,6 +107,7 @@ void Application::ChooseServers(Options options) {
         UI::Utils::OverrideNetIsConnect(true);
     ClientConfig::LaunchValues.Merge(
         {{"ServerURL", options.server}, {"ServicesURL", options.services}, {"AccountURL", options.services}});
+    return options.services;
 }
 
 void Application::OpenWindow(const Options& options) {

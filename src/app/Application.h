@@ -31,7 +31,7 @@ public:
 
 private:
     void LockDataFolder();
-    void ChooseServers(Options options);
+    QString ChooseServers(Options options);
     void OpenWindow(const Options& options);
 
     std::unique_ptr<QLockFile> _dataLock;

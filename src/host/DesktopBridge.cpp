@@ -2,7 +2,9 @@
 
 #include "framework/store/WebAddress.h"
 #include "framework/text/LString.h"
+#include "framework/text/Localization.h"
 #include "framework/ui/dialogs/CommonTip.h"
+#include "host/store/SampleStore.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Stage.h"
 
@@ -78,10 +80,16 @@ const std::vector<DesktopBridge::Method>& DesktopBridge::Methods() {
         {42, "hideBoxAds", [](R r) { r.bridge._adverts.HideTile(Box); }},
         {48, "updateAdsConfig", nothing},
 
+        // Purchases go to the sample store, and otherwise fail.
+        {13, "order", [](R r) { r.bridge.Order(r.Text(0), r.Int(1)); }},
+        {14, "restore", [](R r) { r.bridge.Restore(r.Text(0), r.Int(1)); }},
+        {40, "checkSubscription",
+         [](R r) {
+             r.bridge.Answer(r.Int(1), JObject{{"IsAvailable", false}});
+         }},
+        {38, "updatePrice", [](R r) { r.bridge.UpdatePrice(r.Text(0)); }},
+
         // What a desktop lacks. A caller that waits is told so.
-        {13, "order", failSecond},
-        {14, "restore", failSecond},
-        {40, "checkSubscription", failSecond},
         {35, "connectSNS", failSecond},
         {43, "cameraScan", failFirst},
         {44, "savePhoto", failFirst},
@@ -102,14 +110,13 @@ const std::vector<DesktopBridge::Method>& DesktopBridge::Methods() {
         {34, "vibrator", nothing},
         {36, "localNotification", nothing},
         {37, "cleanNotification", nothing},
-        {38, "updatePrice", nothing},
     };
     return methods;
 }
 
-DesktopBridge::DesktopBridge(HostSettings settings, bool tv)
-    : _settings(std::move(settings)), _deviceId(QUuid::createUuid().toString(QUuid::WithoutBraces)),
-      _adverts(!tv) {}
+DesktopBridge::DesktopBridge(HostSettings settings, QString services, bool tv)
+    : _settings(std::move(settings)), _services(std::move(services)),
+      _deviceId(QUuid::createUuid().toString(QUuid::WithoutBraces)), _adverts(!tv) {}
 
 QString DesktopBridge::MethodName(int id) {
     if (id == 0)
@@ -160,6 +167,58 @@ void DesktopBridge::Logout() {
 
 void DesktopBridge::Quit() {
     NextFrame({_session, [] { Stage::Ins->Window().close(); }});
+}
+
+bool DesktopBridge::SellsNothing() const {
+    return !_settings.Config["SupportIAP"].OptBool() || _services.isEmpty();
+}
+
+void DesktopBridge::Order(const QString& payData, int callback) {
+    if (SellsNothing()) {
+        Fail(callback);
+        return;
+    }
+    SampleStore::Open(_services, JObject::OptParse(payData),
+                      {_session, [this, callback](const JToken& answer) { Answer(callback, answer); }});
+}
+
+void DesktopBridge::Restore(const QString& product, int callback) {
+    const JObject order = JObject::OptParse(product);
+    if (SellsNothing() || !order["id"].IsNumber()) {
+        Fail(callback);
+        return;
+    }
+    const JObject params{{"udid", _deviceId}, {"uid", order["uid"]}, {"id", order["id"]}};
+    AskPlatform(_services, "order/restore", params,
+                {_session, [this, callback](const JToken& held, const QString&) {
+                     if (held.IsObject())
+                         Answer(callback, held);
+                     else
+                         Fail(callback);
+                 }});
+}
+
+void DesktopBridge::UpdatePrice(const QString& products) {
+    if (SellsNothing())
+        return;
+    const JObject wanted = JObject::OptParse(products);
+    const auto onList = [this, wanted](const JToken& list, const QString&) {
+        // The prices of the platform service's list, marked as samples in the store's own way.
+        const bool yuan =
+            Tessel::Localization::Localization::Language() == Tessel::Localization::LanguageEnum::zh;
+        JObject prices;
+        for (const JToken product : list.OptArray()) {
+            const QString store = product["googlePlayID"].OptString();
+            if (!wanted.ContainsKey(store))
+                continue;
+            const QString price = yuan ? "¥" + QString::number(product["cnPrice"].OptDouble(), 'g', 6)
+                                       : "$" + QString::number(product["usPrice"].OptDouble(), 'g', 6);
+            prices[store] = LocalizedUtil::t(LString::HOST_SAMPLE_PRICE, price);
+        }
+        if (!prices.IsEmpty())
+            _client->Call("onEvent", {QString("IAP.Update"), prices.ToJsonString()});
+    };
+    AskPlatform(_services, "order/getlist", {{"udid", _deviceId}}, {_session, onList});
 }
 
 void DesktopBridge::ShowFullScreen(SampleAdverts::Kind kind, int start, int finish) {

@@ -9,7 +9,8 @@ namespace Host {
 /// What a desktop does for each call of the client's bridge. Where it can do nothing, it says so.
 class DesktopBridge final : public Toolkit::Java::Object {
 public:
-    DesktopBridge(HostSettings settings, bool tv);
+    /// `services` is the platform service's address, which the sample store tells of payments.
+    DesktopBridge(HostSettings settings, QString services, bool tv);
 
     /// The method behind a call id; empty when there is none.
     static QString MethodName(int id);
@@ -29,12 +30,18 @@ private:
     void Logout();
     void Quit();
     void ShowFullScreen(SampleAdverts::Kind kind, int start, int finish);
+    /// With purchases turned off in the settings, the store fails every call.
+    bool SellsNothing() const;
+    void Order(const QString& payData, int callback);
+    void Restore(const QString& product, int callback);
+    void UpdatePrice(const QString& products);
 
     void Answer(int callback, const JToken& content);
     /// Any answer that is not an object means failure.
     void Fail(int callback) { Answer(callback, nullptr); }
 
     const HostSettings _settings;
+    const QString _services;
     const QString _deviceId;
     SampleAdverts _adverts;
     Toolkit::Java::Ref _client;

@@ -30,8 +30,8 @@ Ref MakeObject(FunctionObject::Function function) {
 
 } // namespace
 
-DesktopHost::DesktopHost(HostSettings settings, bool tv)
-    : _bridge(std::make_shared<DesktopBridge>(std::move(settings), tv)) {}
+DesktopHost::DesktopHost(HostSettings settings, QString services, bool tv)
+    : _bridge(std::make_shared<DesktopBridge>(std::move(settings), std::move(services), tv)) {}
 
 Ref DesktopHost::FindClass(const QString& name) {
     if (name != PackageName() + ".AppActivity" && name != bridgeClass)

@@ -8,7 +8,7 @@ namespace Host {
 class DesktopHost final : public Toolkit::Java::Runtime {
 public:
     /// Needs the stage, before its first scene is loaded.
-    DesktopHost(HostSettings settings, bool tv);
+    DesktopHost(HostSettings settings, QString services, bool tv);
 
     Toolkit::Java::Ref FindClass(const QString& name) override;
     Toolkit::Java::Ref New(const QString& className, const Toolkit::Java::Arguments& arguments) override;

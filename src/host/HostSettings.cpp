@@ -31,11 +31,12 @@ QString HostSettings::FilePath() {
 }
 
 HostSettings HostSettings::Load() {
-    // A desktop has no store, no account centre and no share sheet, so the game must not offer them.
+    // A desktop has no account centre and no share sheet, so the game must not offer them. Its store is a
+    // sample, on by default so that purchases can be tried; "SupportIAP": false turns it off.
     // Without CanAutoLogin, a socket that opens by itself would pass the account side by.
     HostSettings settings{.Config = {{"TypeName", "desktop"},
                                      {"CanAutoLogin", true},
-                                     {"SupportIAP", false},
+                                     {"SupportIAP", true},
                                      {"SupportUserCenter", false},
                                      {"SupportShare", false}}};
     const JObject file = ReadFile();

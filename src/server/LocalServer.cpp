@@ -2,6 +2,7 @@
 
 #include "server/base/Address.h"
 #include "server/http/Services.h"
+#include "server/model/Activities.h"
 
 #include <QDir>
 #include <QNetworkProxy>
@@ -51,11 +52,15 @@ LocalServer::LocalServer(const ServerOptions& options)
     _socketUrl = Address("ws", options.Address.toString(), gamePort);
     _servicesUrl = Address("http", options.Address.toString(), httpPort);
 
+    _world.ServicesPort = httpPort;
+    Activities(_world).LoadBuiltInOnce();
     _game.emplace(_world, std::move(gameListener), options);
     _http.emplace(_world, std::move(httpListener));
     AddPlatformService(*_http);
+    AddOrderService(*_http);
     AddAccountService(*_http);
     AddWebPages(*_http, gamePort);
+    AddRewardServices(*_http);
 }
 
 } // namespace Server

@@ -2,8 +2,11 @@
 
 #include "server/base/Secrets.h"
 #include "server/model/Accounts.h"
+#include "server/model/Activities.h"
 #include "server/model/Mailbox.h"
 #include "server/model/Player.h"
+#include "server/model/PlayerReports.h"
+#include "server/model/Redeem.h"
 #include "server/model/Rules.h"
 
 #include <QDateTime>
@@ -80,6 +83,23 @@ QString Operator::ListFeedback() {
     return lines.isEmpty() ? "There is no feedback." : lines.join('\n');
 }
 
+QString Operator::ListReports() {
+    // By the numbers of the game's report dialog.
+    static const std::array<const char*, Rules::ReportReasons> reasons{
+        "abuse", "cheating", "an offensive name", "stalling", "another reason"};
+    QStringList lines;
+    for (const PlayerReport& report : PlayerReports(_world).All()) {
+        lines << QString("%1. %2, player %3 reported player %4 (now named %5) for %6")
+                     .arg(report.Id)
+                     .arg(report.Date)
+                     .arg(report.Reporter)
+                     .arg(report.Reported)
+                     .arg(Quote(report.ReportedName, ""), reasons.at(report.Reason - 1))
+              << Quote(report.Content, "  > ");
+    }
+    return lines.isEmpty() ? "There are no reports." : lines.join('\n');
+}
+
 QString Operator::Answer(int feedback, const QString& text) {
     Expect(!text.trimmed().isEmpty(), "The answer is empty");
     Expect(Mailbox(_world).Answer(feedback, text.trimmed()),
@@ -99,6 +119,31 @@ QString Operator::Compensate(int playerId, int coins) {
                    .arg(waiting));
         player->SetRewardCoins(waiting + coins);
         return QString("Player %1 gets %2 coins at the next login.").arg(playerId).arg(waiting + coins);
+    });
+}
+
+QString Operator::AddCode(const QString& code, int platformItem, int amount, int uses) {
+    // The code is printed back, not logged: the operator hands it out.
+    Expect(RedeemCodes::IsWellFormed(code), QString("A code has %1 to %2 letters and digits")
+                                                .arg(Rules::MinCodeLength)
+                                                .arg(Rules::MaxCodeLength));
+    const std::optional<int> item = RedeemCodes::GameItem(platformItem);
+    Expect(item && _world.Items.Contains(*item),
+           QString("There is no item %1: 100 is the coins, and the game's items have 89 added")
+               .arg(platformItem));
+    Expect(amount > 0 && amount <= Rules::MaxCodeAmount,
+           QString("A code gives 1 to %1 of its item").arg(Rules::MaxCodeAmount));
+    Expect(uses > 0 && uses <= Rules::MaxCodeUses,
+           QString("A code has 1 to %1 uses").arg(Rules::MaxCodeUses));
+    return _world.Db.Transact([&] {
+        RedeemCodes codes(_world);
+        Expect(!codes.Exists(code), "That code exists already");
+        codes.Add(code, *item, amount, uses);
+        return QString("The code %1 gives %2 of item %3, %4 times.")
+            .arg(code.trimmed().toUpper())
+            .arg(amount)
+            .arg(platformItem)
+            .arg(uses);
     });
 }
 
@@ -123,6 +168,10 @@ QString Operator::AdvanceClock(int days) {
         .arg(_world.Season());
 }
 
+QString Operator::LoadActivities(const QString& file) {
+    return QString("The main menu shows %1 activities.").arg(Activities(_world).Load(file));
+}
+
 const std::vector<Operator::Command>& Operator::Commands() {
     using enum Parameter::Kind;
     static const std::vector<Command> commands{
@@ -130,6 +179,10 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {},
          "List the players' feedback.",
          [](Operator& on, const Arguments&) { return on.ListFeedback(); }},
+        {"reports",
+         {},
+         "List what players reported of others.",
+         [](Operator& on, const Arguments&) { return on.ListReports(); }},
         {"answer",
          {{"NUMBER", WholeNumber}, {"TEXT"}},
          "Answer feedback NUMBER with TEXT.",
@@ -138,6 +191,12 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {{"PLAYER", WholeNumber}, {"COINS", WholeNumber}},
          "Give the player with the id PLAYER COINS at the next login.",
          [](Operator& on, const Arguments& args) { return on.Compensate(args.Number(0), args.Number(1)); }},
+        {"add-code",
+         {{"CODE"}, {"ITEM", WholeNumber}, {"AMOUNT", WholeNumber}, {"USES", WholeNumber}},
+         "Add a redeem code that gives AMOUNT of ITEM (100 coins, else the game's item + 89), USES times.",
+         [](Operator& on, const Arguments& args) {
+             return on.AddCode(args.Text(0), args.Number(1), args.Number(2), args.Number(3));
+         }},
         {"reset-password",
          {{"USER"}},
          "Give USER a new password.",
@@ -146,6 +205,10 @@ const std::vector<Operator::Command>& Operator::Commands() {
          {{"DAYS", WholeNumber}},
          "Let DAYS days pass on the server's clock, for good; a running server follows.",
          [](Operator& on, const Arguments& args) { return on.AdvanceClock(args.Number(0)); }},
+        {"activities",
+         {{"FILE"}},
+         "Replace the activities of the main menu with those of the JSON file FILE.",
+         [](Operator& on, const Arguments& args) { return on.LoadActivities(args.Text(0)); }},
     };
     return commands;
 }

@@ -55,10 +55,13 @@ public:
     explicit Operator(const QString& dataFolder, WallClock clock = {});
 
     QString ListFeedback();
+    QString ListReports();
     QString Answer(int feedback, const QString& text);
     QString Compensate(int player, int coins);
+    QString AddCode(const QString& code, int platformItem, int amount, int uses);
     QString ResetPassword(const QString& userName);
     QString AdvanceClock(int days);
+    QString LoadActivities(const QString& file);
 
 private:
     World _world;

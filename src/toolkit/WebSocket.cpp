@@ -3,11 +3,12 @@
 #include "toolkit/Guard.h"
 
 #include <QNetworkProxy>
+#include <QNetworkRequest>
 #include <QWebSocket>
 
 namespace Toolkit {
 
-WebSocket::WebSocket(const QUrl& url, Proxy proxy, Notices notices)
+WebSocket::WebSocket(const QUrl& url, Proxy proxy, Notices notices, const QString& language)
     : _notices(std::move(notices)), _socket(std::make_unique<QWebSocket>()) {
     _socket->setMaxAllowedIncomingFrameSize(MaxMessageBytes);
     _socket->setMaxAllowedIncomingMessageSize(MaxMessageBytes);
@@ -23,7 +24,10 @@ WebSocket::WebSocket(const QUrl& url, Proxy proxy, Notices notices)
     QObject::connect(_socket.get(), &QWebSocket::disconnected, ended);
     QObject::connect(_socket.get(), qOverload<QAbstractSocket::SocketError>(&QWebSocket::error), ended);
 
-    _socket->open(url);
+    QNetworkRequest request(url);
+    if (!language.isEmpty())
+        request.setRawHeader("Accept-Language", language.toUtf8());
+    _socket->open(request);
 }
 
 WebSocket::~WebSocket() {

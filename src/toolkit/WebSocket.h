@@ -24,7 +24,8 @@ public:
     };
     enum class Proxy { System, None };
 
-    WebSocket(const QUrl& url, Proxy proxy, Notices notices);
+    /// `language`, when given, goes to the peer as the handshake's Accept-Language.
+    WebSocket(const QUrl& url, Proxy proxy, Notices notices, const QString& language = {});
     ~WebSocket();
 
     void Send(const QString& text);

@@ -83,9 +83,12 @@ TEST_F(AdvertsTest, AVideoStaysInFrontAndTakesTheBackKeyAlone) {
 }
 
 TEST_F(AdvertsTest, InterstitialsKeepToTheConfiguredRateAcrossARestart) {
-    StartLoggedIn({.host = {{"Config", JObject{{"InterAd", JObject{{"OnlineGameOver", 3}}}}}}});
+    // Our server asks for every third table left and names no rate for the others, which show each time.
+    StartLoggedIn();
+    EXPECT_EQ(Interstitials(AdsModule::QuitFromBoard, 7), "..x..x.");
+    EXPECT_EQ(Interstitials(AdsModule::OnlineGameOver, 2), "xx");
+    Client::Ins->Config->UpdateServerConfig(JObject{{"InterAd", JObject{{"OnlineGameOver", 3}}}});
     EXPECT_EQ(Interstitials(AdsModule::OnlineGameOver, 7), "..x..x.");
-    EXPECT_EQ(Interstitials(AdsModule::QuitFromBoard, 2), "xx");
 
     Client::Ins->RestartGame();
     Step();

@@ -83,12 +83,13 @@ protected:
     template <class Board = EndGameMapBoard>
     static Board& Open(std::shared_ptr<EndGameChapter> chapter, bool secondSkin = false) {
         const QByteArray source =
-            secondSkin ? Fixture("EndGameMapBoard_BVQM",
-                                 "mapBG: bg; mapBgTop: bg; mapBgBottom: bg; title: caption\n"
-                                 "ImageBase { id: bg }\nLabel { id: caption }",
-                                 "EndGameMapPoint_BVQM",
-                                 "avater: avatar\nImageBase { id: avatar; objectName: \"avatar\" }")
-                       : Fixture("EndGameMapBoard", "", "EndGameMapPoint", "");
+            secondSkin
+                ? Fixture("EndGameMapBoard_BVQM",
+                          "mapBG: bg; mapBgTop: bg; mapBgBottom: bg; title: caption\n"
+                          "ImageBase { id: bg }\nLabel { id: caption }",
+                          "EndGameMapPoint_BVQM",
+                          "avater: avatar\nImageBase { id: avatar; objectName: \"avatar\" }")
+                : Fixture("EndGameMapBoard", "title: caption\nLabel { id: caption }", "EndGameMapPoint", "");
         UI::ModMenu::Ins->UIStack::Cover({{QUrl("qrc:/MapFixture.qml"), source}},
                                          Lumo::Args<EndGameMapBoard>(std::move(chapter), QString("Title")));
         Step();

@@ -8,6 +8,7 @@
 #include "journeys/TableJourney.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
+#include "support/Items.h"
 #include "support/Remote.h"
 #include "toolkit/widgets/Button.h"
 #include "toolkit/widgets/Label.h"
@@ -116,6 +117,16 @@ TEST_P(EndGameJourney, SolvesALevelByHandAndTheNextByHintsAndFindsThemKeptAfterA
     Snapshot("endgame", "chapters-map");
     EXPECT_TRUE(Playable(1));
     EXPECT_FALSE(Playable(2));
+    // A level still ahead is not played, but a tap on it says why.
+    if (OnTv())
+        Choose(LevelName(2));
+    else
+        ClickAt(Testing::SceneRect(PointOf(2)).center().toPoint());
+    Advance(0.3);
+    EXPECT_TRUE(Sees(Text(LString::END_GAME_LEVEL_LOCKED)));
+    EXPECT_FALSE(Sees("GameBoard"));
+    Snapshot("endgame", "locked-level");
+    Advance(3);
 
     OpenLevel(1);
     EXPECT_EQ(Get<Toolkit::Label>("levelName")->Text(), LevelName(1));

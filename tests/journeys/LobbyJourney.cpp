@@ -4,6 +4,7 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
+#include "support/Items.h"
 #include "support/Remote.h"
 #include "table/screens/GameBoard.h"
 
@@ -33,6 +34,11 @@ TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTh
     Snapshot("lobby", "watch-empty");
     Choose("filter");
     Snapshot("lobby", "watch-filter");
+    // The choices open right under their button.
+    const double below =
+        Testing::SceneRect(Get("filter0")).top() - Testing::SceneRect(Get("filter")).bottom();
+    EXPECT_GT(below, 0);
+    EXPECT_LT(below, 40);
     ChooseAndWait("filter2");
     EXPECT_TRUE(Sees(Text("ONLINE_SELECT_BOARD_FILTER_2")));
 
@@ -52,12 +58,19 @@ TEST_P(LobbyJourney, TheLobbyLeadsThroughAFieldToADeskWhereTheRobotSitsDownAndTh
     EXPECT_EQ(UI::ChooseFieldDialog::CurField, 0);
     EXPECT_EQ(GameBoard::Ins->deskInfo->mode, OnlineGameMode::Normal5);
 
-    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
+    // The button stays where the player found it when the robot sits down.
+    WaitFor("ready");
+    if (!GetParam())
+        Snapshot("lobby", "waiting-for-opponent");
     Advance(0.5);
+    const QRectF ready = Testing::SceneRect(Get("ready"));
+    WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
     if (GetParam())
         EXPECT_TRUE(Testing::Remote::IsOn("ready")) << "the remote begins where the player has come to be";
     else
         Snapshot("lobby", "robot-seated");
+    Advance(0.5);
+    EXPECT_EQ(Testing::SceneRect(Get("ready")), ready);
     Choose("ready");
     WaitUntil([] { return Qiyo::Ins && Chess().State == GameState::Playing; });
     WaitForTurn();

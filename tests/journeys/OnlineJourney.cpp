@@ -8,6 +8,7 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "social/model/PlayerModule.h"
+#include "support/Items.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/GameBoard.h"
 
@@ -156,6 +157,13 @@ TEST_F(OnlineJourney, AtADeskOfOurServerTheRobotSitsDownAndBothSidesKeepOneGame)
     // A game still running is given up by the menu; either way both halves end it alike.
     if (Chess().State == GameState::Playing) {
         Choose("menu");
+        Snapshot("online", "menu-at-desk");
+        // The menu opens over its button, with at most the player's plate between.
+        const QRectF menu = Testing::SceneRect(Get("menuPanel"));
+        const QRectF button = Testing::SceneRect(Get("menu"));
+        EXPECT_TRUE(menu.left() < button.center().x() && button.center().x() < menu.right());
+        EXPECT_GT(button.top(), menu.bottom());
+        EXPECT_LT(button.top() - menu.bottom(), 2 * button.height());
         Choose("giveUp");
         WaitFor("confirm");
         Choose("confirm");

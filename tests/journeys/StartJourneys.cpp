@@ -7,6 +7,8 @@
 #include "journeys/Journey.h"
 #include "social/model/PlayerModule.h"
 
+#include <QRegularExpression>
+
 using GameClient::Client;
 
 namespace {
@@ -20,6 +22,9 @@ TEST_F(StartJourney, ReachesTheMainMenuWithoutATapInEitherTemplateAndEdition) {
             const GameClient::MeInfo& me = Client::Ins->Player->Me;
             EXPECT_TRUE(Sees(second ? "MainBoard_1" : "MainBoard"));
             EXPECT_TRUE(Sees(me.Name));
+            // The server named the new player in the language that the game first started in.
+            EXPECT_TRUE(QRegularExpression(R"(^\p{Han}{4}$)").match(me.Name).hasMatch())
+                << me.Name.toStdString();
             EXPECT_TRUE(Sees(QString::number(me.Coin->Amount)));
             EXPECT_TRUE(Sees("第一赛季"));
             Snapshot("menu", second ? "first-start-study" : "first-start");
@@ -78,6 +83,13 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("friendsDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");
+                // The ways to play show their notes whole, with no ellipsis; a name may shrink to fit
+                // instead.
+                for (const char* mode : {"localGame", "onlineGame", "ranked", "endGame"})
+                    for (QQuickItem* text : Toolkit::GetComponentsInChildren<QQuickItem>(Get(mode)))
+                        EXPECT_FALSE(text->isVisible() && text->property("fontSizeMode").toInt() == 0 &&
+                                     text->property("truncated").toBool())
+                            << mode << " in " << language << (tv ? " on TV" : "");
             }
         }
     }

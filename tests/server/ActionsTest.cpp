@@ -109,7 +109,8 @@ TEST_F(ActionsTest, AProfileIsPublicAndTellsWhoIsOnline) {
     const JObject profile = me->Ask("User.GetUserInfo", query).AsObject();
 
     EXPECT_EQ(profile.Keys().join(' '),
-              "id name avatar rScore nScore sScore win lose draw escape endGame status");
+              "id name avatar rScore nScore sScore win lose draw escape rankIndex endGame fans status friend "
+              "follow desk");
     EXPECT_EQ(profile["name"].AsString(), other->Login["name"].AsString());
     EXPECT_TRUE(profile["status"].AsBool());
     other->Socket.abort();
@@ -167,6 +168,12 @@ TEST_F(ActionsTest, EveryOfferCostsWhatTheShopShows) {
         const int price = std::max(row["CurrencyAmount"].AsInt(), 0);
         const JObject order{{"OrderID", row["OrderID"]}, {"CurrencyAmount", 0}, {"ItemAmount", 999}};
         Stock(item, 0);
+        // Skins of the seasons and of VIP come with those, whatever a client holds of that "currency".
+        if (currency == 7 || currency == 8) {
+            Stock(currency, 1);
+            EXPECT_EQ(me->ErrorOf("Business.Buy", order), Messages::NotForSale.En);
+            continue;
+        }
         if (price > 0) {
             Stock(currency, price - 1);
             EXPECT_THAT(me->ErrorOf("Business.Buy", order), Mentions("Not enough"));
@@ -227,9 +234,23 @@ TEST_F(ActionsTest, GiftsTakenBeforeAnUpgradeStayTakenThatDay) {
     // The tables of the version before, in which a tally counted the gifts, one taken just after midnight.
     Sql("DROP TABLE daily_claim");
     Sql("ALTER TABLE server DROP COLUMN clock_ahead");
+    // Nor the tables that came after it.
+    for (const char* table :
+         {"pay_order", "flash_sale", "redeem_use", "redeem_code", "redeem_miss", "conversation",
+          "chat_message", "friend", "friend_request", "follow", "invitation", "player_report"})
+        Sql(QString("DROP TABLE %1").arg(table));
+    Sql("DROP INDEX player_by_last_device");
+    for (const char* column : {"last_login", "ad_free_until", "friends_seen", "chats_seen", "fans_seen"})
+        Sql(QString("ALTER TABLE player DROP COLUMN %1").arg(column));
     Sql(QString("INSERT INTO tally VALUES (%1, 'turn reward', %2, 1), (%1, 'vip claim', %2, 1)")
             .arg(me->Login["id"].AsInt())
             .arg(now - Day / 2 + 1));
+    // What later versions added goes too, since they are made again.
+    for (const char* table : {"sign_in", "wheel_spin", "online_time", "activity", "activity_list",
+                              "house_ad_visit", "merged_player"})
+        Sql(QString("DROP TABLE %1").arg(table));
+    Sql("ALTER TABLE player DROP COLUMN time_zone");
+    Sql("ALTER TABLE player DROP COLUMN on_tv");
     Sql("PRAGMA user_version = 4");
     Restart();
     me = Visitor();

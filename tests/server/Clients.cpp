@@ -24,10 +24,13 @@ void WaitUntil(const std::function<bool()>& condition) {
         throw std::runtime_error("Waited in vain");
 }
 
-GameClient::GameClient(const QString& url) {
+GameClient::GameClient(const QString& url, const QString& language) {
     QObject::connect(&Socket, &QWebSocket::textMessageReceived, &Socket,
                      [this](const QString& text) { _frames.push_back(JToken::Parse(text).AsObject()); });
-    Socket.open(QUrl(url));
+    QNetworkRequest request{QUrl(url)};
+    if (!language.isEmpty())
+        request.setRawHeader("Accept-Language", language.toUtf8());
+    Socket.open(request);
     WaitUntil([this] { return Socket.state() == QAbstractSocket::ConnectedState; });
 }
 

@@ -13,7 +13,8 @@ void WaitUntil(const std::function<bool()>& condition);
 /// Speaks the game's protocol over a real WebSocket, waiting for each answer.
 class GameClient {
 public:
-    explicit GameClient(const QString& url);
+    /// `language`, when given, is the handshake's Accept-Language.
+    explicit GameClient(const QString& url, const QString& language = {});
 
     JObject NextFrame();
     /// The first push or server request of that action, once it has come; others stay queued.

@@ -164,7 +164,10 @@ TEST_F(DailyEndGameTest, PassFiguresAndTheFastestAreTheDays) {
     const JToken second = bo->Ask("EndGame.Success", {{"day", Today()}, {"time", 1}});
     EXPECT_EQ(second["rank"].AsInt(), 1);
     Start(*cy);
-    EXPECT_THAT(cy->Ask("EndGame.Fail", {{"day", Today()}}), IsJson(R"({"passRate": 67, "friendPass": 0})"));
+    // Of the two who cleared, one is a friend.
+    cy->Ask("Friend.Request", {{"uid", me->Login["id"]}});
+    me->Ask("Friend.Accept", {{"uid", cy->Login["id"]}});
+    EXPECT_THAT(cy->Ask("EndGame.Fail", {{"day", Today()}}), IsJson(R"({"passRate": 67, "friendPass": 1})"));
 
     const JToken figures = Query(*cy);
     EXPECT_EQ(figures["joinCount"].AsInt(), 3);

@@ -19,10 +19,15 @@ TEST_F(GameSocketTest, AnswersPingsAndRequestsButNotPushes) {
 }
 
 TEST_F(GameSocketTest, OnlyTheLoginsAreOpenToStrangers) {
+    // One request for each action, more than a burst may hold.
+    options.RequestsPerSecond = 1000;
+    Restart();
     const auto stranger = Connect();
     QStringList open;
     for (const auto& module : AllActions()) {
         for (const Action& action : module) {
+            // Time for the requests to come within the client's allowance.
+            now += 1;
             if (stranger->ErrorOf(action.Name) != Messages::NotLoggedIn.En)
                 open << action.Name;
         }
@@ -43,8 +48,10 @@ TEST_F(GameSocketTest, NoActionStumblesOverOddParameters) {
             now += 1;
             for (const JToken value : values) {
                 JObject params;
-                for (const char* name : {"id", "amount", "name", "OrderID", "param", "info", "local",
-                                         "content", "udid", "data", "token", "lang", "timezone"})
+                for (const char* name :
+                     {"id",   "amount", "name",   "OrderID", "param",    "info", "local", "content",
+                      "udid", "data",   "token",  "lang",    "timezone", "uid",  "msg",   "desk",
+                      "page", "reason", "avatar", "type",    "time",     "chat", "friend"})
                     params[name] = value;
                 client->Request(action.Name, params);
             }

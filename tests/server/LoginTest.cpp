@@ -32,17 +32,22 @@ TEST_F(LoginTest, BothVisitorLoginsReachTheDevicesOwnPlayer) {
 TEST_F(LoginTest, NicknamesAndErrorsFollowTheLanguage) {
     const struct {
         const char* language;
+        const char* accepted;
         const char* nickname;
         const char* error;
     } cases[] = {
-        {"zh", R"(^\p{Han}{4}$)", "铜币不足"},
-        {"zht", R"(^\p{Han}{4}$)", "銅幣不足"},
-        {"vi", R"(^\p{Latin}+ \p{Latin}+$)", "Không đủ xu."},
-        {"fr", "^[A-Za-z]+ [A-Za-z]+$", "Not enough coins."},
+        {"zh", "zh", R"(^\p{Han}{4}$)", "铜币不足"},
+        {"zht", "zh-Hant", R"(^\p{Han}{4}$)", "銅幣不足"},
+        {"vi", "vi", R"(^\p{Latin}+ \p{Latin}+$)", "Không đủ xu."},
+        {"fr", "fr", "^[A-Za-z]+ [A-Za-z]+$", "Not enough coins."},
     };
-    for (const auto& [language, nickname, error] : cases) {
+    for (const auto& [language, accepted, nickname, error] : cases) {
         const JToken login = Connect()->LogIn("User.Login", VisitorLogin(language, language));
         EXPECT_THAT(login["name"].AsString(), Mentions(QRegularExpression(nickname)));
+        // A device login names no language; the handshake's is the one.
+        GameClient device(server->SocketUrl(), accepted);
+        const JToken online = device.LogIn("User.Online", {{"udid", QString("new-") + language}});
+        EXPECT_THAT(online["name"].AsString(), Mentions(QRegularExpression(nickname))) << language;
 
         // This login names no language, so the last one holds.
         const auto client = Visitor(language);

@@ -3,6 +3,8 @@
 #include "server/model/Catalogue.h"
 #include "server/model/Referee.h"
 
+#include <QRegularExpression>
+
 using namespace Server;
 
 namespace {
@@ -433,12 +435,16 @@ TEST_F(OnlinePlayTest, KicksOutAPlayerWhoIsNotReadyInTime) {
 }
 
 TEST_F(OnlinePlayTest, ARobotJoinsAPlayerLeftAloneAndThinksForItselfWhateverTheClientSays) {
-    red = Visitor("device-red");
+    // A device that names its language only in the handshake.
+    red = std::make_unique<GameClient>(server->SocketUrl(), "zh-CN");
+    red->LogIn("User.Online", {{"udid", "device-red"}});
     red->Ask("Desk.Join", {{"mode", 2}, {"coin", 200}});
     now += 5;
     const JObject robot = red->Pushed("Desk.OnPlayerJoin")["P"]["player"].AsObject();
     EXPECT_TRUE(robot["robot"].OptBool());
     EXPECT_TRUE(robot["ready"].OptBool());
+    // It is named in the language of the player it joins.
+    EXPECT_THAT(robot["name"].OptString(), Mentions(QRegularExpression(R"(^\p{Han}{4}$)")));
     red->Ask("Desk.ChangeReady", {{"ready", true}});
     red->Pushed("Desk.OnStart");
 
@@ -488,6 +494,27 @@ TEST_F(OnlinePlayTest, ARobotInRedMovesFirstAndWheneverItIsItsTurnAgain) {
     reply();
     reply();
     EXPECT_THAT(black->Ask("Desk.Resume")["moveList"], IsJson(QString("[%1]").arg(MovesText(moves))));
+}
+
+/// The lobby's counts are of the seats taken now, by the desk's mode, robots included.
+TEST_F(OnlinePlayTest, ThePlayerCountCountsEverySeatTakenByModeAndForgetsThoseWhoLeft) {
+    const auto watcher = Visitor("device-counter");
+    const auto counts = [&watcher] { return watcher->Ask("Desk.GetPlayerCount"); };
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":0,"3":0,"4":0})"));
+
+    StartGame();
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":0,"4":0})"));
+    auto alone = Visitor("device-alone");
+    alone->Ask("Item.SetAmount", {{"id", Coin}, {"amount", 3000}});
+    alone->Ask("Desk.Join", {{"mode", 3}, {"coin", 1000}});
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":1,"4":0})"));
+    now += 5;
+    EXPECT_TRUE(alone->Pushed("Desk.OnPlayerJoin")["P"]["player"]["robot"].OptBool());
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":2,"3":2,"4":0})"));
+
+    alone->Ask("Desk.Leave");
+    red->Ask("Desk.Leave");
+    EXPECT_THAT(counts(), IsJson(R"({"1":0,"2":1,"3":0,"4":0})"));
 }
 
 } // namespace

@@ -99,6 +99,14 @@ TEST_F(ServerProgramTest, TheOperatorsCommandsWorkBesideARunningServer) {
     EXPECT_EQ(list.WaitForExit(), 0);
     EXPECT_THAT(QString(list.readAllStandardOutput()), Mentions("> Hello\n  你好"));
     EXPECT_EQ(Visitor()->Login["rewardCoin"].OptInt(), 300);
+
+    Visitor("device-b")
+        ->Ask("User.Black", {{"uid", 10001}, {"reason", 4}, {"content", "Waits out the clock"}});
+    Program reports(folder.path(), {"--reports"});
+    EXPECT_EQ(reports.WaitForExit(), 0);
+    EXPECT_THAT(QString(reports.readAllStandardOutput()),
+                testing::AllOf(Mentions("player 10002 reported player 10001"), Mentions("for stalling"),
+                               Mentions("  > Waits out the clock")));
 }
 
 TEST_F(ServerProgramTest, ARunningServerFollowsTheDaysThatTheOperatorLetsPass) {
@@ -186,6 +194,19 @@ TEST_F(ServerProgramTest, LeavesTheDataOfANewerVersionAlone) {
     Sql("PRAGMA user_version = 999");
     EXPECT_THAT([&] { Restart(); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("newer version")));
+}
+
+TEST_F(ServerProgramTest, TheOperatorsActivitiesReachARunningServersPlayers) {
+    const auto player = Visitor();
+    Program missing(folder.path(), {"--activities", folder.filePath("nothing.json")});
+    EXPECT_EQ(missing.WaitForExit(), 1);
+    EXPECT_THAT(QString(missing.readAllStandardError()), Mentions("There is no file"));
+
+    Server::WriteFile(folder.filePath("list.json"), R"([{"id": 9, "title": "Club night", "gotoType": 2}])");
+    Program load(folder.path(), {"--activities", folder.filePath("list.json")});
+    EXPECT_EQ(load.WaitForExit(), 0);
+    EXPECT_EQ(player->Ask("Activity.Query", {{"list", JArray{JArray{1, 1}}}}).AsObject().Keys(),
+              QStringList({"9", "1"}));
 }
 
 TEST_F(ServerProgramTest, ASeasonThatTheOperatorEndsIsSettledOnceAtTheFirstLobbyOfTheNext) {

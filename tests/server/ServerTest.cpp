@@ -80,6 +80,36 @@ QString ServerTest::Sql(const QString& statement) {
     return columns.join('|');
 }
 
+QString ServerTest::Dump() {
+    QStringList rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "dump");
+        database.setDatabaseName(folder.filePath("server.sqlite"));
+        EXPECT_TRUE(database.open());
+        QSqlQuery tables("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", database);
+        while (tables.next()) {
+            QSqlQuery query("SELECT * FROM " + tables.value(0).toString(), database);
+            while (query.next()) {
+                QStringList columns{tables.value(0).toString()};
+                for (int column = 0; column < query.record().count(); ++column)
+                    columns << query.value(column).toString();
+                rows << columns.join('|');
+            }
+        }
+    }
+    QSqlDatabase::removeDatabase("dump");
+    rows.sort();
+    return rows.join('\n');
+}
+
+void ServerTest::ExpectRefused(const std::vector<Refused>& requests) {
+    for (const Refused& request : requests) {
+        const QString before = Dump();
+        EXPECT_EQ(request.Sender->ErrorOf(request.Action, request.Params), request.Reason.En) << request.What;
+        EXPECT_EQ(Dump(), before) << request.What;
+    }
+}
+
 QByteArray ServerTest::StoredBytes() {
     QByteArray bytes;
     for (const QFileInfo& file : QDir(folder.path()).entryInfoList(QDir::Files))

@@ -2,6 +2,7 @@
 
 #include "server/Clients.h"
 #include "server/EmbeddedServer.h"
+#include "server/base/Messages.h"
 
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
@@ -28,6 +29,17 @@ protected:
     void WriteConfig(const QByteArray& text);
     /// Runs a statement on the server's database. Gives the first row, its columns joined by "|".
     QString Sql(const QString& statement);
+    /// Every row of every table, as text: what a refused request must leave as it was.
+    QString Dump();
+    /// A request that the server must refuse for its reason, changing nothing.
+    struct Refused {
+        const char* What;
+        GameClient* Sender;
+        QString Action;
+        JObject Params;
+        Server::Message Reason;
+    };
+    void ExpectRefused(const std::vector<Refused>& requests);
     /// Every byte in the data folder.
     QByteArray StoredBytes();
     /// The lines logged so far, which then no longer fail the test.

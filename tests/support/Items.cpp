@@ -47,8 +47,9 @@ QStringList NamesOf(QQuickItem* item) {
     QStringList names{item->objectName()};
     if (const QQmlContext* context = qmlContext(item))
         names += context->nameForObject(item);
+    // A player reads a space that keeps two words together as any other.
     if (item->inherits("QQuickText"))
-        names += item->property("text").toString();
+        names += item->property("text").toString().replace(QChar(0xa0), ' ');
     names.removeAll(QString());
     return names;
 }

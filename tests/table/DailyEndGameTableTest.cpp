@@ -10,6 +10,7 @@
 #include "journeys/TableJourney.h"
 #include "shop/model/VipModule.h"
 #include "social/model/PlayerModule.h"
+#include "support/Items.h"
 #include "support/ScriptedServer.h"
 #include "support/VirtualClock.h"
 #include "table/screens/GameBoard.h"
@@ -401,6 +402,44 @@ TEST_F(DailyEndGameTableTest, TheRankingsShowTheOwnRowRankedUnrankedOrClearedWit
     const QDate date = DateTimeExt::ToDateTime(today - 86400).date();
     EXPECT_EQ(Text("dayDate"), QString("%1/%2/%3").arg(date.year()).arg(date.month()).arg(date.day()));
     Picture("daily/en-upright-table-ranking-days");
+}
+
+/// The day's champion who is the player shows twice, in the own row and in the list: the own row says it is
+/// the player's result, and neither loses its time to a long name.
+TEST_F(DailyEndGameTableTest, TheOwnResultSaysSoAndALongNameKeepsItsTime) {
+    Query(Daily(MateFen));
+    Sit();
+    server.Answer("EndGame.GetTotalRank",
+                  JObject{{"me", JObject{{"index", 0}, {"maxEndGameWin", -1}}}, {"list", JArray()}});
+    JObject champion = Profile(MyID, "Clever Willow");
+    champion["index"] = 1;
+    champion["time"] = 247200000;
+    champion["finish"] = true;
+    const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());
+    server.Answer("EndGame.GetDayRank",
+                  JArray{JObject{{"day", today},
+                                 {"my", JObject{{"index", 1}, {"time", 247200000}, {"finish", true}}},
+                                 {"list", JArray{champion}}}});
+    Click("rank");
+    WaitFor("myRow");
+    Advance(0.5);
+    Click("timeTab");
+    WaitFor("dayDate");
+    Advance(0.5);
+    const std::vector<UI::TimeRankItem*> shown = Drawn<UI::TimeRankItem>();
+    ASSERT_EQ(shown.size(), 2u);
+    for (UI::TimeRankItem* row : shown) {
+        SCOPED_TRACE(row->mine ? "own row" : "list row");
+        EXPECT_EQ(row->findChild<QQuickItem*>("ownResult")->isVisible(), row->mine);
+        auto* record = row->findChild<Toolkit::Label*>("dayRecord");
+        EXPECT_TRUE(record->Text().endsWith("24.72 s"));
+        EXPECT_FALSE(record->childItems().front()->property("truncated").toBool()) << "the time is cut off";
+        // Every line of the record within the row.
+        EXPECT_TRUE(Testing::SceneRect(row).contains(Testing::SceneRect(record)))
+            << "the record runs out of its row";
+    }
+    EXPECT_TRUE(shown[0]->mine);
+    Picture("daily/en-upright-table-ranking-own-champion");
 }
 
 TEST_F(DailyEndGameTableTest, TheCountOfResultsStartsAgainOnEachDayOfUtcPlus8AndSpacesTheAdverts) {

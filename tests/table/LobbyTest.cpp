@@ -212,6 +212,25 @@ TEST_F(LobbyTest, ThePlayerCountsReadEachModesKeyAndAMissingOneIsNone) {
     EXPECT_FALSE(shows(9));
 }
 
+TEST_F(LobbyTest, BackFromAGameTheCountsAreAskedForAgain) {
+    const auto shows = [this](int count) {
+        return Sees(
+            Text(LString::ONLINE_SELECT_BOARD_ON_MATCH_ACTIVE).replace("{0}", QString::number(count)));
+    };
+    EXPECT_TRUE(shows(0));
+    server.Answer("Desk.Join", WaitingDesk(OnlineGameMode::Normal5));
+    SetCoins(500);
+    Press("fiveMinutes");
+    Press("field0");
+    ASSERT_TRUE(GameBoard::Ins);
+    const int asked = server.Count("Desk.GetPlayerCount");
+    server.Answer("Desk.GetPlayerCount", JObject{{"1", 0}, {"2", 3}, {"3", 0}, {"4", 0}});
+    Push("Desk.OnKickout", JObject());
+    ASSERT_FALSE(GameBoard::Ins);
+    EXPECT_EQ(server.Count("Desk.GetPlayerCount"), asked + 1);
+    EXPECT_TRUE(shows(3));
+}
+
 TEST_F(LobbyTest, TheWatchListAsksForItsFilterAndShowsFullEmptyAndFailedLists) {
     server.Answer("Desk.GetList", JArray{LiveDesk(41, 2, 59, "Cao", "Dai"), LiveDesk(42, 1, 61, "Eng", "Fu"),
                                          JObject{{"mode", 3}, {"players", JArray()}}});

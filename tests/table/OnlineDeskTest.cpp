@@ -993,6 +993,52 @@ TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesk
     Client::Ins->VIP->Info.reset();
 }
 
+/// Beside what the game brought, the result says what it cost when it started and what that came to.
+TEST_F(OnlineResultTest, TheResultSaysWhatTheGameCostAndWhatItCameTo) {
+    server.Answer("User.GetRewardCoinNew", 5000);
+    const struct {
+        const char* what;
+        OnlineGameMode mode;
+        int stake;
+        GameResult result;
+        int winner;
+        bool vip;
+        /// The entry and what the game came to; empty for no line.
+        QString entry;
+        QString inAll;
+    } cases[] = {
+        {"a resignation at the first field", OnlineGameMode::Normal5, 200, GameResult::GiveUp, 1, false,
+         "-100", "-100"},
+        {"a win at the second field", OnlineGameMode::Normal10, 1000, GameResult::Mate, 0, false, "-500",
+         "+500"},
+        {"a draw gives the entry back", OnlineGameMode::Normal5, 200, GameResult::Draw, -1, false, "-100",
+         "+0"},
+        {"a ranked loss", OnlineGameMode::Rank, 0, GameResult::Mate, 1, false, "-200", "-200"},
+        {"a ranked win of a VIP", OnlineGameMode::Rank, 0, GameResult::Mate, 0, true, "-200", "+50"},
+        {"a friend's desk costs nothing", OnlineGameMode::Friend, 500, GameResult::GiveUp, 1, false, "", ""},
+        {"a stake of no field costs nothing", OnlineGameMode::Normal5, 25, GameResult::Draw, -1, false, "",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.vip)
+            Client::Ins->VIP->InitInfo({{"vip", 3600}});
+        else
+            Client::Ins->VIP->Info.reset();
+        SetAdTimes(3);
+        SetCoins(3000);
+        EndAt(DeskOf(c.mode, c.stake), c.result, c.winner, {0, 0});
+        EXPECT_EQ(Sees("gameCost"), !c.entry.isEmpty());
+        if (!c.entry.isEmpty()) {
+            EXPECT_EQ(Get<Toolkit::Label>("gameCost")->Text(),
+                      Text(LString::ONLINE_GAME_OVER_COST).replace("{0}", c.entry).replace("{1}", c.inAll));
+        }
+        if (c.result == GameResult::GiveUp && !c.entry.isEmpty())
+            Snapshot("online", "result-resigned");
+    }
+    Client::Ins->VIP->Info.reset();
+}
+
 TEST_F(OnlineResultTest, TheResultIsPicturedUprightAndOnTv) {
     server.Answer("User.GetRewardCoinNew", 3200);
     const struct {

@@ -1,7 +1,10 @@
 #include "framework/ui/widgets/RedPoint.h"
+#include "support/Items.h"
 #include "table/TableTest.h"
+#include "toolkit/Stage.h"
 #include "toolkit/widgets/Image.h"
 
+#include <QFont>
 #include <QPointer>
 
 using namespace Game;
@@ -213,3 +216,86 @@ TEST_F(TableTest, TakingBackAMateRaisesTheFallenKing) {
 }
 
 } // namespace
+
+/// The seal of a check names the side whose general is attacked, large enough to read, and stands where the
+/// computer's answer is not played beneath it.
+TEST_F(TableTest, TheCheckSealNamesTheSideAndStaysClearOfTheComputersAnswer) {
+    // The rook checks along the king's file; the king can only step aside along the top rank.
+    Open(Ai(false, "4k3r/9/9/9/9/R8/9/9/9/3K5 w"));
+    const int check = Moves("05-45").front();
+    ClickSquare(QiyoUtil::SRC(check));
+    Advance(0.1);
+    ClickSquare(QiyoUtil::DST(check));
+    WaitFor("FxCheck");
+
+    bool snapped = false;
+    while (Sees("FxCheck")) {
+        QQuickItem* fx = Find("FxCheck");
+        const QRectF seal = Testing::SceneRect(fx);
+        for (const auto& [sq, piece] : Chess().PieceMap) {
+            if (piece) {
+                EXPECT_FALSE(seal.intersects(Testing::SceneRect(piece)))
+                    << "the seal covers the piece on " << sq;
+            }
+        }
+        if (!snapped && Chess().TotalMoves() == 2) {
+            Advance(0.1);
+            Snapshot("table", "check-answered");
+            snapped = true;
+        }
+        Advance(1.0 / 30);
+    }
+    EXPECT_EQ(Chess().TotalMoves(), 2) << "the computer answered while the seal stood";
+    EXPECT_EQ(Chess().Pos.mvList.back(), Moves("40-50").front());
+    EXPECT_TRUE(BoardMatchesPosition());
+}
+
+/// Whose general is in check, in the words of the language, over each side's seal, readable and beside the
+/// board in every shape of window.
+TEST_F(TableTest, TheCheckSealSaysWhoseGeneralIsInCheck) {
+    const struct {
+        QString fen;
+        std::string check;
+        QString side;
+    } cases[] = {
+        {"4k3r/9/9/9/9/R8/9/9/9/3K5 w", "05-45", "Black"},
+        {"3k5/9/9/9/9/9/9/9/4r4/5K3 b", "48-58", "Red"},
+    };
+    for (const QSize shape : {Testing::Upright, QSize(360, 640), Testing::OnItsSide, QSize(1000, 800),
+                              QSize(800, 1000), QSize(1920, 1080)}) {
+        Resize(shape);
+        for (const auto& [fen, check, side] : cases) {
+            SCOPED_TRACE(
+                QString("%1 at %2x%3").arg(side).arg(shape.width()).arg(shape.height()).toStdString());
+            Open(Pvp(fen));
+            const int mv = Moves(check).front();
+            ClickSquare(QiyoUtil::SRC(mv));
+            Advance(0.1);
+            ClickSquare(QiyoUtil::DST(mv));
+            WaitFor("checkedSide");
+            Advance(0.4);
+            QQuickItem* caption = Find("checkedSide");
+            EXPECT_EQ(caption->property("text").toString(), side);
+            // Drawn at its size times the seal's scale on the screen.
+            const QFont font = caption->childItems().front()->property("font").value<QFont>();
+            const double shown =
+                Testing::SceneRect(caption).width() / caption->width() / Toolkit::Stage::Ins->PixelsPerUnit();
+            EXPECT_GE(font.pixelSize() * shown, 22 * 0.9);
+
+            // Where pieces stand and move: the points and half a point around them.
+            const QRectF seal = Testing::SceneRect(Find("FxCheck"));
+            const QPointF corners[] = {Chess().Board->mapToScene(Chess().Board->SqToPos(51)),
+                                       Chess().Board->mapToScene(Chess().Board->SqToPos(203))};
+            const QRectF points = QRectF(corners[0], corners[1]).normalized();
+            const double grid = points.width() / 8;
+            const QRectF covered =
+                seal.intersected(points.adjusted(-grid / 2, -grid / 2, grid / 2, grid / 2));
+            EXPECT_LT(std::min(covered.width(), covered.height()), grid / 4) << "the seal covers the board";
+            EXPECT_TRUE(
+                Testing::SceneRect(Window().contentItem()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(seal))
+                << "the seal leaves the window: " << seal.x() << "," << seal.y() << " " << seal.width() << "x"
+                << seal.height();
+            WaitUntil([] { return !Sees("FxCheck"); });
+        }
+    }
+}

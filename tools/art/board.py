@@ -47,6 +47,48 @@ ROSEWOOD = Look(
     seed=202,
     river="楚河汉界",
 )
+# Pale bamboo slips, lined in ink.
+BAMBOO = Look(
+    frame=("#B99A56", "#8F7440", "#5E4A26"),
+    surface=("#EFE3B0", "#E2D29A", "#CDBB7E"),
+    rim="#5E4A26",
+    line="#3B3A22",
+    engraving="#FAF3D2",
+    fibres=("#A89048", "#BFA860", "#F4EBC4"),
+    seed=203,
+)
+# Cool blue-grey stone, its lines cut and whitened.
+BLUESTONE = Look(
+    frame=("#6E7C86", "#4E5A63", "#323B42"),
+    surface=("#8C9AA3", "#7B8992", "#67757E"),
+    rim="#2A3238",
+    line="#EEF2F2",
+    engraving="#3A444B",
+    fibres=("#5C6970", "#A7B3B9", "#56636A"),
+    seed=204,
+    river="楚河汉界",
+)
+# Golden nanmu, its lines in deep brown.
+NANMU = Look(
+    frame=("#C8923C", "#9A6A22", "#6A4512"),
+    surface=("#F2CC7A", "#E6B860", "#D29E44"),
+    rim="#6A4512",
+    line="#5A3410",
+    engraving="#FFE8B0",
+    fibres=("#B07A28", "#FBE6A2", "#C88C30"),
+    seed=205,
+)
+# Cinnabar lacquer, its lines in gold.
+LACQUER = Look(
+    frame=("#8E2414", "#6A1A0E", "#40100A"),
+    surface=("#B23A26", "#9E3020", "#86261A"),
+    rim="#3A0E08",
+    line="#F0C86A",
+    engraving="#5A140C",
+    fibres=("#7A1E12", "#C85A3A", "#7A1E12"),
+    seed=206,
+    river="楚河汉界",
+)
 SURFACE, LINE = CLASSIC.surface, CLASSIC.line
 MARKED_POINTS = [(file, rank) for file in (1, 7) for rank in (2, 7)] + [
     (file, rank) for file in range(0, 9, 2) for rank in (3, 6)
@@ -138,6 +180,7 @@ def _icon(look):
 
 
 def pictures():
-    for number, look in ((201, CLASSIC), (202, ROSEWOOD)):
+    for number, look in ((201, CLASSIC), (202, ROSEWOOD), (203, BAMBOO), (204, BLUESTONE), (205, NANMU),
+                         (206, LACQUER)):
         yield f"BoardSkin/f_board_{number}", _board(look)
         yield f"ItemIcon/board_{number}", _icon(look)

@@ -45,8 +45,10 @@ BOTTOM = 1040
 HEIGHT = TOP + MIDDLE + BOTTOM
 ROWS = BANDS * ROWS_PER_BAND
 ROW_RISE = 50
-EDGE_X = 140, 580
+EDGE_X = 120, 600
 GROUP_REACH = 200
+# How far below a level's point its name reaches on the map.
+NAME_REACH = 84
 
 
 def _row_centre(row):
@@ -88,8 +90,8 @@ def _road_points():
         side = 1 if row % 2 == 0 else -1
         if row < ROWS - 1:
             rise = SLOTS[(row + 1) * SLOTS_PER_ROW][1] - y
-            route += [(x + side * 66, y + rise * 0.08), (x + side * 108, y + rise * 0.5),
-                      (x + side * 66, y + rise * 0.92)]
+            route += [(x + side * 60, y + rise * 0.08), (x + side * 96, y + rise * 0.5),
+                      (x + side * 60, y + rise * 0.92)]
     route += [(60, TOP + 20), (48, TOP - 70), (110, TOP - 150), (240, TOP - 200), (360, TOP - 236)]
     return route
 
@@ -366,6 +368,11 @@ def _scatter(scene, theme, rng):
                 continue
             foot = lower - 34 - rng.uniform(0, room * 0.35)
             size = min(rng.uniform(0.55, 1.0) * room, 230 if row >= 0 else 170)
+            # Nothing grows into the names of the levels of the row above, which hang below its road.
+            if row + 1 < ROWS:
+                size = min(size, (foot - upper - NAME_REACH) / 1.15)
+                if size < 30:
+                    continue
             draw = rng.choice(motifs)
             seed = rng.randrange(1 << 30)
 

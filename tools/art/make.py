@@ -24,9 +24,10 @@ import pieces
 import emblems
 import ranks
 import rules
+import scenes
 
 SUBJECTS = (avatars, board, brand, chapters, emblems, icons, items, landscape, levelmap, marks,
-            ornaments, pieces, ranks, rules)
+            ornaments, pieces, ranks, rules, scenes)
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

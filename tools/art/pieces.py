@@ -1,6 +1,8 @@
 """The carved discs of every piece set: boxwood, with a character or a small picture cut into the face."""
 
 from lettering import character
+from dataclasses import dataclass
+
 from palette import CINNABAR, INK, IVORY, WOOD, WOOD_DARK, WOOD_LIGHT, darker, mix
 from shapes import soft_shadow, tapered
 from svg import Drawing, outline
@@ -17,6 +19,27 @@ FADED_POLISH = "#ECE4D3", FADED_WOOD, "#C9BBA0"
 FADED_PAINT = {"r": "#8E7A70", "b": "#6E6961"}
 
 
+@dataclass(frozen=True)
+class Finish:
+    """What a set is made of: the disc's wall, its polished face, and the paint of each side."""
+
+    wall: tuple = (WOOD_LIGHT, WOOD)  # lit and shaded
+    edge: str = "#C8964F"
+    polish: tuple = POLISH
+    paint: tuple = (PAINT["r"], PAINT["b"])
+    cut: str = IVORY  # the light caught by each cut
+
+
+BOXWOOD_FINISH = Finish()
+FINISHES = {
+    303: Finish(("#F4F1E6", "#C9C3B0"), "#B8B09A", ("#FFFFFA", "#F2EFE4", "#D9D3C2"), ("#B02A18", "#3A4A3A")),
+    304: Finish(("#5A4636", "#241A12"), "#3A2A1E", ("#4A3A2E", "#30241A", "#1E160F"), ("#E8B84A", "#D8DCE0"),
+                "#6A5848"),
+    305: Finish(("#F6D98A", "#B67E26"), "#B67E26", ("#FFF3C8", "#F0D080", "#D8A848"), ("#A02010", "#3A2410")),
+    306: Finish(("#F2F4F6", "#B8C2CC"), "#9AA8B6", ("#FFFFFF", "#EEF2F6", "#CCD6E0"), ("#2A4E9A", "#1E2E5A")),
+}
+
+
 def letter_mark(side, kind):
     """The face of the default set: the piece's character, 56 units tall."""
     shape = character(LETTERS[side][KINDS.index(kind)], 56)
@@ -27,18 +50,18 @@ def letter_mark(side, kind):
     return carve
 
 
-def _face(art, paint, carve, turn, polish=POLISH):
-    art.circle(0, 0, RADIUS, art.linear(IVORY, polish[1], "#C8964F", start=(0.3, 0), end=(0.7, 1)))
+def _face(art, paint, carve, turn, polish=POLISH, edge="#C8964F", cut=IVORY):
+    art.circle(0, 0, RADIUS, art.linear(IVORY, polish[1], edge, start=(0.3, 0), end=(0.7, 1)))
     polish = art.radial(*polish, centre=(0.38, 0.3), radius=0.8)
     art.circle(0, 0, 40.5, polish)
     grain = "M-33-20Q-5-27 29-25M-39-5Q0-14 38-10M-38 11Q4 1 39 6M-30 25Q4 16 33 21"
     art.line(grain, WOOD, 0.8, stroke_opacity=0.1)
 
     # Light from above catches the lower wall of each cut.
-    art.ring(0.3, 0.9, 36, IVORY, 1.6)
+    art.ring(0.3, 0.9, 36, cut, 1.6)
     art.ring(0, 0, 36, paint, 1.6, stroke_opacity=0.85)
     with art.placed(0.5, 1.1, turn=turn):
-        carve(art, IVORY, IVORY)
+        carve(art, IVORY, IVORY) if cut == IVORY else carve(art, cut, cut)
     with art.placed(0, 0, turn=turn):
         carve(art, paint, darker(paint, 0.25))
 
@@ -53,7 +76,8 @@ def _defeat(art):
         art.path(tapered(points, 7.5, 4.5), CINNABAR, fill_opacity=0.9)
 
 
-def draw_piece(art, side, kind, thickness=4.5, squash=1, turn=0, mark=letter_mark, fallen=False):
+def draw_piece(art, side, kind, thickness=4.5, squash=1, turn=0, mark=letter_mark, fallen=False,
+               finish=BOXWOOD_FINISH):
     """A piece whose face is centred on the origin; `squash` and `thickness` tilt it away.
 
     `mark(side, kind)` gives what is carved into the face; a `fallen` piece is a defeated king.
@@ -63,7 +87,7 @@ def draw_piece(art, side, kind, thickness=4.5, squash=1, turn=0, mark=letter_mar
         f"M-{RADIUS} 0a{RADIUS} {rise:g} 0 0 1 {2 * RADIUS} 0v{thickness}"
         f"a{RADIUS} {rise:g} 0 0 1 -{2 * RADIUS} 0Z"
     )
-    light, body = (mix(WOOD_LIGHT, FADED_WOOD, 0.6), "#8C8170") if fallen else (WOOD_LIGHT, WOOD)
+    light, body = (mix(finish.wall[0], FADED_WOOD, 0.6), "#8C8170") if fallen else finish.wall
     middle = mix(light, body, 0.35)
     rounding = art.linear((0, middle), (0.25, light), (0.6, middle), (1, body), end=(1, 0))
     art.path(wall, rounding, **outline(WOOD_DARK, 1.2), stroke_opacity=0.65)
@@ -72,7 +96,8 @@ def draw_piece(art, side, kind, thickness=4.5, squash=1, turn=0, mark=letter_mar
             _face(art, FADED_PAINT[side], mark(side, kind), turn - 24, FADED_POLISH)
             _defeat(art)
         else:
-            _face(art, PAINT[side], mark(side, kind), turn)
+            paint = finish.paint[0 if side == "r" else 1]
+            _face(art, paint, mark(side, kind), turn, finish.polish, finish.edge, finish.cut)
 
 
 def draw_from_above(art, side, kind, turn=0, **style):
@@ -112,3 +137,6 @@ def preview(**style):
 def pictures():
     yield from set_sprites("Piece301")
     yield "PieceSkinView/i_piece301", preview()
+    for number, finish in FINISHES.items():
+        yield from set_sprites(f"Piece{number}", finish=finish)
+        yield f"PieceSkinView/i_piece{number}", preview(finish=finish)

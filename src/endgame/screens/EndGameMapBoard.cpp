@@ -182,8 +182,12 @@ void EndGameMapBoard::ScrollTo(QQuickItem* group, QQuickItem* slot, double offse
     mapView->setProperty("contentY", targetY);
 }
 
-void EndGameMapBoard_BVQM::OnMapBuilt(const QString& title) {
+void EndGameMapBoard::OnMapBuilt(const QString& title) {
     Title->SetText(title);
+}
+
+void EndGameMapBoard_BVQM::OnMapBuilt(const QString& title) {
+    EndGameMapBoard::OnMapBuilt(title);
     GetMapImg(chapter->Index);
 }
 

@@ -19,6 +19,7 @@ class EndGameMapBoard : public Lumo::UIBehaviour {
     Q_PROPERTY(QQuickItem* mapContent MEMBER mapContent REQUIRED)
     Q_PROPERTY(QQmlComponent* mapPoint MEMBER mapPoint REQUIRED)
     Q_PROPERTY(QVariantMap mapLayout READ MapLayout CONSTANT)
+    Q_PROPERTY(Toolkit::Label* title MEMBER Title REQUIRED)
 
 public:
     /// Where the map's groups and slots lie, and which pictures it is drawn with. Empty, with the error
@@ -66,8 +67,8 @@ public:
     double targetY = 0;
 
 protected:
-    /// What the second skin adds once the points are placed.
-    virtual void OnMapBuilt(const QString&) {}
+    /// Once the points are placed: the chapter's name over the map, and what a skin adds.
+    virtual void OnMapBuilt(const QString& title);
     /// The offset for the current level's slot, in heights of the view.
     virtual double CurLevelOffset(const QString& groupName, int slotIndex) const;
     /// Scale of this map, width of the view over the map's.
@@ -78,6 +79,7 @@ protected:
     QQuickItem* mapView = nullptr;
     QQuickItem* mapContent = nullptr;
     QQmlComponent* mapPoint = nullptr;
+    Toolkit::Label* Title = nullptr;
 
     /// A new size scales the map anew and brings the current level back into view.
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -90,14 +92,12 @@ private:
     void BindPoints();
 };
 
-/// The second skin: a picture of its own for each chapter, the chapter's name as its title, and the
-/// player's avatar on the current level.
+/// The second skin: a picture of its own for each chapter, and the player's avatar on the current level.
 class EndGameMapBoard_BVQM : public EndGameMapBoard {
     Q_OBJECT
     Q_PROPERTY(Toolkit::Image* mapBG MEMBER mapBG REQUIRED)
     Q_PROPERTY(Toolkit::Image* mapBgTop MEMBER mapBgTop REQUIRED)
     Q_PROPERTY(Toolkit::Image* mapBgBottom MEMBER mapBgBottom REQUIRED)
-    Q_PROPERTY(Toolkit::Label* title MEMBER Title REQUIRED)
 
 public:
     /// The map picture of a chapter: chapters after the fifth use the pictures from the first on again.
@@ -116,7 +116,6 @@ private:
     Toolkit::Image* mapBG = nullptr;
     Toolkit::Image* mapBgTop = nullptr;
     Toolkit::Image* mapBgBottom = nullptr;
-    Toolkit::Label* Title = nullptr;
 };
 
 } // namespace UI

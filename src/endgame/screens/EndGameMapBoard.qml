@@ -1,12 +1,14 @@
 import QtQuick
 import Xiangqi
 
-// A chapter's levels along an ink road on rice paper, which the remote can walk from point to point.
+// A chapter's levels along an ink road on rice paper under the chapter's name, which the remote can walk
+// from point to point.
 EndGameMapBoard {
     id: board
 
     mapView: view
     mapContent: map
+    title: titleBar.label
     mapPoint: Component {
         EndGameMapPoint {
             anchors.fill: parent
@@ -21,6 +23,12 @@ EndGameMapBoard {
                 handler: "Click"
                 target: parent
             }
+            // A level still ahead is no button to play, but a tap on it is told why.
+            MouseArea {
+                anchors.fill: token
+                visible: !token.enabled
+                onClicked: parent.TellLocked()
+            }
         }
     }
 
@@ -30,6 +38,7 @@ EndGameMapBoard {
         id: view
         objectName: "mapView"
         anchors.fill: parent
+        anchors.topMargin: titleBar.height
         anchors.bottomMargin: bottomBar.height
         contentWidth: width
         contentHeight: map.height * map.scale
@@ -43,6 +52,9 @@ EndGameMapBoard {
             transformOrigin: Item.TopLeft
         }
     }
+
+    // The chapter's name, over the top of the map.
+    MapTitleBar { id: titleBar }
 
     // The way back, below the map.
     Rectangle {

@@ -11,7 +11,7 @@ EndGameMapBoard_BVQM {
     mapBG: picture
     mapBgTop: pictureTop
     mapBgBottom: pictureBottom
-    title: titleLabel
+    title: titleBar.label
     mapPoint: Component {
         EndGameMapPoint_BVQM {
             anchors.fill: parent
@@ -27,6 +27,12 @@ EndGameMapBoard_BVQM {
                 milestone: true
                 handler: "Click"
                 target: parent
+            }
+            // A level still ahead is no button to play, but a tap on it is told why.
+            MouseArea {
+                anchors.fill: token
+                visible: !token.enabled
+                onClicked: parent.TellLocked()
             }
             // The player's portrait in a ring on a pin, standing over the milestone.
             Item {
@@ -98,33 +104,7 @@ EndGameMapBoard_BVQM {
     }
 
     // The chapter's name, over the top of the map.
-    Rectangle {
-        id: titleBar
-        width: parent.width
-        height: 72 + 2 * Theme.gap
-        color: Theme.paper
-        border.width: Theme.stroke
-        border.color: Theme.rule
-    }
-    Pill {
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: Theme.gap
-        width: Math.min(parent.width - 2 * Theme.margin, titleLabel.implicitWidth + 2 * Theme.gapLarge)
-        height: 72
-        color: Theme.cinnabarDeep
-
-        Label {
-            id: titleLabel
-            objectName: "mapTitle"
-            anchors.centerIn: parent
-            width: parent.width - 2 * Theme.gap
-            align: Text.AlignHCenter
-            size: Theme.textTitle
-            title: true
-            color: Theme.paperLight
-            mayShrink: true
-        }
-    }
+    MapTitleBar { id: titleBar }
 
     // The way back, below the map.
     Rectangle {

@@ -1,6 +1,8 @@
 #include "endgame/screens/EndGameMapPoint.h"
 
 #include "client/core/Client.h"
+#include "framework/text/LString.h"
+#include "framework/ui/dialogs/CommonTip.h"
 #include "framework/ui/media/AvatarManager.h"
 #include "game/model/GameInfo.h"
 #include "social/model/PlayerModule.h"
@@ -16,6 +18,11 @@ static const Toolkit::QmlType<EndGameMapPoint_BVQM> qmlTypeBvqm("EndGameMapPoint
 void EndGameMapPoint::Click() {
     if (level)
         GameBoard::Show(Game::GameInfo::LocalEndGame(level, false), std::nullopt, std::nullopt);
+}
+
+void EndGameMapPoint::TellLocked() {
+    if (level && !button->isEnabled())
+        CommonTip::Show(LocalizedUtil::t(LString::END_GAME_LEVEL_LOCKED));
 }
 
 void EndGameMapPoint::SetLevel(std::shared_ptr<Game::EndGameLevel> level) {

@@ -20,6 +20,8 @@ class EndGameMapPoint : public Toolkit::Node {
 public:
     /// Plays the level.
     Q_INVOKABLE void Click();
+    /// A tap on a level still ahead, which cannot be played, tells the player why.
+    Q_INVOKABLE void TellLocked();
     void SetLevel(std::shared_ptr<Game::EndGameLevel> level);
     /// The look for the chapter's current level number.
     virtual void RefreshByCurIndex(int curIndex);

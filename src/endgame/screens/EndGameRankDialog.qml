@@ -72,16 +72,18 @@ EndGameRankDialog {
             highlighted: row.own
             spacing: Theme.gapSmall
 
-            Place { id: rowPlace }
+            // Narrow places and figures, so that the name keeps the room of twelve letters.
+            Place { id: rowPlace; Layout.preferredWidth: 72; Layout.minimumWidth: 72 }
             PlayerIconItem {
                 id: rowPlayer
                 Layout.fillWidth: true
-                avatarSize: 72
+                avatarSize: 64
+                nameMayShrink: true
                 rankName: null
             }
             ColumnLayout {
-                Layout.preferredWidth: 70
-                Layout.minimumWidth: 70
+                Layout.preferredWidth: 64
+                Layout.minimumWidth: 64
                 spacing: 0
 
                 Label { key: "EndGameRankDialog_Record"; size: Theme.textSmall; color: Theme.inkSoft; Layout.alignment: Qt.AlignHCenter }
@@ -96,7 +98,7 @@ EndGameRankDialog {
                 handler: "Like"
                 tint: row.liked ? Theme.cinnabar : Theme.paperLight
             }
-            Label { id: likes; objectName: "likes"; Layout.preferredWidth: 40; Layout.minimumWidth: 40; bold: true; color: Theme.ink; mayShrink: true }
+            Label { id: likes; objectName: "likes"; Layout.preferredWidth: 36; Layout.minimumWidth: 36; bold: true; color: Theme.ink; mayShrink: true }
         }
     }
 
@@ -106,47 +108,87 @@ EndGameRankDialog {
         closeHandler: "OnCloseClick"
         width: Theme.landscape ? 1000 : 700
 
-        TabRow {
+        // On its side the tabs, the heading and the way back stand left of a list as high as the screen allows.
+        GridLayout {
             Layout.fillWidth: true
-
-            TabBtn { id: total; objectName: "totalTab"; key: "EndGameRankDialog_Tab_Total"; customArg: "5"; isOn: true }
-            TabBtn { id: daily; objectName: "timeTab"; key: "EndGameRankDialog_Tab_Time"; customArg: "6" }
-        }
-        Label { id: heading; Layout.fillWidth: true; align: Text.AlignHCenter; color: Theme.inkSoft; size: Theme.textNote }
-
-        Item {
-            Layout.fillWidth: true
-            Layout.preferredHeight: Theme.landscape ? 220 : 640
+            columns: Theme.landscape ? 2 : 1
+            columnSpacing: Theme.gapLarge
+            rowSpacing: Theme.gap
 
             ColumnLayout {
-                id: totalPane
-                anchors.fill: parent
-                spacing: Theme.gapSmall
+                Layout.fillWidth: !Theme.landscape
+                Layout.preferredWidth: Theme.landscape ? 300 : -1
+                Layout.fillHeight: true
+                spacing: Theme.gap
 
-                SimpleScroller {
-                    id: totalList
+                // The groove of the tabs: side by side upright, one above the other on its side.
+                Rectangle {
                     Layout.fillWidth: true
-                    Layout.fillHeight: true
+                    implicitHeight: tabs.implicitHeight
+                    radius: Theme.radius
+                    color: Theme.paperDeep
+                    border.width: Theme.stroke
+                    border.color: Theme.rule
 
-                    TotalRow {}
+                    GridLayout {
+                        id: tabs
+                        anchors.left: parent.left
+                        anchors.right: parent.right
+                        columns: Theme.landscape ? 1 : 2
+                        columnSpacing: 0
+                        rowSpacing: 0
+
+                        TabBtn { id: total; objectName: "totalTab"; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch; key: "EndGameRankDialog_Tab_Total"; customArg: "5"; isOn: true }
+                        TabBtn { id: daily; objectName: "timeTab"; Layout.fillWidth: true; Layout.preferredHeight: Theme.touch; key: "EndGameRankDialog_Tab_Time"; customArg: "6" }
+                    }
                 }
-                TotalRow { id: myRow; objectName: "myRow"; own: true; Layout.fillWidth: true; Layout.preferredHeight: 112 }
-            }
-            ScrollPane {
-                id: dailyPane
-                anchors.fill: parent
-                visible: false
-
-                Column {
-                    id: dayRows
+                Label { id: heading; Layout.fillWidth: true; align: Text.AlignHCenter; color: Theme.inkSoft; size: Theme.textNote }
+                Item { Layout.fillHeight: true; visible: Theme.landscape }
+                SecondaryButton {
+                    visible: Theme.landscape
+                    objectName: "rankMore"
+                    Layout.alignment: Qt.AlignHCenter
                     Layout.fillWidth: true
+                    key: "EndGameRankDialog_More"
+                    handler: "GetMore"
+                }
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Theme.landscape ? 470 : 640
+
+                ColumnLayout {
+                    id: totalPane
+                    anchors.fill: parent
                     spacing: Theme.gapSmall
+
+                    SimpleScroller {
+                        id: totalList
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+
+                        TotalRow {}
+                    }
+                    TotalRow { id: myRow; objectName: "myRow"; own: true; Layout.fillWidth: true; Layout.preferredHeight: 112 }
                 }
+                ScrollPane {
+                    id: dailyPane
+                    anchors.fill: parent
+                    visible: false
+
+                    Column {
+                        id: dayRows
+                        Layout.fillWidth: true
+                        spacing: Theme.gapSmall
+                    }
+                }
+                LoadingItem { id: status; anchors.centerIn: parent; width: parent.width }
             }
-            LoadingItem { id: status; anchors.centerIn: parent; width: parent.width }
         }
 
         SecondaryButton {
+            visible: !Theme.landscape
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 320
             objectName: "rankMore"
@@ -176,14 +218,31 @@ EndGameRankDialog {
             avatar: face.picture
             record: timeRecord
             width: parent ? parent.width : 0
-            height: 96
+            // Room for the own row's word above a record of two lines.
+            height: 124
 
             Card {
                 highlighted: timeRow.mine
 
-                Place { id: timePlace }
+                Place { id: timePlace; Layout.preferredWidth: 80; Layout.minimumWidth: 80 }
                 AvatarRing { id: face; size: 72 }
-                Label { id: timeRecord; objectName: "dayRecord"; Layout.fillWidth: true; mayElide: true; color: Theme.ink }
+                // The player's own row says so, for the day's list may show the player again in its place;
+                // a long name goes onto a second line rather than lose the time.
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 0
+
+                    Label {
+                        objectName: "ownResult"
+                        Layout.fillWidth: true
+                        visible: timeRow.mine
+                        key: "EndGameRankDialog_You"
+                        size: Theme.textSmall
+                        bold: true
+                        color: Theme.cinnabarDeep
+                    }
+                    Label { id: timeRecord; objectName: "dayRecord"; Layout.fillWidth: true; size: Theme.textNote; color: Theme.ink }
+                }
             }
         }
     }

@@ -52,7 +52,10 @@ void MapPointFocusItem::DoPointerClick() {
     if (!point || !IsShowEffect || !Tessel::Focus::FocusManager::Ins->ClickEnable)
         return;
     HoldFirst();
-    Toolkit::DeliverClick(point->Button());
+    if (point->Button()->isEnabled())
+        Toolkit::DeliverClick(point->Button());
+    else
+        point->TellLocked();
     Tessel::Focus::FocusManager::Ins->CanUpdate = true;
 }
 

@@ -10,9 +10,20 @@ namespace Tessel::Data::Json {
 
 /// What the handles of one object or array share.
 struct JChildren {
+    /// An object of up to this many members is searched: building a hash for each small object would cost
+    /// more than all the searches it saves.
+    static constexpr size_t SearchedUpTo = 32;
+
     JType type;
     std::vector<JToken> tokens;
-    QHash<QString, int> positions; // of an object's keys
+    /// Of a larger object's keys; empty for a small one.
+    QHash<QString, int> positions;
+
+    /// Of an object's member; -1 for none.
+    int PositionOf(const QString& key) const;
+    /// Adds or replaces an object's member.
+    void Put(const QString& key, const JToken& named);
+    void Erase(int position);
 };
 
 /// An object or an array. A range-for visits its children in order; an object's carry their key in `Name()`.

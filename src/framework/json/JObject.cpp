@@ -16,24 +16,13 @@ JObject JObject::OptParse(const QString& text, const JObject& fallback) {
 }
 
 void JObject::Add(const QString& name, const JToken& token) {
-    JChildren& members = Shared();
-    if (const int position = members.positions.value(name, -1); position >= 0) {
-        members.tokens[position] = Named(token, name);
-        return;
-    }
-    members.positions.insert(name, Count());
-    members.tokens.push_back(Named(token, name));
+    Shared().Put(name, Named(token, name));
 }
 
 void JObject::Remove(const QString& name) {
     JChildren& members = Shared();
-    if (!ContainsKey(name))
-        return;
-    const int removed = members.positions.take(name);
-    members.tokens.erase(members.tokens.begin() + removed);
-    for (int& position : members.positions)
-        if (position > removed)
-            --position;
+    if (const int position = members.PositionOf(name); position >= 0)
+        members.Erase(position);
 }
 
 QStringList JObject::Keys() const {

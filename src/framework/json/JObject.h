@@ -26,7 +26,7 @@ public:
     /// Adds the member, or replaces its value where it stands.
     void Add(const QString& name, const JToken& token);
     void Remove(const QString& name);
-    bool ContainsKey(const QString& name) const { return Shared().positions.contains(name); }
+    bool ContainsKey(const QString& name) const { return Shared().PositionOf(name) >= 0; }
     QStringList Keys() const;
 
     /// Copies the other's members in, merging objects and arrays deeply. Nothing is removed.

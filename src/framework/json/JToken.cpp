@@ -102,7 +102,7 @@ JType JToken::Type() const {
 JSlot JToken::operator[](const QString& key) const {
     if (IsObject()) {
         const JChildren& members = *std::get<Children>(_value);
-        const int position = members.positions.value(key, -1);
+        const int position = members.PositionOf(key);
         return {position < 0 ? JNone(key) : members.tokens[position], *this, position};
     }
     const std::optional<int> index = ParseNumber<int>(key);

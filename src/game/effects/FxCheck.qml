@@ -19,16 +19,32 @@ SpawnedFx {
         Picture { anchors.fill: parent; source: "GameFx/seal"; visible: fx.side !== 1 }
         Picture { anchors.fill: parent; source: "GameFx/seal"; visible: fx.side === 1; tint: Theme.ink }
 
-        Label {
+        // Whose general it is, above the word; drawn large enough to read at the size the seal is shown.
+        Column {
             anchors.centerIn: parent
-            width: 176
-            height: 176
-            key: "FX_CHECK"
-            title: true
-            size: 120
-            color: Theme.paper
-            align: Text.AlignHCenter
-            mayShrink: true
+            width: 200
+            spacing: -8
+
+            Label {
+                objectName: "checkedSide"
+                width: parent.width
+                text: fx.caption
+                visible: text !== ""
+                size: Math.min(72, Math.ceil(Theme.textNote / fx.shownScale))
+                bold: true
+                color: Theme.paper
+                align: Text.AlignHCenter
+                mayShrink: true
+            }
+            Label {
+                width: parent.width
+                key: "FX_CHECK"
+                title: true
+                size: fx.caption === "" ? 120 : 96
+                color: Theme.paper
+                align: Text.AlignHCenter
+                mayShrink: true
+            }
         }
     }
 

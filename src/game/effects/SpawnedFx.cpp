@@ -18,6 +18,12 @@ void SpawnedFx::SetSide(int side) {
         emit sideChanged();
 }
 
+void SpawnedFx::SetCaption(const QString& caption, double shownScale) {
+    _caption = caption;
+    _shownScale = shownScale;
+    emit captionChanged();
+}
+
 void SpawnedFx::Finish() {
     Toolkit::Destroy(this);
 }

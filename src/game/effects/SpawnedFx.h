@@ -16,13 +16,21 @@ class SpawnedFx : public Toolkit::Node {
     Q_PROPERTY(QObject* animation MEMBER _animation REQUIRED)
     // The side it is about, for a look of that side's colour; -1 for none.
     Q_PROPERTY(int side READ Side NOTIFY sideChanged)
+    // A line that names whom it is about, and how much its letters are scaled on the screen, so that they
+    // can be drawn large enough to read.
+    Q_PROPERTY(QString caption READ Caption NOTIFY captionChanged)
+    Q_PROPERTY(double shownScale READ ShownScale NOTIFY captionChanged)
 
 public:
     int Side() const { return _side; }
     void SetSide(int side);
+    const QString& Caption() const { return _caption; }
+    double ShownScale() const { return _shownScale; }
+    void SetCaption(const QString& caption, double shownScale);
 
 signals:
     void sideChanged();
+    void captionChanged();
 
 protected:
     void OnEnable() override;
@@ -34,6 +42,8 @@ private:
     QObject* _animation = nullptr;
     bool _started = false;
     int _side = -1;
+    QString _caption;
+    double _shownScale = 1;
 };
 
 } // namespace Game

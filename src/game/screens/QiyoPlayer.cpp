@@ -1,11 +1,14 @@
 #include "game/screens/QiyoPlayer.h"
 
+#include "framework/text/LString.h"
+#include "framework/text/LocalizedUtil.h"
 #include "framework/ui/focus/FocusItem.h"
 #include "framework/ui/widgets/RedPoint.h"
 #include "game/effects/SpawnedFx.h"
 #include "game/screens/Qiyo.h"
 #include "game/screens/TempPieceItem.h"
 #include "toolkit/Sequence.h"
+#include "toolkit/Stage.h"
 
 namespace Game {
 
@@ -313,11 +316,17 @@ void QiyoPlayer::UndoMove(Callback<> cb) {
 void QiyoPlayer::OnCheck() {
     auto* fx = qobject_cast<SpawnedFx*>(Chess().res->SpawnFx(Chess().res->fxCheck, &Chess()));
     if (fx) {
-        // In this side's colour over its own tray, beside the board, where the answer to the check is not
-        // played beneath it.
+        // In this side's colour and with its name, over its own tray beside the board, where the answer to
+        // the check is not played beneath it.
         fx->SetSide(Side);
         if (CaptureRoot && CaptureRoot->window())
             PlaceBesideBoard(fx);
+        // Against the units of the templates, in which every other text is measured.
+        const double shown = fx->mapRectToScene(QRectF(0, 0, 1, 1)).width() /
+                             std::max(0.01, Toolkit::Stage::Ins->PixelsPerUnit());
+        fx->SetCaption(LocalizedUtil::t(Side == 0 ? LString::GAME_OVER_ITEM_GET_SIDE_NAME
+                                                  : LString::GAME_OVER_ITEM_GET_SIDE_NAME_1),
+                       shown > 0 ? shown : 1);
     }
     Chess().res->PlayVoice(Chess().res->voCheck);
 }
@@ -333,8 +342,10 @@ void QiyoPlayer::PlaceBesideBoard(QQuickItem* fx) const {
                               .adjusted(-40, -40, 40, 40);
     const double apart = std::max(
         {points.left() - c.x(), c.x() - points.right(), points.top() - c.y(), c.y() - points.bottom(), 0.0});
-    const double room = std::min(
-        {c.x() - window.left(), window.right() - c.x(), c.y() - window.top(), window.bottom() - c.y()});
+    // A little short of the window's edges.
+    const double room = std::min({c.x() - window.left(), window.right() - c.x(), c.y() - window.top(),
+                                  window.bottom() - c.y()}) -
+                        8;
     const double size = std::min({2.2 * std::min(tray.width(), tray.height()), 2 * apart, 2 * room});
     fx->setScale(std::clamp(size / std::max(1.0, fx->width()), 0.3, 1.0));
     fx->setPosition(c - QPointF(fx->width(), fx->height()) / 2);

@@ -119,9 +119,12 @@ void OnlineSelectBoard::OnUIClose() {
     Group = nullptr;
 }
 
+// Back from a game, the counts and the live desks are those of now.
 void OnlineSelectBoard::OnUIResume(bool) {
     if (watchBtn->isActived)
         RefreshWatchList();
+    else if (matchBtn->isActived)
+        RequestPlayerCount();
     Client::Ins->Ads->HideBanner();
 }
 

@@ -201,6 +201,11 @@ OnlineSelectBoard {
                     FilterChoice { objectName: "filter4"; argument: "4"; key: "ONLINE_SELECT_BOARD_FILTER_4" }
                     FilterChoice { objectName: "filter5"; argument: "5"; key: "ONLINE_SELECT_BOARD_FILTER_5" }
                 }
+                // Holds the choices up against their button while the list is away.
+                Item {
+                    Layout.fillHeight: true
+                    visible: filterPopup.visible
+                }
                 Item {
                     Layout.fillWidth: true
                     Layout.fillHeight: true

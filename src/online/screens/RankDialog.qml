@@ -16,19 +16,21 @@ RankDialog {
         titleKey: "RANK_DIALOG_TITLE"
         spacing: Theme.gap
 
-        // A running light over the title, and a hand that points at the board as it opens.
+        // A running light over the player's own row, and a hand that points at its place as the board opens.
         Item {
             id: decoration
-            parent: dialog
-            x: dialog.titleLabel.x
-            y: dialog.titleLabel.y
-            width: dialog.titleLabel.width
-            height: dialog.titleLabel.height
+            parent: myRow
+            anchors.fill: parent
+            anchors.margins: Theme.stroke
             clip: true
 
             Rectangle {
                 id: light
                 property real deltaTime
+                // Between its runs it is gone, rather than left standing as a streak over the row.
+                property bool resting
+                opacity: resting ? 0 : 1
+                Behavior on opacity { NumberAnimation { duration: 200 } }
                 width: 90
                 height: parent.height * 2
                 y: -parent.height / 2
@@ -44,11 +46,14 @@ RankDialog {
         }
         Picture {
             id: hand
-            parent: dialog
-            x: Theme.gapLarge
-            y: 18
-            width: 72
-            height: 72
+            parent: myRow
+            z: 1
+            // Its fingertip at the player's portrait, clear of the place beside it, whatever the row's
+            // height when the motion takes its place.
+            x: Theme.landscape ? 150 : 124
+            y: 50
+            width: 60
+            height: 60
             source: "Common/finger"
 
             RankingAnimation {

@@ -64,4 +64,5 @@ void RankingAnimation::RunLight() {
             timer = timer2 = 0;
     }
     flowLight->setProperty("deltaTime", pass);
+    flowLight->setProperty("resting", timer >= interval);
 }

@@ -11,7 +11,7 @@ class QQmlComponent;
 class RankingAnimation : public Toolkit::Component {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* hand MEMBER hand REQUIRED)
-    /// Follows `pass` through its property "deltaTime".
+    /// Follows `pass` through its property "deltaTime", and is told by "resting" when it waits.
     Q_PROPERTY(QQuickItem* flowLight MEMBER flowLight REQUIRED)
     /// The burst, an effect that destroys itself when it has played.
     Q_PROPERTY(QQmlComponent* system MEMBER system REQUIRED)

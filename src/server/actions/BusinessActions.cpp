@@ -1,5 +1,6 @@
 #include "server/actions/Actions.h"
 #include "server/model/DailyClaim.h"
+#include "server/model/Orders.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
 
@@ -38,17 +39,34 @@ JToken BuyVipPay(Call& call) {
 
     me.ExtendVip(pack->Days);
     JArray totals;
-    for (const auto& [item, amount] : pack->Rewards) {
-        me.Items().Give(item, amount);
-        totals.Add(me.Items().EntryToJson(item));
+    for (const Reward& reward : pack->Gives) {
+        me.Items().Grant(reward);
+        totals.Add(me.Items().EntryToJson(reward.Item));
     }
     return JObject{{"vip", me.VipSecondsLeft()}, {"rewards", totals}};
+}
+
+// For a video, which the server cannot check: once for each player, and not after the offer was paid for.
+JToken BuyFirstPay(Call& call) {
+    Require(call.Args.Int("id") == 1, Messages::NotForSale);
+    Player me = call.Me();
+    const auto paid = std::ranges::find(call.State.Items.Products(), Product::FirstPay, &Product::Of);
+    Require(paid == call.State.Items.Products().end() || Orders(call.State).MayBuy(me, *paid),
+            Messages::OfferTaken);
+    DailyClaim(call.State, me.Id(), Rules::FirstPayClaim).Take(DailyClaim::Ever, Messages::OfferTaken);
+
+    JArray totals;
+    for (const Reward& reward : call.State.Items.FirstPayRewards()) {
+        me.Items().Grant(reward);
+        totals.Add(me.Items().EntryToJson(reward.Item));
+    }
+    return JObject{{"rewards", totals}, {"firstPayTimes", FirstPayTimes(call.State, me)}};
 }
 
 } // namespace
 
 std::vector<Action> BusinessActions() {
-    return {{"Business.Buy", Buy}, {"Business.BuyVipPay", BuyVipPay}};
+    return {{"Business.Buy", Buy}, {"Business.BuyVipPay", BuyVipPay}, {"Business.BuyFirstPay", BuyFirstPay}};
 }
 
 } // namespace Server

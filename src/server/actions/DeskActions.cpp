@@ -32,17 +32,6 @@ void CheckEntry(Call& call, int mode, int stake) {
     Require(field->MaxCoins < 0 || coins <= field->MaxCoins, Messages::CoinsOutOfField);
 }
 
-/// Leaves the desk where the player waits, or stops watching, before sitting down elsewhere.
-void StandUp(Call& call) {
-    const int me = call.Sender.PlayerId;
-    if (std::optional<Desk> desk = Desk::OfPlayer(call.State, call.Out, me)) {
-        Require(desk->CurrentState() != Desk::Playing, Messages::GameRunning);
-        desk->Leave(me);
-    }
-    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me))
-        watched->StopWatching(me);
-}
-
 JToken SitDown(Call& call, int mode, int stake, int except = 0) {
     StandUp(call);
     Desk desk = Desk::Match(call.State, call.Out, mode, stake, except);
@@ -58,9 +47,11 @@ JToken Join(Call& call) {
     return SitDown(call, mode, stake);
 }
 
+// A friend desk is joined by invitation only.
 JToken ChangeDesk(Call& call) {
     const Desk desk = MyDesk(call);
     const Row record = desk.Record();
+    Require(record.Int("mode") != FriendMode);
     return SitDown(call, record.Int("mode"), record.Int("stake"), desk.Id());
 }
 
@@ -70,7 +61,7 @@ JToken ChangeDeskCoin(Call& call) {
     const Desk desk = MyDesk(call);
     const int mode = desk.Mode();
     const int stake = call.Args.Int("coin");
-    Require(mode != RankMode && mode != SeasonMode, Messages::NoSuchField);
+    Require(mode != RankMode && mode != FriendMode && mode != SeasonMode, Messages::NoSuchField);
     CheckEntry(call, mode, stake);
     SitDown(call, mode, stake);
     return {};
@@ -104,9 +95,10 @@ JToken Resume(Call& call) {
 
 JToken GetPlayerCount(Call& call) {
     JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"6", 0}};
+    // Robots count as the players that the lists of live desks show them as.
     for (const Row& row :
          call.State.Db.All("SELECT mode, count(*) AS players FROM seat JOIN desk ON desk.id = seat.desk "
-                           "WHERE seat.player IS NOT NULL GROUP BY mode"))
+                           "WHERE seat.player IS NOT NULL OR seat.robot_name != '' GROUP BY mode"))
         counts[row.Text("mode")] = row.Int("players");
     return counts;
 }
@@ -150,6 +142,16 @@ JToken SendWatchChat(Call& call) {
 }
 
 } // namespace
+
+void StandUp(Call& call) {
+    const int me = call.Sender.PlayerId;
+    if (std::optional<Desk> desk = Desk::OfPlayer(call.State, call.Out, me)) {
+        Require(desk->CurrentState() != Desk::Playing, Messages::GameRunning);
+        desk->Leave(me);
+    }
+    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me))
+        watched->StopWatching(me);
+}
 
 std::vector<Action> DeskActions() {
     return {

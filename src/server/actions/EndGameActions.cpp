@@ -49,6 +49,11 @@ public:
         return int(_db.Number("SELECT count(DISTINCT player) FROM daily_try WHERE day = ? AND result = ?",
                               {_day, Cleared}));
     }
+    int FriendsPassed() const {
+        return int(_db.Number("SELECT count(DISTINCT player) FROM daily_try WHERE day = ? AND result = ? AND "
+                              "player IN (SELECT friend FROM friend WHERE player = ?)",
+                              {_day, Cleared, _me}));
+    }
     /// Of the players who cleared, in per cent.
     int PassRate() const { return int(std::lround(Passed() * 100.0 / std::max(Joined(), 1))); }
 
@@ -152,11 +157,10 @@ JToken Success(Call& call) {
                    {"firstToday", clearedBefore}};
 }
 
-// The server keeps no friends, so none of them has cleared it.
 JToken Fail(Call& call) {
     DailyTries tries(call, call.Args.Int("day"));
     tries.End(Failed);
-    return JObject{{"passRate", tries.PassRate()}, {"friendPass", 0}};
+    return JObject{{"passRate", tries.PassRate()}, {"friendPass", tries.FriendsPassed()}};
 }
 
 JToken BuyTicket(Call& call) {

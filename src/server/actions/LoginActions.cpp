@@ -1,21 +1,30 @@
 #include "server/actions/Actions.h"
 #include "server/model/Accounts.h"
+#include "server/model/Conversations.h"
 #include "server/model/Desk.h"
+#include "server/model/LoginDevice.h"
+#include "server/model/OnlineTime.h"
 #include "server/model/Tally.h"
 
 namespace Server {
 namespace {
 
-/// Comes first in each login, so that a refusal is already in the right language.
+/// Comes first in each login, so that a refusal is already in the right language. A login that names none
+/// keeps the one that the connection's handshake accepted, in which a new player is named.
 void AdoptLanguage(Call& call) {
-    call.Sender.Speaks = LanguageNamed(call.Args.OptionalText("lang"));
+    if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
+        call.Sender.Speaks = LanguageNamed(name);
 }
 
-/// Not every login names a language; then the one that the player used last holds.
+/// Not every login names a language; then the one that the player used last holds, or for a player who
+/// never named one, the connection's, which is kept as the player's from then on.
 void RememberLanguage(Call& call, Player& player) {
     if (const QString name = call.Args.OptionalText("lang", 8); !name.isEmpty())
         player.SetLanguage(name);
-    call.Sender.Speaks = LanguageNamed(player.Record().Text("language"));
+    if (const QString last = player.Record().Text("language"); !last.isEmpty())
+        call.Sender.Speaks = LanguageNamed(last);
+    else
+        player.SetLanguage(NameOf(call.Sender.Speaks));
 }
 
 /// A game in progress waits for the player who comes back to it. A fresh start of the game leaves a desk
@@ -35,6 +44,8 @@ void FindDesk(Call& call, int player, bool reconnecting, JObject& reply) {
 JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool reconnecting = false) {
     RememberLanguage(call, player);
     call.Afterwards.push_back([&call, id = player.Id()] { call.Online.LogIn(call.Sender, id); });
+    LoginDevice::Remember(call.State, player.Id(), call.Args);
+    OnlineTime(call.State, player.Id()).Begin();
 
     const Row record = player.Record();
     const int season = call.State.Season();
@@ -46,11 +57,14 @@ JToken Admit(Call& call, Player player, const QString& token, bool isNew, bool r
         {"newAccount", isNew},
         {"location", record.Text("location")},
         {"today", JObject{{"TimeZone", call.Args.Unchecked("timezone").OptInt()},
+                          {"Friend", Conversations(call.State, player.Id()).GiftsToday()},
                           {"OnlineGameOver",
                            JObject{{"adTimes", Tally(call.State, player.Id(), "score recovery").Today()}}}}},
         {"lastSeason", season - 1},
         {"curSeason", season},
         {"vip", player.VipSecondsLeft()},
+        {"removeAdv", player.AdFreeSecondsLeft()},
+        {"firstPayTimes", FirstPayTimes(call.State, player)},
         {"endGame", player.PuzzlesToJson()},
         {"bag", player.Items().ToJson()},
         {"currentSkin", player.Items().SkinsToJson()},

@@ -1,5 +1,6 @@
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
+#include "server/model/PlayerRows.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
 
@@ -194,26 +195,26 @@ JToken AddScoreByAd(Call& call) {
     return JObject{{"score", call.Me().Record().Int(column)}, {"times", recoveries.Today()}};
 }
 
-// 1 orders by the rank score, 2 by the normal score. The server keeps no followers, so it has no list of
-// fans.
+// 1 orders by the rank score, 2 by the normal score, 3 by the number of fans, of players who have some.
 JToken FetchRankList(Call& call) {
-    const int type = call.Args.Unchecked("type").IsNone() ? 1 : call.Args.Int("type", 1, 2);
-    const QString column = type == 1 ? "rank_score" : "normal_score";
-    const int me = call.Sender.PlayerId;
-    JArray list;
-    int place = 0;
-    int myPlace = 0;
-    for (const Row& row : call.State.Db.All(
-             qUtf8Printable(QString("SELECT id FROM player ORDER BY %1 DESC, id LIMIT ?").arg(column)),
-             {Rules::ListLength})) {
-        JObject entry = Player(call.State, row.Int("id")).ProfileToJson();
-        entry["index"] = ++place;
-        if (row.Int("id") == me)
-            myPlace = place;
-        list.Add(entry);
+    const int type = call.Args.Unchecked("type").IsNone() ? 1 : call.Args.Int("type", 1, 3);
+    const std::vector<Row> ranked =
+        type == 3   ? call.State.Db.All("SELECT followed AS id FROM follow GROUP BY followed "
+                                          "ORDER BY count(*) DESC, followed LIMIT ?",
+                                        {Rules::ListLength})
+        : type == 2 ? call.State.Db.All("SELECT id FROM player ORDER BY normal_score DESC, id LIMIT ?",
+                                        {Rules::ListLength})
+                    : call.State.Db.All("SELECT id FROM player ORDER BY rank_score DESC, id LIMIT ?",
+                                        {Rules::ListLength});
+    const PlayerRows rows(call.State, call.Sender.PlayerId);
+    JArray list = rows.Of(Ids(ranked));
+    JObject mine = rows.One(call.Sender.PlayerId).value();
+    mine["index"] = 0;
+    for (int place = 1; place <= list.Count(); ++place) {
+        list[place - 1]["index"] = place;
+        if (list[place - 1]["id"].OptInt() == call.Sender.PlayerId)
+            mine["index"] = place;
     }
-    JObject mine = call.Me().ProfileToJson();
-    mine["index"] = myPlace;
     return JObject{{"me", mine}, {"list", list}};
 }
 

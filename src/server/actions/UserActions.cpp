@@ -1,6 +1,9 @@
 #include "server/actions/Actions.h"
 #include "server/model/DailyClaim.h"
 #include "server/model/Mailbox.h"
+#include "server/model/Nicknames.h"
+#include "server/model/PlayerReports.h"
+#include "server/model/PlayerRows.h"
 #include "server/model/Rules.h"
 #include "server/model/Tally.h"
 
@@ -8,11 +11,40 @@ namespace Server {
 namespace {
 
 JToken GetUserInfo(Call& call) {
-    const std::optional<Player> player = Player::Find(call.State, call.Args.Int("id"));
-    Require(player.has_value(), Messages::NoSuchPlayer);
-    JObject profile = player->ProfileToJson();
-    profile["status"] = call.Online.Find(player->Id()) != nullptr;
-    return profile;
+    const std::optional<JObject> row = PlayerRows(call.State, call.Sender.PlayerId).One(call.Args.Int("id"));
+    Require(row.has_value(), Messages::NoSuchPlayer);
+    return *row;
+}
+
+// The name is looked for anywhere in players' names, its "%" and "_" as the letters they are.
+JToken Find(Call& call) {
+    const QString name = call.Args.Text("name", 1, Rules::MaxNicknameLength, Messages::BadSearch).trimmed();
+    Require(!name.isEmpty(), Messages::BadSearch);
+    const int page = call.Args.Unchecked("page").IsNone() ? 1 : call.Args.Int("page", 1, Rules::SearchPages);
+    QString pattern = name;
+    pattern.replace('\\', "\\\\").replace('%', "\\%").replace('_', "\\_");
+    const std::vector<Row> found = call.State.Db.All(
+        "SELECT id FROM player WHERE id != ? AND name LIKE ? ESCAPE '\\' ORDER BY id LIMIT ? OFFSET ?",
+        {call.Sender.PlayerId, '%' + pattern + '%', Rules::SearchPageLength,
+         (page - 1) * Rules::SearchPageLength});
+    return PlayerRows(call.State, call.Sender.PlayerId).Of(Ids(found));
+}
+
+JToken ChangeAvatar(Call& call) {
+    call.Me().SetAvatar(call.Args.Int("avatar", 1, Rules::AvatarCount));
+    return {};
+}
+
+JToken Report(Call& call) {
+    const int reported = ExistingPlayer(call, "uid");
+    Require(reported != call.Sender.PlayerId, Messages::NotToYourself);
+    const std::optional<qint64> reason = call.Args.Whole("reason");
+    Require(reason && *reason >= 1 && *reason <= Rules::ReportReasons, Messages::BadReport);
+    const QString content =
+        call.Args.Text("content", 1, Rules::MaxReportLength, Messages::BadReport).trimmed();
+    Require(content.size() >= Rules::MinReportLength && IsPlainText(content), Messages::BadReport);
+    PlayerReports(call.State).File(call.Sender.PlayerId, reported, int(*reason), content);
+    return {};
 }
 
 // The client sends the counters of an older version at every login. Its coins are taken once, like any
@@ -76,10 +108,17 @@ JToken GetTurnReward(Call& call) {
 
 std::vector<Action> UserActions() {
     return {
-        {"User.GetUserInfo", GetUserInfo},         {"User.MergeLocalItem", MergeLocalItem},
-        {"User.UploadEndGame", UploadEndGame},     {"User.UploadLocal", UploadLocal},
-        {"User.ClearRewardCoin", ClearRewardCoin}, {"User.Feedback", SendFeedback},
-        {"User.GetAdBamboo", GetAdBamboo},         {"User.GetTurnReward", GetTurnReward},
+        {"User.GetUserInfo", GetUserInfo},
+        {"User.MergeLocalItem", MergeLocalItem},
+        {"User.UploadEndGame", UploadEndGame},
+        {"User.UploadLocal", UploadLocal},
+        {"User.ClearRewardCoin", ClearRewardCoin},
+        {"User.Feedback", SendFeedback},
+        {"User.GetAdBamboo", GetAdBamboo},
+        {"User.GetTurnReward", GetTurnReward},
+        {"User.Find", Find},
+        {"User.ChangeAvatar", ChangeAvatar},
+        {"User.Black", Report},
     };
 }
 

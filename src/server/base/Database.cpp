@@ -27,8 +27,13 @@ QStringList Statements(const QString& file) {
 } // namespace
 
 QVariant Row::Value(const char* column) const {
-    Q_ASSERT(_record.contains(column));
-    return _record.value(column);
+    const QLatin1StringView name(column);
+    for (qsizetype index = 0; index < _columns->size(); ++index) {
+        if (_columns->at(index) == name)
+            return _values[index];
+    }
+    Q_ASSERT_X(false, "Row::Value", column);
+    return {};
 }
 
 Database::Database(const QString& path)
@@ -51,14 +56,16 @@ int Database::Insert(const char* sql, Values values) {
 
 std::vector<Row> Database::All(const char* sql, Values values) {
     std::vector<Row> rows;
+    std::shared_ptr<const QStringList> columns;
     for (QSqlQuery query = Execute(sql, values); query.next();)
-        rows.emplace_back(query.record());
+        rows.push_back(Current(query, columns));
     return rows;
 }
 
 std::optional<Row> Database::First(const char* sql, Values values) {
     QSqlQuery query = Execute(sql, values);
-    return query.next() ? std::optional(Row(query.record())) : std::nullopt;
+    std::shared_ptr<const QStringList> columns;
+    return query.next() ? std::optional(Current(query, columns)) : std::nullopt;
 }
 
 qint64 Database::Number(const char* sql, Values values) {
@@ -77,6 +84,21 @@ QSqlQuery Database::Execute(const char* sql, Values values) {
     if (!query.exec())
         Fail(_connection, query.lastError().text());
     return query;
+}
+
+Row Database::Current(const QSqlQuery& query, std::shared_ptr<const QStringList>& columns) {
+    if (!columns) {
+        const QSqlRecord record = query.record();
+        QStringList names;
+        for (int index = 0; index < record.count(); ++index)
+            names << record.fieldName(index);
+        columns = std::make_shared<const QStringList>(std::move(names));
+    }
+    std::vector<QVariant> values;
+    values.reserve(columns->size());
+    for (int index = 0; index < columns->size(); ++index)
+        values.push_back(query.value(index));
+    return {columns, std::move(values)};
 }
 
 void Database::Migrate() {

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <memory>
 #include <optional>
 #include <type_traits>
 #include <vector>
@@ -15,16 +16,21 @@ namespace Server {
 /// One row of a query's result, read by column name.
 class Row {
 public:
-    explicit Row(QSqlRecord record) : _record(std::move(record)) {}
+    /// The names are shared by the rows of one result, so that a long list costs one copy of them.
+    Row(std::shared_ptr<const QStringList> columns, std::vector<QVariant> values)
+        : _columns(std::move(columns)), _values(std::move(values)) {}
 
     int Int(const char* column) const { return Value(column).toInt(); }
     qint64 Long(const char* column) const { return Value(column).toLongLong(); }
     QString Text(const char* column) const { return Value(column).toString(); }
+    QByteArray Bytes(const char* column) const { return Value(column).toByteArray(); }
 
 private:
+    /// The first column of that name.
     QVariant Value(const char* column) const;
 
-    QSqlRecord _record;
+    std::shared_ptr<const QStringList> _columns;
+    std::vector<QVariant> _values;
 };
 
 /// A connection to the server's SQLite file, for use on the thread that opened it. Statements are
@@ -80,6 +86,8 @@ private:
     };
 
     QSqlQuery Execute(const char* sql, Values values);
+    /// The row where the query stands.
+    static Row Current(const QSqlQuery& query, std::shared_ptr<const QStringList>& columns);
     void Migrate();
 
     ConnectionName _name;

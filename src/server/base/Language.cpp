@@ -11,6 +11,20 @@ Language LanguageNamed(const QString& name) {
                            : Language::en;
 }
 
+QString NameOf(Language language) {
+    switch (language) {
+    case Language::zh:
+        return "zh";
+    case Language::zht:
+        return "zht";
+    case Language::vi:
+        return "vi";
+    case Language::en:
+        break;
+    }
+    return "en";
+}
+
 Language LanguageAccepted(const QString& header) {
     for (const QString& entry : header.toLower().split(',')) {
         const QStringList tag = entry.section(';', 0, 0).trimmed().split('-');

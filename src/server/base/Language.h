@@ -9,6 +9,8 @@ enum class Language { zh, zht, en, vi };
 
 /// From the name in a login request; English for any other name.
 Language LanguageNamed(const QString& name);
+/// The name that a login request gives it.
+QString NameOf(Language language);
 
 /// The first of our languages that an Accept-Language header lists; English when it lists none.
 Language LanguageAccepted(const QString& header);

@@ -71,6 +71,32 @@ inline constexpr Message SkinNotOwned{"你还没有该皮肤", "你還沒有該�
 inline constexpr Message TooSoon{"还没到领取时间", "還沒到領取時間",
     "Not yet. Please try again in a few minutes.", "Chưa đến giờ nhận. Vui lòng thử lại sau ít phút."};
 
+// Purchases and offers
+inline constexpr Message OfferTaken{"你已领取过该优惠", "你已領取過該優惠",
+    "You have had this offer already.", "Bạn đã nhận ưu đãi này rồi."};
+inline constexpr Message NoFlashSale{"当前没有限时特惠", "目前沒有限時特惠",
+    "There is no flash sale for you now.", "Hiện không có ưu đãi chớp nhoáng nào cho bạn."};
+inline constexpr Message NotYourDevice{"该玩家未在此设备上登录", "該玩家未在此裝置上登入",
+    "That player is not logged in on this device.", "Người chơi này chưa đăng nhập trên thiết bị này."};
+inline constexpr Message NoSuchOrder{"订单不存在或已支付", "訂單不存在或已付款",
+    "There is no such order, or it is paid already.", "Không có đơn hàng này, hoặc đơn đã được thanh toán."};
+inline constexpr Message PaymentsOff{"本服务器不接受付款", "本伺服器不接受付款",
+    "This server takes no payments.", "Máy chủ này không nhận thanh toán."};
+inline constexpr Message NoSuchCode{"兑换码无效", "兌換碼無效",
+    "That code is not valid.", "Mã đổi quà không hợp lệ."};
+inline constexpr Message CodeUsedUp{"该兑换码已被领完", "該兌換碼已被領完",
+    "That code has been used up.", "Mã này đã hết lượt dùng."};
+inline constexpr Message CodeUsed{"你已使用过该兑换码", "你已使用過該兌換碼",
+    "You have used that code already.", "Bạn đã dùng mã này rồi."};
+inline constexpr Message NothingToRestore{"没有可恢复的购买", "沒有可恢復的購買",
+    "There is nothing to restore.", "Không có giao dịch nào để khôi phục."};
+inline constexpr Message OnlyOne{"一次只能购买一件", "一次只能購買一件",
+    "One at a time, please.", "Mỗi lần chỉ mua được một món."};
+inline constexpr Message SoldForMoney{"该商品需付费购买", "該商品需付費購買",
+    "That is sold for money only.", "Món này chỉ bán bằng tiền."};
+inline constexpr Message TooManyCodes{"兑换码错误次数过多，请一小时后再试", "兌換碼錯誤次數過多，請一小時後再試",
+    "Too many wrong codes. Please try again in an hour.", "Nhập sai mã quá nhiều lần. Vui lòng thử lại sau một giờ."};
+
 // Online play
 inline constexpr Message NoSuchDesk{"该牌桌已不存在", "該牌桌已不存在",
     "That table is gone.", "Bàn này không còn nữa."};
@@ -105,6 +131,56 @@ inline constexpr Message NothingEarned{"没有可领取的奖励", "沒有可領
 inline constexpr Message NoSuchRecord{"找不到该棋谱", "找不到該棋譜",
     "There is no such record.", "Không tìm thấy ván cờ này."};
 
+// Friends, follows and private chat
+inline constexpr Message NotToYourself{"不能对自己这样做", "不能對自己這樣做",
+    "You cannot do that with yourself.", "Bạn không thể làm vậy với chính mình."};
+inline constexpr Message AlreadyFriends{"你们已经是好友了", "你們已經是好友了",
+    "You are friends already.", "Hai bạn đã là bạn bè."};
+inline constexpr Message AlreadyAsked{"已发送过好友申请，请等待对方答复", "已送出過好友申請，請等待對方答覆",
+    "You have asked already. Please wait for the answer.", "Bạn đã gửi lời mời rồi. Vui lòng chờ trả lời."};
+inline constexpr Message NoSuchRequest{"没有该好友申请", "沒有該好友申請",
+    "There is no such request.", "Không có lời mời kết bạn này."};
+inline constexpr Message TooManyFriendRequests{"待处理的好友申请太多了", "待處理的好友申請太多了",
+    "Too many requests are waiting.", "Có quá nhiều lời mời kết bạn đang chờ."};
+inline constexpr Message FriendListFull{"好友数量已达上限", "好友數量已達上限",
+    "A friend list is full.", "Danh sách bạn bè đã đầy."};
+inline constexpr Message NotFriends{"你们还不是好友", "你們還不是好友",
+    "You are not friends.", "Hai bạn chưa là bạn bè."};
+inline constexpr Message AlreadyFollowing{"你已关注该玩家", "你已關注該玩家",
+    "You follow that player already.", "Bạn đã theo dõi người chơi này."};
+inline constexpr Message NotFollowing{"你没有关注该玩家", "你沒有關注該玩家",
+    "You do not follow that player.", "Bạn không theo dõi người chơi này."};
+inline constexpr Message FollowListFull{"关注数量已达上限", "關注數量已達上限",
+    "You follow as many players as you can.", "Bạn đã theo dõi tối đa số người chơi."};
+inline constexpr Message BadChatMessage{"消息须为1至100个字", "訊息須為1至100個字",
+    "A message has 1 to 100 characters of plain text.", "Tin nhắn gồm 1–100 ký tự văn bản thường."};
+inline constexpr Message ChatTooFast{"发送太频繁，请稍后再试", "傳送太頻繁，請稍後再試",
+    "You are sending too fast. Please wait a moment.", "Bạn gửi quá nhanh. Vui lòng chờ một lát."};
+inline constexpr Message NoSuchConversation{"没有该会话", "沒有該對話",
+    "There is no such conversation.", "Không có cuộc trò chuyện này."};
+inline constexpr Message GiftSentToday{"今天已给该好友送过铜币", "今天已給該好友送過銅幣",
+    "You have sent that friend a gift today.", "Hôm nay bạn đã tặng quà cho người bạn này."};
+inline constexpr Message NoSuchGift{"没有可领取的铜币", "沒有可領取的銅幣",
+    "There is no such gift.", "Không có quà này."};
+inline constexpr Message GiftClaimed{"该铜币已领取", "該銅幣已領取",
+    "That gift has been claimed.", "Quà này đã được nhận."};
+inline constexpr Message GiftMail{"好友送你%1铜币，快来领取吧", "好友送你%1銅幣，快來領取吧",
+    "Your friend sends you %1 coins. Claim them here.", "Bạn của bạn tặng bạn %1 xu. Hãy nhận tại đây."};
+inline constexpr Message GiftMailSent{"你送给好友%1铜币", "你送給好友%1銅幣",
+    "You sent your friend %1 coins.", "Bạn đã tặng bạn mình %1 xu."};
+inline constexpr Message BadSearch{"请输入1至16个字的昵称", "請輸入1至16個字的暱稱",
+    "Search for a name of 1 to 16 characters.", "Hãy tìm một tên gồm 1–16 ký tự."};
+inline constexpr Message PlayerOffline{"对方不在线", "對方不在線上",
+    "That player is not online.", "Người chơi này không trực tuyến."};
+inline constexpr Message PlayerBusy{"对方正在对局中", "對方正在對局中",
+    "That player is in a game.", "Người chơi này đang chơi một ván."};
+inline constexpr Message NoSuchInvitation{"该邀请已失效", "該邀請已失效",
+    "The invitation is no longer open.", "Lời mời này không còn hiệu lực."};
+inline constexpr Message BadReport{"请选择原因，并用5至200个字说明", "請選擇原因，並用5至200個字說明",
+    "Choose a reason, and describe it in 5 to 200 characters.", "Hãy chọn lý do và mô tả trong 5–200 ký tự."};
+inline constexpr Message ReportedToday{"今天已举报过该玩家", "今天已檢舉過該玩家",
+    "You have reported that player today.", "Hôm nay bạn đã báo cáo người chơi này."};
+
 // The daily endgame
 inline constexpr Message NotTodaysPuzzle{"这不是今天的残局", "這不是今天的殘局",
     "That is not today's puzzle.", "Đây không phải thế cờ của hôm nay."};
@@ -114,6 +190,16 @@ inline constexpr Message NoTryStarted{"请先开始挑战", "請先開始挑戰"
     "Start a try first.", "Hãy bắt đầu một lượt thử trước."};
 inline constexpr Message LikeSelf{"不能给自己点赞", "不能給自己按讚",
     "You cannot like yourself.", "Bạn không thể tự thích mình."};
+
+// Daily rewards
+inline constexpr Message GiftClosed{"现在不是领取这份礼物的时间", "現在不是領取這份禮物的時間",
+    "This gift cannot be taken at this hour.", "Bây giờ không phải lúc nhận món quà này."};
+inline constexpr Message AlreadyRewarded{"奖励已经领取过了", "獎勵已經領取過了",
+    "That reward has already been taken.", "Phần thưởng này đã được nhận."};
+inline constexpr Message MergeSelf{"不能合并自己的账号", "不能合併自己的帳號",
+    "An account cannot be merged into itself.", "Không thể hợp nhất tài khoản vào chính nó."};
+inline constexpr Message AlreadyMerged{"该账号已经合并过了", "該帳號已經合併過了",
+    "That account has already been merged.", "Tài khoản này đã được hợp nhất."};
 
 // Season matches
 inline constexpr Message NoTicket{"你没有赛季门票", "你沒有賽季門票",

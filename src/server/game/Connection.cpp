@@ -21,9 +21,10 @@ constexpr int SavedSeconds = 3;
 } // namespace
 
 Connection::Connection(QWebSocket* socket, Turns& turns, QObject* parent)
-    : QObject(parent), From(socket->peerAddress()), _socket(socket), _turns(turns),
-      _allowance(SavedSeconds * _turns.RequestsPerSecond), _earnedUntil(_turns.Clock()) {
+    : QObject(parent), From(socket->peerAddress()), Reached(socket->localAddress()), _socket(socket),
+      _turns(turns), _allowance(SavedSeconds * _turns.RequestsPerSecond), _earnedUntil(_turns.Clock()) {
     _socket->setParent(this);
+    Speaks = LanguageAccepted(_socket->request().rawHeader("Accept-Language"));
     _socket->setMaxAllowedIncomingFrameSize(MaxFrameBytes);
     _socket->setMaxAllowedIncomingMessageSize(MaxFrameBytes);
     // Qt hands on every frame that it has read before anything else runs, so a flood read whole would hold

@@ -31,6 +31,8 @@ public:
 
     /// The client's address.
     const QHostAddress From;
+    /// Our address by which the client reached us.
+    const QHostAddress Reached;
     /// Who is logged in here; 0 for nobody.
     int PlayerId = 0;
     Language Speaks = Language::en;

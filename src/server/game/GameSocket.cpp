@@ -2,6 +2,8 @@
 
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
+#include "server/model/OnlineTime.h"
+#include "server/model/Invitations.h"
 #include "server/model/Rules.h"
 
 #include <QTcpSocket>
@@ -40,6 +42,7 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const
     // The time that the server was away is charged to no one, and seats wait afresh for their players.
     _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});
     _world.Db.Run("UPDATE desk SET since = ? WHERE state != ?", {_world.Now(), Desk::Playing});
+    OnlineTime::DropRunning(_world);
     connect(&_ticker, &QTimer::timeout, this, &GameSocket::Tick);
     _ticker.start(TickInterval);
 }
@@ -48,6 +51,9 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const
 GameSocket::~GameSocket() {
     _sessions.WentOffline = [](int) {};
     _world.IsOnline = [](int) { return false; };
+    Attempt(
+        "the online times", [this] { _world.Db.Transact([this] { OnlineTime::EndAll(_world); }); },
+        [](const Message&) {});
     qDeleteAll(findChildren<Connection*>(Qt::FindDirectChildrenOnly));
 }
 
@@ -99,6 +105,7 @@ void GameSocket::Tick() {
         "the desks' clocks",
         [&] {
             _world.Db.Transact([&] {
+                Invitation::LapseExpired(_world, out);
                 // Only desks that have waited long enough for something to happen.
                 const qint64 waitedSince =
                     _world.Now() - std::min(Rules::RobotWaitSeconds, Rules::ReadySeconds);
@@ -119,6 +126,7 @@ void GameSocket::WentOffline(int player) {
     Attempt(
         "a player's leaving",
         [&] {
+            OnlineTime(_world, player).End();
             if (std::optional<Desk> desk = Desk::OfPlayer(_world, out, player))
                 desk->TellConnection(player, false);
         },

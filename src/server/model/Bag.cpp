@@ -38,6 +38,12 @@ int Bag::Give(int item, int count) {
     return Store(item, amount + count);
 }
 
+int Bag::Grant(const Reward& reward) {
+    if (!_world.Items.SkinTypeOf(reward.Item))
+        return Give(reward.Item, reward.Amount);
+    return Give(reward.Item, Amount(reward.Item) > 0 ? 0 : 1);
+}
+
 int Bag::Take(int item, int count) {
     Q_ASSERT(count >= 0);
     const int amount = Amount(item);

@@ -14,6 +14,8 @@ public:
     int Amount(int item) const;
     /// Gives the new amount. Refuses the request when the bag would overflow.
     int Give(int item, int count);
+    /// As Give, for a gift of some table: a skin is had once, so it comes only to a player who lacks it.
+    int Grant(const Reward& reward);
     /// Gives the new amount. Refuses the request when there is not enough.
     int Take(int item, int count);
     /// Moves the coins to the total that the client reports: down freely, up only as far as the rules

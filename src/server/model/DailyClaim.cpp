@@ -10,4 +10,9 @@ void DailyClaim::Take(int day, const Message& otherwise) {
             otherwise);
 }
 
+bool DailyClaim::IsTaken(int day) const {
+    return _world.Db.Number("SELECT count(*) FROM daily_claim WHERE player = ? AND key = ? AND day = ?",
+                            {_player, _key, day}) > 0;
+}
+
 } // namespace Server

@@ -165,8 +165,12 @@ void Desk::SitDown(int player) {
 void Desk::SitDownRobot() {
     const int side = SeatAt(0) ? 1 : 0;
     const int avatar = 1 + QRandomGenerator::global()->bounded(Rules::AvatarCount);
+    // The robot is named in the language of the player it sits down with.
+    const std::optional<Seat> other = SeatAt(1 - side);
+    const Language language = LanguageNamed(
+        other && other->Player ? Player(_world, other->Player).Record().Text("language") : QString());
     _world.Db.Run("INSERT INTO seat (desk, side, robot_name, robot_avatar, ready) VALUES (?, ?, ?, ?, 1)",
-                  {_id, side, RandomNickname(Language::en), avatar});
+                  {_id, side, RandomNickname(language), avatar});
     TellJoin(side, 0);
     Settle();
 }
@@ -405,7 +409,9 @@ void Desk::Tick() {
             return;
         }
     }
-    if (seats.size() == 1 && waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
+    // A friend desk waits for the friend alone.
+    if (seats.size() == 1 && desk.Int("mode") != FriendMode && waited >= Rules::RobotWaitSeconds &&
+        _world.IsOnline(seats[0].Player)) {
         SitDownRobot();
         return;
     }

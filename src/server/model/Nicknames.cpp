@@ -33,10 +33,14 @@ QString RandomNickname(Language language) {
     return Pick(FirstWords, language) + (chinese ? "" : " ") + Pick(SecondWords, language);
 }
 
-bool IsValidNickname(const QString& name) {
+bool IsPlainText(const QString& text) {
     const QRegularExpression visible(R"([\p{L}\p{N}\p{P}\p{S}])");
     const QRegularExpression disturbing(R"([\p{Cc}\p{Cf}\p{Zl}\p{Zp}])");
-    return name.size() <= Rules::MaxNicknameLength && name.contains(visible) && !name.contains(disturbing);
+    return text.contains(visible) && !text.contains(disturbing);
+}
+
+bool IsValidNickname(const QString& name) {
+    return name.size() <= Rules::MaxNicknameLength && IsPlainText(name);
 }
 
 } // namespace Server

@@ -22,6 +22,17 @@ std::optional<Player> Player::OfAccount(World& world, int account) {
     return FindBy(world, "SELECT id FROM player WHERE account = ?", {account});
 }
 
+std::optional<Player> Player::LastOnDevice(World& world, const QString& device) {
+    return FindBy(world,
+                  "SELECT id FROM player WHERE last_device = ? ORDER BY last_login DESC, id DESC LIMIT 1",
+                  {device});
+}
+
+std::optional<Player> Player::OnDevice(World& world, int id, const QString& device) {
+    return FindBy(world, "SELECT id FROM player WHERE id = ? AND (last_device = ? OR visitor_device = ?)",
+                  {id, device, device});
+}
+
 Player Player::WithToken(World& world, int id, const QString& token) {
     const auto player =
         FindBy(world, "SELECT id FROM player WHERE id = ? AND token = ?", {id, Secrets::Digest(token)});
@@ -58,8 +69,8 @@ Row Player::Record() const {
 
 QString Player::RenewToken(const QString& device) {
     const QString token = Secrets::NewToken();
-    _world.Db.Run("UPDATE player SET token = ?, last_device = ? WHERE id = ?",
-                  {Secrets::Digest(token), device, _id});
+    _world.Db.Run("UPDATE player SET token = ?, last_device = ?, last_login = ? WHERE id = ?",
+                  {Secrets::Digest(token), device, _world.Now(), _id});
     return token;
 }
 
@@ -69,6 +80,10 @@ void Player::SetLanguage(const QString& name) {
 
 void Player::SetName(const QString& name) {
     _world.Db.Run("UPDATE player SET name = ? WHERE id = ?", {name, _id});
+}
+
+void Player::SetAvatar(int avatar) {
+    _world.Db.Run("UPDATE player SET avatar = ? WHERE id = ?", {avatar, _id});
 }
 
 void Player::SetLocation(const QString& location) {
@@ -89,6 +104,15 @@ qint64 Player::VipSecondsLeft() const {
 
 void Player::ExtendVip(int days) {
     _world.Db.Run("UPDATE player SET vip_until = max(vip_until, ?) + ? WHERE id = ?",
+                  {_world.Now(), days * Rules::SecondsInDay, _id});
+}
+
+qint64 Player::AdFreeSecondsLeft() const {
+    return _world.Db.Number("SELECT max(ad_free_until - ?, 0) FROM player WHERE id = ?", {_world.Now(), _id});
+}
+
+void Player::ExtendAdFree(int days) {
+    _world.Db.Run("UPDATE player SET ad_free_until = max(ad_free_until, ?) + ? WHERE id = ?",
                   {_world.Now(), days * Rules::SecondsInDay, _id});
 }
 

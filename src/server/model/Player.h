@@ -13,6 +13,10 @@ public:
     static std::optional<Player> Find(World& world, int id);
     static std::optional<Player> OfDevice(World& world, const QString& device);
     static std::optional<Player> OfAccount(World& world, int account);
+    /// Who logged in last on the device, which is given as its digest.
+    static std::optional<Player> LastOnDevice(World& world, const QString& device);
+    /// The player with that id, if the device is theirs or the one of their current login.
+    static std::optional<Player> OnDevice(World& world, int id, const QString& device);
     /// Refuses the request unless `token` is that player's current login token.
     static Player WithToken(World& world, int id, const QString& token);
     static Player CreateForDevice(World& world, const QString& device, Language language);
@@ -23,10 +27,11 @@ public:
     Row Record() const;
     Bag Items() const { return {_world, _id}; }
 
-    /// Gives a new login token; the one before it stops working.
+    /// Gives a new login token; the one before it stops working. The device is the login's.
     QString RenewToken(const QString& device);
     void SetLanguage(const QString& name);
     void SetName(const QString& name);
+    void SetAvatar(int avatar);
     void SetLocation(const QString& location);
     void ClearGameRecord();
 
@@ -36,6 +41,9 @@ public:
     qint64 VipSecondsLeft() const;
     /// Adds to what is left.
     void ExtendVip(int days);
+    qint64 AdFreeSecondsLeft() const;
+    /// Adds to what is left.
+    void ExtendAdFree(int days);
 
     /// Progress only ever moves forward.
     void ReachLevel(int chapter, int nextLevel);

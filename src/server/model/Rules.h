@@ -25,6 +25,23 @@ constexpr int DefaultAdBamboo = 100;
 constexpr int AdBambooTimesInDay = 5;
 constexpr int TurnRewardBamboo = 10;
 
+// Purchases and redeem codes
+/// An order that nobody pays within this time is forgotten.
+constexpr int UnpaidOrderSeconds = SecondsInDay;
+/// Unpaid orders that a player keeps; a newer one takes the place of the oldest.
+constexpr int UnpaidOrdersKept = 20;
+/// The claim of the first-pay offer, which a player takes once, by paying or by a video.
+constexpr char FirstPayClaim[] = "first pay";
+/// Wrong codes that a device may try in an hour.
+constexpr int RedeemMissesInHour = 5;
+constexpr int MinCodeLength = 4;
+constexpr int MaxCodeLength = 32;
+constexpr int MaxCodeAmount = 100'000;
+constexpr int MaxCodeUses = 1'000'000;
+/// The platform service numbers the game's items with this added, except for the coins.
+constexpr int PlatformItemOffset = 89;
+constexpr int PlatformCoinItem = 100;
+
 // Online play
 constexpr int ReadySeconds = 20;
 /// On top of a countdown, for the time that frames take to travel.
@@ -57,6 +74,31 @@ constexpr int DailyTimeGraceSeconds = 5;
 /// Days of the clearing-time ranking, today's included, and rows of each day.
 constexpr int DailyRankDays = 7;
 constexpr int DailyRankLength = 10;
+
+// Friends, follows and private chat
+constexpr int MaxFriends = 500;
+/// Requests that wait for one player's answer, and that one player waits for.
+constexpr int MaxWaitingRequests = 50;
+constexpr int MaxFollows = 500;
+/// The fans listed: the latest.
+constexpr int FansListLength = 500;
+constexpr int MaxChatLength = 100;
+constexpr int ChatMessagesInMinute = 20;
+/// The latest messages of a conversation that it shows, and the conversations listed.
+constexpr int ChatHistoryLength = 1000;
+constexpr int ConversationListLength = 100;
+/// What the daily gift to a friend holds. It costs its sender nothing.
+constexpr int FriendGiftCoins = 100;
+constexpr int GiftClaimsInDay = 20;
+constexpr int SearchPageLength = 20;
+constexpr int SearchPages = 10;
+constexpr int Recommendations = 10;
+/// How long an invitation to a friend battle waits for its answer.
+constexpr int InvitationSeconds = 60;
+/// Reasons of a report: 1 abuse, 2 cheating, 3 an offensive name, 4 stalling, 5 anything else.
+constexpr int ReportReasons = 5;
+constexpr int MinReportLength = 5;
+constexpr int MaxReportLength = 200;
 
 // Sizes
 constexpr int MaxNicknameLength = 16;

@@ -40,6 +40,8 @@ public:
     HourlyQuota Senders;
     /// Whether a player has a connection; the game socket answers it.
     std::function<bool(int player)> IsOnline = [](int) { return false; };
+    /// The port of the HTTP services, once they listen.
+    quint16 ServicesPort = 0;
 
 private:
     WallClock _clock;

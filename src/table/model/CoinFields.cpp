@@ -48,4 +48,8 @@ int CoinFields::Stake(int field) {
     return IsField(field) ? Tables().ModeEnterReward[field] : 0;
 }
 
+int CoinFields::EntryCost(int field) {
+    return IsField(field) ? Tables().ModeEnterCost[field] : 0;
+}
+
 } // namespace UI

@@ -18,6 +18,8 @@ public:
     static int ForCoins(int coins);
     /// What the field pays its winner; 0 for a number that is no field.
     static int Stake(int field);
+    /// What a game of the field costs each player when it starts; 0 for a number that is no field.
+    static int EntryCost(int field);
 };
 
 } // namespace UI

@@ -31,8 +31,10 @@ GameBoard {
     readonly property bool side: Theme.landscape
     // Trays hold six slots 100 apart, in the tray's own units. On its side each stands along a long edge of the
     // board, in a strip of its own.
+    // Upright the plate is a bar as wide as it needs, which is read from what it needs rather than from its
+    // width, whose binding turns with the screen.
     readonly property real trayScale: side ? Math.min(0.8, (height - 2 * Theme.margin) / 600)
-                                           : Math.min(0.75, (width - topPlate.width - 3 * Theme.gap) / 600)
+                                           : Math.min(0.75, (width - Math.max(360, topPlate.barWidth) - 3 * Theme.gap) / 600)
     readonly property real strip: 100 * trayScale + 2 * Theme.gap
     // What the plates and buttons need beside the board on its side, and above and below it upright.
     // On its side, a tall enough window stands each plate's name under its avatar; else the plates are bars,
@@ -251,10 +253,11 @@ GameBoard {
         id: topPlate
         x: panel.x + Theme.gap
         y: topBar.y + topBar.height + Theme.gapSmall
-        width: table.side ? panel.width - 2 * Theme.gap : implicitWidth
+        // Upright both plates are as wide as the wider needs.
+        width: table.side ? panel.width - 2 * Theme.gap : Math.max(implicitWidth, bottomPlate.implicitWidth)
         height: implicitHeight
         // On its side a narrow panel stands the name under the avatar, where the height allows it.
-        upright: !table.platesStand || width >= stackedWidth
+        upright: !table.platesStand || panel.width - 2 * Theme.gap >= stackedWidth
         bubbleBelow: true
     }
     // Two players on one device: the far side has no plate, and its seat says whose move it is.
@@ -266,8 +269,7 @@ GameBoard {
         width: topPlate.width
         height: topPlate.height
 
-        ShowByMode { modes: [GameMode.LocalPvp] }
-        TurnSeat { sideName: farSide; turnMark: farTurn }
+        TurnSeat { id: farSeatTurn; sideName: farSide; turnMark: farTurn; plate: topPlate }
         Slip { anchors.fill: parent }
         TurnFrame { id: farTurn; objectName: "farTurn" }
         RowLayout {
@@ -279,7 +281,7 @@ GameBoard {
                 Layout.alignment: Qt.AlignVCenter
                 implicitWidth: 84
                 implicitHeight: 84
-                sprite: Assets.sprite("Piece301/bk")
+                sprite: Assets.sprite(farSeatTurn.side === 0 ? "Piece301/rk" : "Piece301/bk")
             }
             Label {
                 id: farSide
@@ -318,6 +320,8 @@ GameBoard {
     }
     PlayerInfoItem {
         id: bottomPlate
+        // Upright the buttons lie below the player's plate.
+        readyAbove: !table.side
         x: panel.x + Theme.gap
         y: table.side ? topPlate.y + topPlate.height + Theme.gapLarge : table.height - 2 * table.rowHeight + Theme.gapSmall
         width: topPlate.width
@@ -528,12 +532,19 @@ GameBoard {
             width: parent.width - 2 * Theme.margin
             spacing: Theme.gap
 
-            Label {
-                id: matchingNote
+            // The note keeps its room when it goes, so that the buttons stay where the player found them
+            // when the opponent sits down.
+            Item {
                 Layout.fillWidth: true
-                key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
-                align: Text.AlignHCenter
-                color: Theme.ink
+                Layout.preferredHeight: matchingNote.implicitHeight
+
+                Label {
+                    id: matchingNote
+                    width: parent.width
+                    key: "GameBoard_Qiyo_Online_Matching_f_ribbon_3_Shadow"
+                    align: Text.AlignHCenter
+                    color: Theme.ink
+                }
             }
             RowLayout {
                 Layout.alignment: Qt.AlignHCenter
@@ -568,9 +579,13 @@ GameBoard {
             anchors.fill: parent
             onPressed: table.HideMenuBox()
         }
+        // Above its own button; upright it keeps clear of the player's plate too, over the board's near edge.
         Panel {
-            x: tools.x + tools.width - width
-            y: tools.y - height - Theme.gapSmall
+            objectName: "menuPanel"
+            x: table.side ? tools.x + tools.width - width
+                          : Math.max(Theme.gap, Math.min(table.width - width - Theme.gap,
+                                                         tools.x + menu.x + (menu.width - width) / 2))
+            y: (table.side || !bottomPlate.visible ? tools.y : bottomPlate.y) - height - Theme.gapSmall
             width: menuColumn.implicitWidth + 2 * Theme.gap
             height: menuColumn.implicitHeight + 2 * Theme.gap
 

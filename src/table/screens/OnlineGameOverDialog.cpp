@@ -97,6 +97,36 @@ int OnlineGameOverDialog::FinalReward() const {
     return isWin && IsVip() ? finalReward + Defines::VipRewardCoin : finalReward;
 }
 
+int OnlineGameOverDialog::EntryCost() const {
+    if (!deskInfo || (gameInfo && gameInfo->Mode == GameMode::StallGame))
+        return 0;
+    switch (deskInfo->mode) {
+    case OnlineGameMode::Friend:
+    case OnlineGameMode::SeasonMatch:
+        return 0;
+    case OnlineGameMode::Rank:
+        return Client::Ins->data->RankModeCost;
+    default:
+        return deskInfo->myPlayer ? CoinFields::EntryCost(CoinFields::OfStake(deskInfo->myPlayer->Coin)) : 0;
+    }
+}
+
+namespace {
+
+QString Signed(int amount) {
+    return amount < 0 ? QString::number(amount) : "+" + QString::number(amount);
+}
+
+} // namespace
+
+void OnlineGameOverDialog::ShowCost() {
+    const int cost = EntryCost();
+    costLabel->setVisible(cost > 0);
+    if (cost > 0)
+        costLabel->SetText(
+            LocalizedUtil::t(LString::ONLINE_GAME_OVER_COST, Signed(-cost), Signed(FinalReward() - cost)));
+}
+
 void OnlineGameOverDialog::ShowResult() {
     if (!Qiyo::Ins)
         return;
@@ -135,6 +165,7 @@ void OnlineGameOverDialog::ShowResult() {
     VipTip->setVisible(IsVip() && isWin);
     VipCoin->SetText(QString::number(Defines::VipRewardCoin));
     count.Start(0, FinalReward());
+    ShowCost();
 
     // Doubling nothing is no offer.
     const bool video = config.SupportIAA && reward > 0;
@@ -257,6 +288,7 @@ void OnlineGameOverDialog::OnAdClick() {
                        Client::Ins->Player->AddCoinByAd(reward);
                        finalReward = 2 * reward;
                        count.Start(reward, FinalReward());
+                       ShowCost();
                        // The video doubles the reward once.
                        VelaGrey::SetBtnDisableGrey(adBtn, false);
                    }});

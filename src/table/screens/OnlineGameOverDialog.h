@@ -24,6 +24,7 @@ class OnlineGameOverDialog : public Lumo::UIBehaviour {
     Q_PROPERTY(UI::GameOverPlayerItem* rightPlayer MEMBER rightPlayer REQUIRED)
     Q_PROPERTY(Toolkit::Label* watchAddCoinLabel MEMBER watchAddCoinLabel REQUIRED)
     Q_PROPERTY(Toolkit::Label* coinAddLabel MEMBER coinAddLabel REQUIRED)
+    Q_PROPERTY(Toolkit::Label* costLabel MEMBER costLabel REQUIRED)
     Q_PROPERTY(Toolkit::Button* adBtn MEMBER adBtn REQUIRED)
     Q_PROPERTY(Toolkit::Label* collectLabel MEMBER collectLabel REQUIRED)
     Q_PROPERTY(Toolkit::Label* labAdAddScore MEMBER labAdAddScore REQUIRED)
@@ -43,6 +44,9 @@ public:
     bool CheckCoinInArea();
     /// The count's end: the reward, and the VIP's bonus for a win.
     int FinalReward() const;
+    /// What the game cost the player when it started: the entry of a rank game or of the desk's coin
+    /// field, nothing at a friend's desk.
+    int EntryCost() const;
     /// The review prompt counts the wins in a row.
     void TryToShowRequestPraiseDialog(bool isWin);
 
@@ -57,6 +61,8 @@ public:
 private:
     void ShowResult();
     void Count();
+    /// The entry that the game cost, and what it came to with the reward.
+    void ShowCost();
     /// The change of a side's score; 0 for a side the server told nothing of.
     int ScoreChangeOf(int side) const;
     int MySide() const;
@@ -75,6 +81,7 @@ private:
     GameOverPlayerItem* rightPlayer = nullptr;
     Toolkit::Label* watchAddCoinLabel = nullptr;
     Toolkit::Label* coinAddLabel = nullptr;
+    Toolkit::Label* costLabel = nullptr;
     /// Doubles the reward for a video.
     Toolkit::Button* adBtn = nullptr;
     Toolkit::Label* collectLabel = nullptr;

@@ -18,6 +18,7 @@ OnlineGameOverDialog {
     rightPlayer: blackPlayer
     watchAddCoinLabel: watchNote
     coinAddLabel: coins
+    costLabel: cost
     adBtn: video
     collectLabel: collect.label
     labAdAddScore: recoveriesLeft
@@ -41,7 +42,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
@@ -64,7 +65,7 @@ OnlineGameOverDialog {
             ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                Layout.alignment: Qt.AlignTop
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
                 spacing: Theme.gap
 
                 RowLayout {
@@ -73,6 +74,16 @@ OnlineGameOverDialog {
 
                     Picture { source: "ItemIcon/coin"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
                     Label { id: coins; size: Theme.textDisplay; title: true; color: Theme.cinnabarDeep }
+                }
+                // What the game cost when it started, beside what it brought.
+                Label {
+                    id: cost
+                    objectName: "gameCost"
+                    Layout.fillWidth: true
+                    visible: false
+                    align: Text.AlignHCenter
+                    size: Theme.textNote
+                    color: Theme.inkSoft
                 }
                 RowLayout {
                     id: vipLine

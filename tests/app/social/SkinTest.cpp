@@ -17,7 +17,7 @@ TEST_F(SkinTest, AnUnsetOrUnknownSkinIsTheSlotsOwnDefault) {
         Item { id: pieces }
         SkinListener { type: SkinType.Chessboard; skinObj: board }
         SkinListener { type: SkinType.Piece; skinObj: pieces }
-        Item { id: forOtherPieces; width: 9; height: 9; ShowBySkinId { type: SkinType.Piece; skinId: 305 } }
+        Item { id: forOtherPieces; width: 9; height: 9; ShowBySkinId { type: SkinType.Piece; skinId: 399 } }
     })");
     EXPECT_TRUE(Sees("Background101") && Sees("Chessboard201") && Sees("Piece301"));
     EXPECT_FALSE(Sees("forOtherPieces"));
@@ -26,16 +26,16 @@ TEST_F(SkinTest, AnUnsetOrUnknownSkinIsTheSlotsOwnDefault) {
     std::vector<int> heard;
     for (const SkinType slot : SkinSlots)
         SkinModule::RegisterSkinChange(slot, {this, [&](int id) { heard.push_back(id); }});
-    AddItem(305, ItemType::PieceSkin);
-    Client().Skin->InitInfo({{"101", 999}, {"201", 305}, {"301", 305}});
+    AddItem(399, ItemType::PieceSkin);
+    Client().Skin->InitInfo({{"101", 999}, {"201", 399}, {"301", 399}});
 
-    EXPECT_THAT(heard, ElementsAre(101, 201, 305));
+    EXPECT_THAT(heard, ElementsAre(101, 201, 399));
     EXPECT_TRUE(Sees("forOtherPieces"));
-    ExpectLoggedError("Skin/Piece305");
+    ExpectLoggedError("Skin/Piece399");
     EXPECT_TRUE(Sees("Piece301"));
 
     EXPECT_ANY_THROW(Client().Skin->InitInfo({{"101", 101}, {"301", 301}}));
-    EXPECT_EQ(Client().Skin->GetCurrentSkin(SkinType::Piece)->ID, 305);
+    EXPECT_EQ(Client().Skin->GetCurrentSkin(SkinType::Piece)->ID, 399);
 }
 
 TEST_F(SkinTest, ASkinTakesThePlaceOfTheOneBeforeUnlessItIsTheSame) {
@@ -55,10 +55,10 @@ TEST_F(SkinTest, ASkinTakesThePlaceOfTheOneBeforeUnlessItIsTheSame) {
         return names;
     };
 
-    ItemData* teal = AddItem(102, ItemType::BackgroundSkin);
+    ItemData* teal = AddItem(199, ItemType::BackgroundSkin);
     Client().Skin->ChangeSkin(SkinType::Background, teal);
     Client().Skin->ChangeSkin(SkinType::Background, teal);
-    EXPECT_THAT(layers(), ElementsAre("below", "Background102", "above"));
+    EXPECT_THAT(layers(), ElementsAre("below", "Background199", "above"));
     EXPECT_FALSE(Sees("Background101"));
 
     teal->OnUse(1, {}, Note()); // the server knows no such skin
@@ -75,8 +75,8 @@ TEST_F(SkinTest, TheBackgroundStillFollowsAfterARestart) {
     WaitUntil([] { return !Client::IsInited(); });
     WaitUntil([] { return Client::IsInited() && Client().Skin->isInit; });
 
-    Client().Skin->ChangeSkin(SkinType::Background, AddItem(102, ItemType::BackgroundSkin));
-    EXPECT_EQ(Get("Background102")->size(), QSizeF(Testing::Upright));
+    Client().Skin->ChangeSkin(SkinType::Background, AddItem(199, ItemType::BackgroundSkin));
+    EXPECT_EQ(Get("Background199")->size(), QSizeF(Testing::Upright));
 }
 
 TEST_F(SkinTest, ThePreviewShowsOnePictureAndInChineseTheName) {

@@ -59,6 +59,34 @@ TEST(JToken, HandlesShareTheirTreeAndCopiesDoNot) {
     EXPECT_EQ(object["b"], 2);
 }
 
+// Small objects are searched, large ones indexed: both ways must agree across the change of size.
+TEST(JToken, ObjectsOfAnySizeFindReplaceAndRemoveTheirMembersInOrder) {
+    for (const int size : {3, 32, 33, 40}) {
+        JObject object;
+        QStringList keys;
+        for (int index = 0; index < size; ++index) {
+            keys << QString("k%1").arg(index);
+            object.Add(keys.back(), index);
+        }
+        object.Add("k1", "again");
+        object.Remove("k0");
+        object.Remove(keys.back());
+        object.Remove("absent");
+        keys.removeFirst();
+        keys.removeLast();
+        object["new"] = true;
+        keys << "new";
+
+        EXPECT_EQ(object.Keys(), keys) << size;
+        EXPECT_EQ(object["k1"], "again") << size;
+        EXPECT_FALSE(object.ContainsKey("k0")) << size;
+        EXPECT_TRUE(object.ContainsKey("new")) << size;
+        for (int index = 2; index < size - 1; ++index)
+            EXPECT_EQ(object[QString("k%1").arg(index)], index) << size;
+        EXPECT_EQ(JObject::OptParse(object.ToString()).Keys(), keys) << size;
+    }
+}
+
 TEST(JToken, WhatIsMissingIsNoneAndKnowsItsName) {
     const JObject object = JObject::OptParse(R"({"list":[1,{"x":5}]})");
     EXPECT_TRUE(object["k"].IsNone());

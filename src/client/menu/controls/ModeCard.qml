@@ -25,12 +25,13 @@ BaseButton {
         RowLayout {
             anchors.fill: parent
             anchors.margins: Theme.gap
-            spacing: Theme.gap
+            // Tight enough that the note of three ways to play, in Chinese too, stands whole upright.
+            spacing: Theme.gapSmall
 
             Picture {
                 id: art
-                Layout.preferredWidth: 96
-                Layout.preferredHeight: 96
+                Layout.preferredWidth: 88
+                Layout.preferredHeight: 88
             }
             ColumnLayout {
                 Layout.fillWidth: true
@@ -44,12 +45,12 @@ BaseButton {
                     color: Theme.paperLight
                     mayShrink: true
                 }
+                // Two lines where a narrow card has not the room for one.
                 Label {
                     id: note
                     Layout.fillWidth: true
                     size: Theme.textSmall
                     color: Qt.alpha(Theme.paperLight, 0.85)
-                    mayElide: true
                 }
             }
         }

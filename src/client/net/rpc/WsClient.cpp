@@ -2,6 +2,7 @@
 
 #include "client/net/rpc/TrafficLog.h"
 #include "framework/store/WebAddress.h"
+#include "framework/text/Localization.h"
 #include "toolkit/FrameLoop.h"
 #include "toolkit/Time.h"
 #include "toolkit/WebSocket.h"
@@ -105,7 +106,11 @@ void WsClient::OpenSocket(const QUrl& url) {
         .closed = {_connection, [this] { actionQueue.push_back([this] { OnLost(); }); }},
     };
     const auto proxy = Http::WebAddress::IsLoopback(url) ? WebSocket::Proxy::None : WebSocket::Proxy::System;
-    socket = std::make_unique<WebSocket>(url, proxy, notices);
+    // A login that names no language is still answered, and a new player named, in the game's.
+    using Tessel::Localization::LanguageEnum;
+    const LanguageEnum game = Tessel::Localization::Localization::Language();
+    const QString language = game == LanguageEnum::zht ? "zh-Hant" : LanguageName(game);
+    socket = std::make_unique<WebSocket>(url, proxy, notices, language);
 
     // A peer may accept the connection and then never finish the handshake.
     Delay(Config.PingTimeout, {_connection, [this] {

@@ -15,7 +15,9 @@ DailyEndGame {
     detail2: localLine
     preview: previewBoard
 
-    implicitWidth: Theme.landscape ? 600 : 640
+    // Wide enough on a wide screen that no line wraps, which would make the panel too tall to stand clear
+    // of the way back below it.
+    implicitWidth: Theme.landscape ? 680 : 640
     implicitHeight: layout.implicitHeight + 2 * Theme.gapLarge
 
     Panel { anchors.fill: parent }
@@ -24,6 +26,8 @@ DailyEndGame {
         id: layout
         anchors.fill: parent
         anchors.margins: Theme.gapLarge
+        // The texts keep clear of the frets in the frame's corners, which a long title would reach.
+        anchors.rightMargin: Theme.margin + Theme.gap
         columns: 2
         columnSpacing: Theme.margin
         rowSpacing: Theme.gap

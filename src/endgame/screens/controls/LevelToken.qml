@@ -40,12 +40,32 @@ ButtonBase {
         height: token.milestone ? 88 : 72
         fillMode: ImageBase.Fit
         opacity: token.pressed ? 0.7 : 1
+        grey: !token.enabled
+    }
+    // A level still ahead is locked.
+    Picture {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.verticalCenter: stone.verticalCenter
+        width: 44
+        height: 44
+        visible: !token.enabled
+        source: "Book/EndGame/EndGame/lock"
+    }
+    // The name on a slip of paper, which keeps it readable over the trees of the map.
+    Rectangle {
+        anchors.centerIn: label
+        width: label.contentWidth + 2 * Theme.gapSmall
+        height: label.height
+        radius: height / 2
+        color: Theme.paperLight
+        opacity: 0.8
     }
     Label {
         id: label
+        readonly property real contentWidth: Math.min(implicitWidth, width)
         anchors.horizontalCenter: parent.horizontalCenter
         y: stone.height + 2
-        width: 94
+        width: 104
         align: Text.AlignHCenter
         size: Theme.textSmall
         bold: true

@@ -33,7 +33,10 @@ LabelBase {
     Text {
         id: letters
         anchors.fill: parent
-        text: label.text
+        // A text that wraps keeps its last two words together, so that no word is left alone on the last
+        // line; but not two long ones, which would have to be broken between letters in a narrow place.
+        text: label.mayElide || label.mayShrink || label.markup ? label.text
+                                                                : label.text.replace(/ (\S{1,9}) (\S{1,9})$/, " $1\u00a0$2")
         textFormat: label.markup ? Text.StyledText : Text.PlainText
         color: Theme.ink
         font.family: Assets.font(label.title ? Theme.titleFont : Theme.bodyFont)

@@ -11,6 +11,8 @@ PlayerIconItemBase {
     property alias gold: ring.gold
     property alias nameSize: name.size
     property alias nameColor: name.color
+    // In a narrow row the name's letters may shrink before it is cut short.
+    property alias nameMayShrink: name.mayShrink
     property color noteColor: Theme.inkSoft
 
     nickname: name

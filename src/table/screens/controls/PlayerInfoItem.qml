@@ -9,6 +9,8 @@ PlayerInfoItemBase {
 
     // The opponent's bubble hangs below its plate, away from the top of the screen.
     property bool bubbleBelow: false
+    // The ready mark stands on the plate's upper edge rather than hang below it, over what lies below.
+    property bool readyAbove: false
 
     property bool upright: !Theme.landscape
 
@@ -53,7 +55,8 @@ PlayerInfoItemBase {
         anchors.margins: plate.inset
         columns: plate.upright ? (plate.clocksBelow ? 2 : 3) : 1
         columnSpacing: Theme.gap
-        rowSpacing: plate.clocksBelow ? 0 : Theme.gapSmall
+        // A standing plate holds the avatar, the name, the rank and both clocks in its height.
+        rowSpacing: plate.clocksBelow || !plate.upright ? 0 : Theme.gapSmall
 
         Item {
             id: avatarBox
@@ -65,7 +68,7 @@ PlayerInfoItemBase {
             AvatarRing {
                 id: ring
                 anchors.centerIn: parent
-                size: 80
+                size: Theme.landscape ? 64 : 80
                 gold: plate.showMineInfo
             }
             TurnTimer {
@@ -126,7 +129,9 @@ PlayerInfoItemBase {
                 align: plate.upright ? Text.AlignLeft : Text.AlignHCenter
             }
         }
-        GridLayout {
+        // A grid that places its clocks at their own width: a layout whose columns change under them may
+        // leave one with none.
+        Grid {
             id: clocks
             Layout.alignment: plate.clocksBelow ? Qt.AlignLeft : Qt.AlignCenter
             visible: false
@@ -150,11 +155,14 @@ PlayerInfoItemBase {
         title: true
     }
 
+    // On the edge towards the board, clear of the buttons below the player's own plate.
     Pill {
         id: ready
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: parent.bottom
+        anchors.top: plate.readyAbove ? undefined : parent.bottom
         anchors.topMargin: -Theme.gapSmall
+        anchors.bottom: plate.readyAbove ? parent.top : undefined
+        anchors.bottomMargin: -Theme.gapSmall
         width: readyLabel.implicitWidth + 2 * Theme.gap
         height: 40
         visible: false
