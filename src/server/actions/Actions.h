@@ -26,9 +26,10 @@ std::vector<Action> SeasonActions();
 int FirstPayTimes(World& world, const Player& player);
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(),  UserActions(),   ItemActions(),     BusinessActions(), DeskActions(),
-            GameActions(),   RecordActions(), EndGameActions(),  ShopActions(),     FlashSalesActions(),
-            COrderActions(), RewardActions(), ActivityActions(), MergeActions(),    FriendActions(), SeasonActions()};
+    return {LoginActions(),    UserActions(),       ItemActions(),   BusinessActions(),
+            DeskActions(),     GameActions(),       RecordActions(), EndGameActions(),
+            ShopActions(),     FlashSalesActions(), COrderActions(), RewardActions(),
+            ActivityActions(), MergeActions(),      FriendActions(), SeasonActions()};
 }
 
 // Shared by the modules.

@@ -94,7 +94,7 @@ JToken Resume(Call& call) {
 }
 
 JToken GetPlayerCount(Call& call) {
-    JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}, {"6", 0}};
+    JObject counts{{"1", 0}, {"2", 0}, {"3", 0}, {"4", 0}};
     // Robots count as the players that the lists of live desks show them as.
     for (const Row& row :
          call.State.Db.All("SELECT mode, count(*) AS players FROM seat JOIN desk ON desk.id = seat.desk "

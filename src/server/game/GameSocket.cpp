@@ -2,8 +2,8 @@
 
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
-#include "server/model/OnlineTime.h"
 #include "server/model/Invitations.h"
+#include "server/model/OnlineTime.h"
 #include "server/model/Rules.h"
 
 #include <QTcpSocket>
