@@ -209,4 +209,33 @@ TEST_F(ServerProgramTest, TheOperatorsActivitiesReachARunningServersPlayers) {
               QStringList({"9", "1"}));
 }
 
+TEST_F(ServerProgramTest, ASeasonThatTheOperatorEndsIsSettledOnceAtTheFirstLobbyOfTheNext) {
+    const QTemporaryDir fresh;
+    Program program(fresh.path(), {"--port", "0"});
+    const QString url = program.WaitUntilListening();
+    GameClient red(url);
+    GameClient black(url);
+    red.LogIn("User.Online", {{"udid", "device-red"}});
+    black.LogIn("User.Online", {{"udid", "device-black"}});
+    const JObject seasonDesk{{"mode", 6}, {"coin", 0}};
+    red.Ask("Desk.Join", seasonDesk);
+    black.Ask("Desk.Join", seasonDesk);
+    red.Ask("Desk.ChangeReady", {{"ready", true}});
+    black.Ask("Desk.ChangeReady", {{"ready", true}});
+    red.Pushed("Desk.OnStart");
+    black.Ask("Game.GiveUp");
+    EXPECT_THAT(red.Pushed("Game.OnFinish")["P"]["scoreChange"], IsJson("[16,0]"));
+    red.Ask("Desk.Leave");
+
+    EXPECT_EQ(Program(fresh.path(), {"--advance-clock", "90"}).WaitForExit(), 0);
+    // The score of 16 reaches the first band only.
+    EXPECT_THAT(red.Ask("Season.Clear"), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":16})"));
+    EXPECT_EQ(red.Amount(Server::Coin), 2200);
+    GameClient again(url);
+    again.LogIn("User.Online", {{"udid", "device-red"}});
+    EXPECT_THAT(again.Ask("Season.Clear"), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3})"));
+    EXPECT_EQ(again.Amount(Server::Coin), 2200);
+    EXPECT_EQ(program.Stop(SIGTERM), 0);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "server/actions/Actions.h"
 #include "server/model/Desk.h"
 #include "server/model/Rules.h"
+#include "server/model/Season.h"
 
 namespace Server {
 namespace {
@@ -19,6 +20,12 @@ void CheckEntry(Call& call, int mode, int stake) {
         Require(coins >= call.State.Items.RankEntryCost(), Messages::NotEnoughCoins);
         return;
     }
+    if (mode == SeasonMode) {
+        Require(stake == 0, Messages::NoSuchField);
+        Require(Season::MatchesOpen(call.State), Messages::SeasonsOver);
+        Require(Season(call.State, call.Sender.PlayerId).Tickets() > 0, Messages::NoTicket);
+        return;
+    }
     const std::optional<CoinField> field = call.State.Items.FieldOfStake(stake);
     Require(field.has_value(), Messages::NoSuchField);
     Require(coins >= std::max(field->MinCoins, field->EntryCost), Messages::CoinsOutOfField);
@@ -33,7 +40,8 @@ JToken SitDown(Call& call, int mode, int stake, int except = 0) {
 }
 
 JToken Join(Call& call) {
-    const int mode = call.Args.Int("mode", RankMode, Normal20);
+    const int mode = call.Args.Int("mode", RankMode, SeasonMode);
+    Require(mode != FriendMode);
     const int stake = call.Args.Int("coin");
     CheckEntry(call, mode, stake);
     return SitDown(call, mode, stake);
@@ -53,7 +61,7 @@ JToken ChangeDeskCoin(Call& call) {
     const Desk desk = MyDesk(call);
     const int mode = desk.Mode();
     const int stake = call.Args.Int("coin");
-    Require(mode != RankMode && mode != FriendMode, Messages::NoSuchField);
+    Require(mode != RankMode && mode != FriendMode && mode != SeasonMode, Messages::NoSuchField);
     CheckEntry(call, mode, stake);
     SitDown(call, mode, stake);
     return {};

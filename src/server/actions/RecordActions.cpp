@@ -182,6 +182,8 @@ JToken AddScoreByAd(Call& call) {
     const auto game = LastGame(call);
     Require(game.has_value(), Messages::NothingEarned);
     const auto& [record, side] = *game;
+    // Only the game changes a season score.
+    Require(record.Int("mode") != SeasonMode, Messages::NothingEarned);
     const int lost = record.Int(side == 0 ? "red_change" : "black_change");
     Require(lost <= -Rules::MinRecoverableLoss && claimed == lost, Messages::NothingEarned);
     PayOnce(call, record.Int("id"), "score");

@@ -201,6 +201,14 @@ inline constexpr Message MergeSelf{"不能合并自己的账号", "不能合併�
 inline constexpr Message AlreadyMerged{"该账号已经合并过了", "該帳號已經合併過了",
     "That account has already been merged.", "Tài khoản này đã được hợp nhất."};
 
+// Season matches
+inline constexpr Message NoTicket{"你没有赛季门票", "你沒有賽季門票",
+    "You have no season ticket.", "Bạn không có vé mùa giải."};
+inline constexpr Message TicketsLeft{"门票用完后才能购买", "門票用完後才能購買",
+    "You can buy tickets only when you have none left.", "Bạn chỉ có thể mua vé khi đã hết vé."};
+inline constexpr Message SeasonsOver{"排位赛季已结束", "排位賽季已結束",
+    "The season matches are over.", "Các trận đấu mùa giải đã kết thúc."};
+
 // clang-format on
 
 } // namespace Server::Messages

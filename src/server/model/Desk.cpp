@@ -4,6 +4,7 @@
 #include "server/model/Nicknames.h"
 #include "server/model/Player.h"
 #include "server/model/Rules.h"
+#include "server/model/Season.h"
 
 #include <QRandomGenerator>
 
@@ -41,6 +42,8 @@ const char* ScoreColumn(int mode) {
     case Normal10:
     case Normal20:
         return "normal_score";
+    case SeasonMode:
+        return "season_score";
     default:
         return nullptr;
     }
@@ -61,6 +64,13 @@ int EntryCost(const World& world, const Row& desk) {
     default:
         return 0;
     }
+}
+
+/// Whether the player may sit ready for a game of the desk: the entry, or at a season desk a ticket.
+bool CanPlay(World& world, const Row& desk, int player) {
+    if (desk.Int("mode") == SeasonMode)
+        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0;
+    return Player(world, player).Items().Amount(Coin) >= EntryCost(world, desk);
 }
 
 /// What a player's score moves by: more for beating a stronger player, less for a weaker one.
@@ -190,8 +200,10 @@ void Desk::SetReady(int player, bool ready) {
     const std::optional<Seat> seat = SeatOf(player);
     Require(seat.has_value(), Messages::NotAtDesk);
     Require(CurrentState() != Playing, Messages::GameRunning);
-    Require(!ready || Player(_world, player).Items().Amount(Coin) >= EntryCost(_world, Record()),
-            Messages::NotEnoughCoins);
+    const Row desk = Record();
+    Require(!ready || desk.Int("mode") != SeasonMode || Season::MatchesOpen(_world), Messages::SeasonsOver);
+    Require(!ready || CanPlay(_world, desk, player),
+            desk.Int("mode") == SeasonMode ? Messages::NoTicket : Messages::NotEnoughCoins);
     _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
     ToPlayers("Desk.OnPlayerChangeReady", {{"ready", ready}}, player);
     ToWatchers("Desk.OnPlayerChangeReady", {{"side", seat->Side}, {"ready", ready}});
@@ -323,11 +335,24 @@ void Desk::Finish(Result result, int winner) {
     const bool robotGame =
         std::any_of(seats.begin(), seats.end(), [](const Seat& seat) { return seat.Robot; });
     std::array<int, 2> changes{0, 0};
-    const char* column = robotGame ? nullptr : ScoreColumn(mode);
+    // A season match against a robot counts like any other, as if the robot were as strong as the player.
+    const char* column = robotGame && mode != SeasonMode ? nullptr : ScoreColumn(mode);
+    if (mode == SeasonMode) {
+        for (const Seat& seat : seats) {
+            if (!seat.Robot)
+                Season(_world, seat.Player).CountGame();
+        }
+    }
     if (column && seats.size() == 2) {
         std::array<int, 2> scores{};
-        for (const Seat& seat : seats)
-            scores[seat.Side] = Player(_world, seat.Player).Record().Int(column);
+        for (const Seat& seat : seats) {
+            if (!seat.Robot)
+                scores[seat.Side] = Player(_world, seat.Player).Record().Int(column);
+        }
+        for (const Seat& seat : seats) {
+            if (seat.Robot)
+                scores[seat.Side] = scores[1 - seat.Side];
+        }
         for (int side : {0, 1}) {
             const double points = winner == side ? 1 : winner == -1 ? 0.5 : 0;
             changes[side] = std::max(-scores[side], ScoreChange(scores[side], scores[1 - side], points));
@@ -468,7 +493,10 @@ JObject Desk::SeatToJson(const Seat& seat) const {
     json["ready"] = seat.Ready;
     json["online"] = seat.Robot || _world.IsOnline(seat.Player);
     json["robot"] = seat.Robot;
-    json["score"] = column ? json[column == QString("rank_score") ? "rScore" : "nScore"] : JToken(0);
+    const QString scoreKey = column == QString("rank_score")     ? "rScore"
+                             : column == QString("season_score") ? "sScore"
+                                                                 : "nScore";
+    json["score"] = column ? json[scoreKey] : JToken(0);
     json["coin"] = desk.Int("stake");
     json["timeUsed"] = seat.TimeUsed;
     json["stepUsed"] = moving ? StepElapsedMs() : 0;
@@ -480,10 +508,11 @@ void Desk::Settle() {
     const std::vector<Seat> seats = Seats();
     if (seats.size() != 2 || !seats[0].Ready || !seats[1].Ready || CurrentState() == Playing)
         return;
-    // Coins may have gone since the player declared ready; one who can no longer pay loses the seat.
-    const int entry = EntryCost(_world, Record());
+    // Coins or tickets may have gone since the player declared ready; one who can no longer pay loses the
+    // seat.
+    const Row desk = Record();
     for (const Seat& seat : seats) {
-        if (!seat.Robot && Player(_world, seat.Player).Items().Amount(Coin) < entry) {
+        if (!seat.Robot && !CanPlay(_world, desk, seat.Player)) {
             _out.Push(seat.Player, "Desk.OnKickout");
             Leave(seat.Player);
             return;
@@ -519,6 +548,8 @@ void Desk::Start() {
         if (seat.Robot)
             continue;
         Player(_world, seat.Player).Items().Take(Coin, entry);
+        if (desk.Int("mode") == SeasonMode)
+            Season(_world, seat.Player).SpendTicket();
         _out.Push(seat.Player, "Desk.OnStart", {{"side", seat.Side}, {"recordID", record}});
     }
     ToWatchers("Desk.OnStart", {{"recordID", record}});

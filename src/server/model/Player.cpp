@@ -4,6 +4,7 @@
 #include "server/base/Secrets.h"
 #include "server/model/Nicknames.h"
 #include "server/model/Rules.h"
+#include "server/model/Season.h"
 
 #include <QRandomGenerator>
 
@@ -139,7 +140,7 @@ JObject Player::ProfileToJson() const {
         {"avatar", record.Int("avatar")},
         {"rScore", record.Int("rank_score")},
         {"nScore", record.Int("normal_score")},
-        {"sScore", record.Int("season_score")},
+        {"sScore", Season::ScoreOf(_world, _id)},
         {"win", record.Int("wins")},
         {"lose", record.Int("losses")},
         {"draw", record.Int("draws")},

@@ -29,8 +29,10 @@ JArray PlayerRows::Of(const std::vector<int>& players) const {
 
     JArray rows;
     for (const Row& row : _world.Db.All(
-             "SELECT player.id, name, avatar, rank_score, normal_score, season_score, wins, losses, draws, "
-             "escapes, "
+             "SELECT player.id, name, avatar, rank_score, normal_score, wins, losses, draws, escapes, "
+             // A score of a season before the current one is no longer the player's.
+             "CASE (SELECT season FROM season_player WHERE season_player.player = player.id) WHEN ? "
+             "  THEN season_score ELSE 0 END AS season_score, "
              "(SELECT count(*) FROM follow WHERE followed = player.id) AS fans, "
              "(SELECT coalesce(sum(max(next_level - 1, 0)), 0) FROM puzzle_progress "
              "  WHERE puzzle_progress.player = player.id) AS solved, "
@@ -39,7 +41,7 @@ JArray PlayerRows::Of(const std::vector<int>& players) const {
              "coalesce((SELECT seat.desk FROM seat JOIN desk ON desk.id = seat.desk "
              "  WHERE seat.player = player.id AND desk.state = ?), -1) AS playing "
              "FROM json_each(?) AS wanted JOIN player ON player.id = wanted.value ORDER BY wanted.key",
-             {_viewer, _viewer, Desk::Playing, ids.ToJsonString()})) {
+             {_world.Season(), _viewer, _viewer, Desk::Playing, ids.ToJsonString()})) {
         const int id = row.Int("id");
         // Keys made once, not for each of hundreds of rows.
         rows.Add(JObject{

@@ -4,6 +4,7 @@
 #include "engine/QiyoSearch.h"
 #include "server/model/Referee.h"
 #include "server/model/Rules.h"
+#include "server/model/Season.h"
 #include "server/model/World.h"
 
 #include <QRandomGenerator>
@@ -24,8 +25,16 @@ double MonotonicMillis() {
 
 } // namespace
 
-int Depth(const World& world, const Row& desk) {
+int Depth(World& world, const Row& desk) {
     constexpr int strongest = static_cast<int>(std::size(Rules::RobotDepths)) - 1;
+    if (desk.Int("mode") == SeasonMode) {
+        // Against a player's season score: the higher the tier, the deeper the robot looks.
+        const auto player = world.Db.First(
+            "SELECT season_score FROM seat JOIN player ON player.id = seat.player WHERE desk = ?",
+            {desk.Int("id")});
+        const int strength = Season::RobotStrength(player ? player->Int("season_score") : 0, strongest + 1);
+        return Rules::RobotDepths[std::clamp(strength, 0, strongest)];
+    }
     const std::optional<int> field =
         desk.Int("mode") == RankMode ? strongest : world.Items.FieldNumberOfStake(desk.Int("stake"));
     return Rules::RobotDepths[std::clamp(field.value_or(0), 0, strongest)];

@@ -14,7 +14,7 @@ class World;
 namespace Robot {
 
 /// How deep the robot of a desk searches: deeper at the dearer fields.
-int Depth(const World& world, const Row& desk);
+int Depth(World& world, const Row& desk);
 
 /// The move after `moves` that a search to `depth` finds, or else any move that the referee accepts; none
 /// when there is none. It touches nothing but its arguments, so that it may run on any thread.
