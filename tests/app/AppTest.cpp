@@ -7,6 +7,7 @@
 #include "framework/store/PrefstoreAES.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "host/HostSettings.h"
+#include "rewards/screens/DailySignDialog.h"
 #include "social/screens/ChangeNickDialog.h"
 #include "social/screens/LocationDialog.h"
 #include "toolkit/Files.h"
@@ -49,7 +50,7 @@ void AppTest::DeclineMainMenuQuestions(bool menuShown) {
     // They open with the main menu, right after the login.
     if (!menuShown)
         Advance(0.5);
-    while (UI::ChangeNickDialog::Group || UI::LocationDialog::Group) {
+    while (UI::ChangeNickDialog::Group || UI::DailySignDialog::Group || UI::LocationDialog::Group) {
         UI::ModMenu::Ins->Back(true);
         Advance(0.5);
     }

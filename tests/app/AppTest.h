@@ -21,8 +21,9 @@ struct Launch {
 /// A test of the real app, offscreen, with its real embedded server, on the virtual clock.
 class AppTest : public WindowTest {
 public:
-    /// Closes what the main menu asks by itself, a new player's name and a Chinese player's place, for a
-    /// test about something else: the player keeps the name he was given and has no place.
+    /// Closes what the main menu opens by itself, a new player's name, the day's sign-in and a Chinese
+    /// player's place, for a test about something else: the player keeps the name he was given, has no
+    /// place and leaves the day unsigned.
     /// Without `menuShown` it first lets the main menu open after the login.
     static void DeclineMainMenuQuestions(bool menuShown = false);
 

@@ -29,6 +29,8 @@ protected:
 
     /// The panel at the head of the chapter list, opened from the main menu.
     static DailyEndGame* OpenPanel() {
+        // A new day may bring the day's sign-in over the menu.
+        DeclineMainMenuQuestions(true);
         Choose("endGame");
         WaitFor("EndGameChapterBoard");
         WaitFor("dailyEnter");

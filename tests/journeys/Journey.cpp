@@ -31,7 +31,12 @@ void Journey::Begin(Launch launch) {
 }
 
 void Journey::WaitForMainMenu() {
-    WaitUntil([] { return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible(); });
+    // Idle, too: the queries that follow a login are done, and with them what they open over the menu.
+    WaitUntil([] {
+        return UI::MainBoard::Group && !UI::WaitTip::Ins->isVisible() &&
+               (!GameClient::Client::Ins->Network->IsLogin() ||
+                GameClient::Client::Ins->Network->Ws.IsIdle());
+    });
     DeclineMainMenuQuestions(true);
     Advance(settleSeconds);
     // What opens by itself over the menu after a login, as the day's sign-in does, is closed as a player

@@ -77,6 +77,8 @@ EndGameRankDialog {
             PlayerIconItem {
                 id: rowPlayer
                 Layout.fillWidth: true
+                // The picture's button is a finger wide, wider than the picture: it keeps clear of the place.
+                Layout.leftMargin: Math.max(0, (Theme.touch - avatarSize) / 2)
                 avatarSize: 64
                 nameMayShrink: true
                 rankName: null
