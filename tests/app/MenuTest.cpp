@@ -106,6 +106,7 @@ TEST_F(MenuTest, GoingBackToAGroupThatIsGoneEndsOnTheMenuOrElseTheStartScreen) {
     EXPECT_FALSE(MainBoard::InMainBoard || Sees("feedback"));
     Snapshot("start", "returned");
     Choose("login");
+    DeclineMainMenuQuestions(true);
     EXPECT_TRUE(MainBoard::InMainBoard);
 }
 

@@ -1,6 +1,7 @@
 #include "client/net/NetworkModule.h"
 #include "framework/store/WebAddress.h"
 #include "framework/text/LocalizedUtil.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/AccountJourney.h"
 #include "social/model/PlayerModule.h"
 #include "support/Remote.h"
@@ -160,8 +161,10 @@ TEST_P(AccountJourneys, EveryPageHasAWayBackAndClosingLeavesAWayForward) {
     Choose("visitor");
     WaitForPage("bindPage");
     Back();
-    WaitUntil([] { return Game().Network->IsLogin(); });
+    // The queries that follow the login hold the screen until they are answered.
+    WaitUntil([] { return Game().Network->IsLogin() && Game().Network->Ws.IsIdle(); });
     Advance(0.3);
+    WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
     Choose("login");
     WaitForMainMenu();
 }

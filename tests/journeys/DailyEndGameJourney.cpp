@@ -29,8 +29,6 @@ protected:
 
     /// The panel at the head of the chapter list, opened from the main menu.
     static DailyEndGame* OpenPanel() {
-        // A new day may bring the day's sign-in over the menu.
-        DeclineMainMenuQuestions(true);
         Choose("endGame");
         WaitFor("EndGameChapterBoard");
         WaitFor("dailyEnter");
@@ -165,6 +163,8 @@ TEST_P(DailyEndGameJourney, SolvesTheDaysPuzzleRunsOutOfTriesBuysMoreSeesTheRank
     const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());
     Testing::VirtualClock::Get().SetUnixSeconds(today + 24 * 3600 + 60);
     Advance(1.5);
+    // The midnight's queries hold the screen while they run.
+    WaitForMainMenu();
     panel = OpenPanel();
     EXPECT_EQ(Today().Day, firstDay + 1);
     EXPECT_EQ(Get<Toolkit::Label>("tries")->Text(), "(Tries:3/3)");

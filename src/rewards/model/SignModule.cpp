@@ -17,8 +17,9 @@ namespace GameClient {
 
 namespace {
 
-/// The last step of the chain; see docs/architecture.md.
+/// The last step of the chain, and the dialog after the location's question; see docs/architecture.md.
 constexpr int SyncPlace = 70;
+constexpr int DialogPlace = 20;
 
 } // namespace
 
@@ -27,7 +28,7 @@ void SignModule::Init(const JObject&, Toolkit::Callback<> done) {
     NetworkModule& network = *Client::Ins->Network;
     network.SyncChain.Add(SyncPlace, network.SyncQuery(this, "SignIn.GetState", std::nullopt,
                                                        [this](const JToken& reply) { TakeState(reply); }));
-    network.OnSynced.Add(0, {this, [this] { OpenByItself(); }});
+    UI::MainBoard::DialogsByOrder.Add(DialogPlace, {this, [this] { OpenByItself(); }});
     done();
 }
 
@@ -82,10 +83,8 @@ void SignModule::TakeReward(bool isDouble, const JObject& reply) {
 
 void SignModule::OpenByItself() {
     const Client& client = *Client::Ins;
-    if (_openedByItself || client.Config->TVMode || !Info || Info->TodaySigned ||
-        client.Player->IsDeskValid || !UI::MainBoard::InMainBoard)
+    if (client.Config->TVMode || !Info || Info->TodaySigned || client.Player->IsDeskValid)
         return;
-    _openedByItself = true;
     UI::DailySignDialog::Show();
 }
 

@@ -28,9 +28,6 @@ private:
     void TakeState(const JToken& reply);
     void TakeReward(bool isDouble, const JObject& reply);
     void OpenByItself();
-
-    /// The dialog opens by itself once in a run, after the first login that finds the day unsigned.
-    bool _openedByItself = false;
 };
 
 } // namespace GameClient
