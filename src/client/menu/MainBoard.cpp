@@ -65,6 +65,7 @@ void MainBoard::OnUIShow() {
     NetworkModule::EvtConnect.Register({this, [this] { ShowSeason(); }});
     // The service's configuration may arrive after the login.
     Client::Ins->Config->OnChange.Add({this, [this] { ShowTip(); }});
+    MenuEntry::OnChanged().Add({this, [this] { ShowEntries(); }});
 }
 
 void MainBoard::OnUIResume(bool) {
