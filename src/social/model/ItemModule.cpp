@@ -69,13 +69,15 @@ bool ItemModule::IsTotal(const JObject& total) const {
 }
 
 void ItemModule::SetAmount(const JObject& total) {
+    const std::optional<int> id = total["id"].GetInt();
+    const std::optional<int> amount = total["amount"].GetInt();
     // A total below zero would empty the bag rather than mean anything.
-    if (!IsTotal(total)) {
+    if (!id || !amount || *amount < 0) {
         Toolkit::Log::Error("A total that cannot be read: {0}", total.ToString());
         return;
     }
-    if (ItemInfo* entry = Client::Ins->Bag->AcquireItemInfo(total["id"].AsInt()))
-        entry->SetAmount(total["amount"].AsInt(), false);
+    if (ItemInfo* entry = Client::Ins->Bag->AcquireItemInfo(*id))
+        entry->SetAmount(*amount, false);
 }
 
 void ItemModule::SetAmount(const ItemInfo& info) {

@@ -22,7 +22,8 @@ public:
 
     /// A total as the server reports it: {"id", "amount"}, of a known item, none below zero.
     bool IsTotal(const JObject& total) const;
-    /// Takes a new total that the server has reported; one that is not a total is logged and left.
+    /// Takes a new total that the server has reported; one that is not a total, or of an unknown item, is
+    /// logged and left.
     void SetAmount(const JObject& total);
     void SetAmount(const ItemInfo& info);
     /// Adds {"id", "amount"} on the client alone, unless nothing would be left.
