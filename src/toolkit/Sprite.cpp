@@ -5,6 +5,7 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <span>
 
 namespace Toolkit {
@@ -36,6 +37,12 @@ void MakeGrey(QImage& image) {
         const int level = qGray(pixel);
         pixel = qRgba(level, level, level, qAlpha(pixel));
     }
+}
+
+bool Opaque(const QImage& image) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::ranges::all_of(std::span(pixels, size_t(image.width()) * image.height()),
+                               [](QRgb pixel) { return qAlpha(pixel) == 255; });
 }
 
 void CutCorners(QPainter& painter, const QRectF& frame) {
@@ -97,6 +104,10 @@ QImage Sprite::Render(const Look& look) const {
     painter.end();
     if (look.grey)
         MakeGrey(image);
+    // A picture without a see-through pixel, such as a backdrop, is drawn by copying rather than blending,
+    // and the software renderer then skips painting whatever it hides.
+    if (Opaque(image))
+        image.reinterpretAsFormat(QImage::Format_RGB32);
 
     cache.insert(key, new QImage(image), image.sizeInBytes());
     return image;

@@ -91,6 +91,30 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
     WaitUntil([] { return !UI::MainBoard::InMainBoard; });
 }
 
+TEST_F(StartJourney, AnEntryThatSaysItChangedShowsOrHidesWhileTheMenuIsInFront) {
+    bool offered = false;
+    const UI::MenuEntry late({.Name = "lateOffer",
+                              .Place = UI::MenuPlace::Offers,
+                              .Order = 5,
+                              .Key = "MAIN_BOARD_GIFT",
+                              .Icon = "star",
+                              .Shown = [&offered] { return offered; }});
+    Begin();
+    EXPECT_FALSE(Sees("lateOffer"));
+    // What the entry waits for arrives: without its word the menu would show it only when next in front.
+    offered = true;
+    EXPECT_FALSE(Sees("lateOffer"));
+    UI::MenuEntry::Changed();
+    EXPECT_TRUE(Sees("lateOffer"));
+    offered = false;
+    UI::MenuEntry::Changed();
+    EXPECT_FALSE(Sees("lateOffer"));
+    // With no main menu open, nobody listens.
+    Choose("endGame");
+    WaitUntil([] { return !UI::MainBoard::InMainBoard; });
+    UI::MenuEntry::Changed();
+}
+
 TEST_F(StartJourney, TheMenuAndItsDialogsFollowTheWindowThroughEveryShape) {
     for (const bool second : {false, true}) {
         Begin({.language = "vi", .build = {{"IsChangeMainMenu", second}}});

@@ -13,8 +13,15 @@
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
+#include "platform/bridge/NativeModule.h"
+#include "shop/model/FirstPayModule.h"
+#include "shop/model/FlashSalesModule.h"
+#include "shop/model/IAPModule.h"
+#include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
 #include "social/model/FriendModule.h"
+#include "shop/screens/ShopBoard.h"
+#include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "social/screens/ChatListBoard.h"
 #include "social/screens/FollowBoard.h"
@@ -39,6 +46,7 @@ namespace {
 
 using namespace Game;
 using GameClient::Client;
+using GameClient::ItemType;
 using Tessel::RPC::RPCResp;
 using UI::GameBoard;
 
@@ -1317,7 +1325,7 @@ int OnlineDeskTest::FeedEachBroken(const std::vector<Feed>& feeds) {
          {"RPC处理发生异常", "参数只能是整数或url", "is not legal here", "cannot be read", "scoreChange",
           "No such action", "has no seat", "Desk.ChangeDesk", "Game.AddMove", "Desk.Resume", "Not a desk",
           "A live desk without", "RPC回调发生异常", "The record has no", "not legal here", "no amount",
-          "without a count"})
+          "without a count", "not exist", "cannot be read"})
         AllowLoggedError(excused);
     const std::vector<JToken> strangers{JToken(nullptr), "x",  true,      1.5,      -1,
                                         65536,           1e12, JArray{1}, JObject{}};
@@ -1390,6 +1398,10 @@ int OnlineDeskTest::FeedEachBroken(const std::vector<Feed>& feeds) {
                 // Every third change of desk of a day brings an advert.
                 if (Sees("leave"))
                     Click("leave");
+            } else if (feed.action.startsWith("IAP.")) {
+                // The host's store speaks through the bridge, not the socket.
+                Client::Ins->Native->OnEvent(feed.action, param.ToString());
+                Settle();
             } else if (feed.action == "Game.RequestAIMove") {
                 server.Send(JObject{{"T", "Req"}, {"ID", ++callID}, {"A", feed.action}, {"P", param}});
                 Settle();
@@ -1704,6 +1716,142 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunni
          menu},
     };
     EXPECT_GT(FeedEachBroken(feeds), 300);
+/// What the mall's replies may change: coins, bamboo, the skins and the cards.
+std::map<int, int> Holdings() {
+    std::map<int, int> held;
+    for (const int id : {int(ItemType::Coin), int(ItemType::Bamboo), int(ItemType::BackCard)})
+        held[id] = Client::Ins->Bag->AcquireItemInfo(id)->Amount;
+    for (const GameClient::ShopItemData* row :
+         Client::Ins->Shop->GetSkinItemData(GameClient::SkinType::Chessboard))
+        held[row->Item->ID] = Client::Ins->Bag->AcquireItemInfo(row->Item->ID)->Amount;
+    return held;
+}
+
+/// Taps the first cell of that kind on the older shop's tab (counted from 0) whose offer `buys` takes.
+template <class Cell>
+void TapShopCell(int tab, const std::function<bool(const Cell&)>& buys, const std::function<void()>& settle) {
+    if (!UI::ShopBoard::Ins)
+        UI::ShopBoard::Show(tab);
+    else
+        UI::ShopBoard::Ins->SwitchTab(tab);
+    // The props wait for the store's products the first time.
+    for (int round = 0; round < 50; ++round) {
+        settle();
+        for (Cell* cell :
+             Toolkit::GetComponentsInChildren<Cell>(Toolkit::Stage::Ins->Window().contentItem())) {
+            if (cell->isVisible() && cell->Data() && buys(*cell)) {
+                cell->OnBuyClick();
+                return;
+            }
+        }
+    }
+    ADD_FAILURE() << "no cell to tap";
+}
+
+/// Every reply of the mall and every word of the host's store, as they should be and broken.
+std::vector<Feed> MallFeeds(const std::function<void()>& settle) {
+    const int coin = int(ItemType::Coin);
+    const int bamboo = int(ItemType::Bamboo);
+    const auto firstSkin = [] {
+        return Client::Ins->Shop->GetSkinItemData(GameClient::SkinType::Chessboard).front();
+    };
+    const JObject skinTotal{{"id", firstSkin()->Item->ID}, {"amount", 1}};
+    const JArray totals{JObject{{"id", coin}, {"amount", 1500}}, JObject{{"id", bamboo}, {"amount", 20}}};
+    const JObject offer{{"lastShowTime", 1000},
+                        {"lastBuyTime", 0},
+                        {"currentProb", 20},
+                        {"skins", JArray{firstSkin()->Item->ID}}};
+    JObject shown = offer.Copy();
+    shown["canShow"] = true;
+    const auto openOffer = [offer] {
+        Client::Ins->FlashSales->Info.emplace(
+            offer, Client::Ins->FlashSales->Info ? Client::Ins->FlashSales->Info->Data : nullptr);
+    };
+    const auto coinCell = [](const UI::ShopCoinItem& cell) { return !cell.Data()->ByAd(); };
+    const auto propCell = [](const UI::ShopPropItem& cell) {
+        return cell.Data()->PropId != GameClient::Defines::RemoveAdsPropId;
+    };
+    return {
+        {"Business.Buy",
+         {{"currency", JObject{{"id", coin}, {"amount", 900}}}, {"item", skinTotal}},
+         [firstSkin] { firstSkin()->Buy({}); }},
+        {"Business.BuyFirstPay",
+         {{"rewards", totals}, {"firstPayTimes", 1}},
+         [] { Client::Ins->FirstPay->Info.GetReward({}); }},
+        {"Business.BuyVipPay",
+         {{"vip", 86400}, {"rewards", totals}},
+         [] { Client::Ins->VIP->Info->GetReward({}); }},
+        {"Shop.BuyCoinItem",
+         {{"bamboo", 5}, {"coin", 2000}},
+         [coinCell, settle] { TapShopCell<UI::ShopCoinItem>(1, coinCell, settle); }},
+        {"Shop.BuyProp",
+         {{"bamboo", 5}, {"coin", 1100}, {"prop", JObject{{"id", int(ItemType::BackCard)}, {"amount", 5}}}},
+         [propCell, settle] { TapShopCell<UI::ShopPropItem>(3, propCell, settle); }},
+        {"FlashSales.Query", offer, [] { Client::Ins->FlashSales->Query({}); }},
+        {"FlashSales.Show", shown,
+         [openOffer] {
+             openOffer();
+             Client::Ins->FlashSales->Info->Show({});
+         }},
+        {"FlashSales.GetAdReward",
+         {{"lastBuyTime", 2000}, {"rewards", totals}},
+         [openOffer] {
+             openOffer();
+             Client::Ins->FlashSales->Info->GetAdReward({});
+         }},
+        {"COrder.GetPayOrderResult",
+         {{"rewards", totals}, {"vip", 86400}, {"removeAdv", 86400}, {"firstPayTimes", 1}},
+         [] { Client::Ins->IAP->GetPayResult({}); }},
+        {"IAP.Update", {{"xiangqi.coins1", "$0.99"}}},
+        {"IAP.Result", {{"productId", "xiangqi.coins1"}}},
+    };
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheMallAndWordsOfTheStoreLeaveTheClientRunning) {
+    // Each case from the main menu; the older shop stays open from one case to the next.
+    const auto menu = [] {};
+    std::vector<Feed> feeds = MallFeeds([this] { Settle(); });
+    for (Feed& feed : feeds)
+        feed.open = menu;
+    // A delivery asked after the host's word is answered as it should be.
+    server.Answer("COrder.GetPayOrderResult", JObject{{"rewards", JArray()}});
+    EXPECT_GT(FeedEachBroken(feeds), 200);
+    for (const char* reply :
+         {"Business.Buy", "Business.BuyFirstPay", "Business.BuyVipPay", "Shop.BuyCoinItem", "Shop.BuyProp",
+          "FlashSales.Show", "FlashSales.GetAdReward"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
+}
+
+TEST_F(OnlineDeskTest, AReplyOfTheMallThatCannotBeReadChangesNothing) {
+    for (const char* excused : {"cannot be read", "RPC回调发生异常", "not exist"})
+        AllowLoggedError(excused);
+    const JObject below{{"id", int(ItemType::Coin)}, {"amount", -5}};
+    const JObject skin{{"id", 201}, {"amount", 1}};
+    // A total below zero, or one half of a sale, is no total the server could hold.
+    const std::map<QString, JToken> wrongTotals{
+        {"Business.Buy", JObject{{"currency", below}, {"item", skin}}},
+        {"Business.BuyFirstPay", JObject{{"rewards", JArray{below}}, {"firstPayTimes", 1}}},
+        {"Business.BuyVipPay", JObject{{"vip", 86400}, {"rewards", JArray{below}}}},
+        {"Shop.BuyCoinItem", JObject{{"bamboo", -1}, {"coin", -1}}},
+        {"Shop.BuyProp", JObject{{"bamboo", -1}, {"coin", -1}, {"prop", JObject{{"id", 3}, {"amount", -5}}}}},
+        {"FlashSales.GetAdReward", JObject{{"lastBuyTime", 2000}, {"rewards", JArray{below}}}},
+        {"COrder.GetPayOrderResult", JObject{{"rewards", JArray{below}}}},
+    };
+    for (const Feed& feed : MallFeeds([this] { Settle(); })) {
+        if (!feed.ask)
+            continue;
+        std::vector<JToken> answers{JToken("x"), JArray{1}, JToken(nullptr), JObject{{"currency", below}}};
+        if (const auto wrong = wrongTotals.find(feed.action); wrong != wrongTotals.end())
+            answers.push_back(wrong->second);
+        for (const JToken& answer : answers) {
+            SCOPED_TRACE((feed.action + " " + answer.ToString()).toStdString());
+            const std::map<int, int> before = Holdings();
+            server.Answer(feed.action, answer);
+            feed.ask();
+            Settle();
+            EXPECT_EQ(Holdings(), before);
+        }
+    }
 }
 
 } // namespace

@@ -70,6 +70,7 @@ void MainBoard::OnUIShow() {
                              for (const Callback<>& dialog : DialogsByOrder.InOrder())
                                  dialog();
                          }});
+    MenuEntry::OnChanged().Add({this, [this] { ShowEntries(); }});
 }
 
 void MainBoard::OnUIResume(bool) {

@@ -27,6 +27,11 @@ std::vector<const MenuEntryData*> MenuEntry::In(MenuPlace place) {
     return found;
 }
 
+Toolkit::Signal<>& MenuEntry::OnChanged() {
+    static Toolkit::Signal<> changed;
+    return changed;
+}
+
 const MenuEntryData* MenuEntry::Named(const QString& name) {
     const auto found =
         std::ranges::find(All(), name, [](const MenuEntry* entry) { return entry->_data.Name; });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Signal.h"
 #include "toolkit/Template.h"
 
 #include <QString>
@@ -48,7 +49,8 @@ struct MenuEntryData {
     QString Icon = {};
     /// What a press does.
     std::function<void()> Open = {};
-    /// Whether it shows now; always when empty. Asked whenever the main menu comes to the front.
+    /// Whether it shows now; always when empty. Asked whenever the main menu comes to the front, and when
+    /// its feature calls `MenuEntry::Changed`.
     std::function<bool()> Shown = {};
     /// Its red point, if it has one. Modules are made anew on a restart, so it is asked for each main menu.
     std::function<GameClient::NotifyMark*()> Mark = {};
@@ -67,6 +69,11 @@ public:
     /// The entries of a group, by their order.
     static std::vector<const MenuEntryData*> In(MenuPlace place);
     static const MenuEntryData* Named(const QString& name);
+
+    /// Tells the main menu that what entries' `Shown` answer may have changed, as when data that they
+    /// wait for arrives while the menu is already in front.
+    static void Changed() { OnChanged().FireGuarded(); }
+    static Toolkit::Signal<>& OnChanged();
 
 private:
     static std::vector<MenuEntry*>& All();

@@ -2,6 +2,7 @@
 
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
+#include "client/menu/MenuEntry.h"
 #include "client/net/ConnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/text/LString.h"
@@ -100,6 +101,8 @@ void IAPModule::TakeList(const std::vector<ZentaPayOrder::Ptr>& orders) {
     }
     if (firstPay)
         EvtFirstPay.Trigger();
+    // The first-pay and ad-removal buttons wait for these products.
+    UI::MenuEntry::Changed();
 }
 
 std::vector<IAPProductPtr> IAPModule::GetProductList() const {

@@ -4,6 +4,7 @@
 #include "client/net/NetworkModule.h"
 #include "social/model/IconModule.h"
 #include "social/model/ItemModule.h"
+#include "toolkit/Log.h"
 
 namespace GameClient {
 
@@ -16,11 +17,19 @@ ShopItemData::ShopItemData(const JObject& row)
 
 void ShopItemData::Buy(Toolkit::Callback<bool> onDone) const {
     const auto onReply = [onDone](const RPCResp& resp) {
-        if (resp.Success()) {
-            Client::Ins->Item->SetAmount(resp.Ret.Get("currency").AsObject());
-            Client::Ins->Item->SetAmount(resp.Ret.Get("item").AsObject());
+        ItemModule& items = *Client::Ins->Item;
+        const JObject reply = resp.Ret.OptObject();
+        const JObject currency = reply["currency"].OptObject();
+        const JObject item = reply["item"].OptObject();
+        // Both totals or neither: a skin is not had without its price, nor paid for without the skin.
+        const bool taken = resp.Success() && items.IsTotal(currency) && items.IsTotal(item);
+        if (taken) {
+            items.SetAmount(currency);
+            items.SetAmount(item);
+        } else if (resp.Success()) {
+            Toolkit::Log::Error("Business.Buy: the reply cannot be read: {0}", resp.Ret.ToString());
         }
-        onDone(resp.Success());
+        onDone(taken);
     };
     Client::Ins->Network->Req("Business.Buy", {{"OrderID", OrderID}}, {Client::Ins->Item, onReply});
 }

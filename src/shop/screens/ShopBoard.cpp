@@ -53,12 +53,13 @@ Toolkit::Sprite StorePicture(const QString& name) {
 /// Takes the totals that the older shop's actions answer with: they are the server's.
 void TakeTotals(const JObject& reply) {
     BagModule& bag = *Client::Ins->Bag;
-    if (const std::optional<int> bamboo = reply["bamboo"].GetInt())
+    // A total below zero is none the server could hold: it is left rather than taken as nothing.
+    if (const std::optional<int> bamboo = reply["bamboo"].GetInt(); bamboo >= 0)
         bag.AcquireItemInfo(ItemType::Bamboo)->SetAmount(*bamboo, false);
-    if (const std::optional<int> coin = reply["coin"].GetInt())
+    if (const std::optional<int> coin = reply["coin"].GetInt(); coin >= 0)
         bag.AcquireItemInfo(ItemType::Coin)->SetAmount(*coin, false);
     const JObject prop = reply["prop"].OptObject();
-    if (prop["id"].GetInt() && prop["amount"].GetInt())
+    if (!prop.IsEmpty())
         Client::Ins->Item->SetAmount(prop);
 }
 

@@ -7,6 +7,7 @@
 #include "social/model/BagModule.h"
 #include "social/model/Cards.h"
 #include "social/model/SkinItems.h"
+#include "toolkit/Log.h"
 
 namespace GameClient {
 
@@ -61,10 +62,22 @@ ItemData* ItemModule::FindItemByType(ItemType type) const {
     return found == _items.end() ? nullptr : found->get();
 }
 
+bool ItemModule::IsTotal(const JObject& total) const {
+    const std::optional<int> id = total["id"].GetInt();
+    const std::optional<int> amount = total["amount"].GetInt();
+    return id && amount && *amount >= 0 && FindItemById(*id);
+}
+
 void ItemModule::SetAmount(const JObject& total) {
-    const int amount = total["amount"].AsInt();
-    if (ItemInfo* entry = Client::Ins->Bag->AcquireItemInfo(total["id"].AsInt()))
-        entry->SetAmount(amount, false);
+    const std::optional<int> id = total["id"].GetInt();
+    const std::optional<int> amount = total["amount"].GetInt();
+    // A total below zero would empty the bag rather than mean anything.
+    if (!id || !amount || *amount < 0) {
+        Toolkit::Log::Error("A total that cannot be read: {0}", total.ToString());
+        return;
+    }
+    if (ItemInfo* entry = Client::Ins->Bag->AcquireItemInfo(*id))
+        entry->SetAmount(*amount, false);
 }
 
 void ItemModule::SetAmount(const ItemInfo& info) {

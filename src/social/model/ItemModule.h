@@ -20,7 +20,10 @@ public:
     /// The first in the table.
     ItemData* FindItemByType(ItemType type) const;
 
-    /// Takes a new total that the server has reported as {"id", "amount"}.
+    /// A total as the server reports it: {"id", "amount"}, of a known item, none below zero.
+    bool IsTotal(const JObject& total) const;
+    /// Takes a new total that the server has reported; one that is not a total, or of an unknown item, is
+    /// logged and left.
     void SetAmount(const JObject& total);
     void SetAmount(const ItemInfo& info);
     /// Adds {"id", "amount"} on the client alone, unless nothing would be left.
