@@ -19,9 +19,9 @@
 #include "shop/model/IAPModule.h"
 #include "shop/model/ShopModule.h"
 #include "shop/model/VipModule.h"
-#include "social/model/FriendModule.h"
 #include "shop/screens/ShopBoard.h"
 #include "social/model/BagModule.h"
+#include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
 #include "social/screens/ChatListBoard.h"
 #include "social/screens/FollowBoard.h"
@@ -1716,6 +1716,8 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunni
          menu},
     };
     EXPECT_GT(FeedEachBroken(feeds), 300);
+}
+
 /// What the mall's replies may change: coins, bamboo, the skins and the cards.
 std::map<int, int> Holdings() {
     std::map<int, int> held;
