@@ -44,44 +44,10 @@ QQuickWindow& Window() {
     return Toolkit::Stage::Ins->Window();
 }
 
-double Millis(const QElapsedTimer& since) {
-    return double(since.nsecsElapsed()) / 1e6;
-}
-
 double ThreadCpuMillis() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
-}
-
-bool RunUntil(const std::function<bool()>& condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.hasExpired(60'000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-    }
-    return true;
-}
-
-void RunFor(double seconds) {
-    QElapsedTimer waited;
-    waited.start();
-    RunUntil([&] { return waited.hasExpired(qint64(seconds * 1000)); });
-}
-
-QQuickItem* Find(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        const QQmlContext* context = qmlContext(child);
-        if (child->objectName() == name || (context && context->nameForObject(child) == name))
-            return child;
-        if (QQuickItem* found = Find(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 JObject Friend(int id) {

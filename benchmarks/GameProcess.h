@@ -2,10 +2,18 @@
 
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
+#include "rewards/screens/DailySignDialog.h"
 #include "social/screens/ChangeNickDialog.h"
+#include "social/screens/LocationDialog.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlContext>
+#include <QQuickItem>
 #include <QString>
+
+#include <functional>
 
 /// What a benchmark's own game process sets before Qt starts: a window of the software renderer, offscreen,
 /// with its runtime and cache files in `folder`.
@@ -16,10 +24,48 @@ inline void UseOffscreenGame(const QString& folder) {
     qputenv("XDG_CACHE_HOME", qPrintable(folder + "/cache"));
 }
 
-/// Whether the main menu is in front. A new player is first asked for a name, which the benchmark's player
-/// declines, keeping the one he was given.
+/// Whether the main menu is in front. What it opens by itself (a new player's name, the day's sign-in, a
+/// place) the benchmark's player declines.
 inline bool MainMenuInFront() {
-    if (UI::ChangeNickDialog::Group && UI::ModMenu::Ins)
+    if ((UI::ChangeNickDialog::Group || UI::DailySignDialog::Group || UI::LocationDialog::Group) &&
+        UI::ModMenu::Ins)
         UI::ModMenu::Ins->Back(true);
     return UI::MainBoard::InMainBoard;
+}
+
+/// Milliseconds since `since` started.
+inline double Millis(const QElapsedTimer& since) {
+    return double(since.nsecsElapsed()) / 1e6;
+}
+
+/// Runs the app's own loop until `condition` holds; false after half a minute.
+inline bool RunUntil(const std::function<bool()>& condition) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!condition()) {
+        if (waited.hasExpired(30'000))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+inline void RunFor(double seconds) {
+    QElapsedTimer waited;
+    waited.start();
+    RunUntil([&] { return waited.hasExpired(qint64(seconds * 1000)); });
+}
+
+/// The visible item of that id or objectName.
+inline QQuickItem* Find(QQuickItem* root, const QString& name) {
+    for (QQuickItem* child : root->childItems()) {
+        if (!child->isVisible())
+            continue;
+        const QQmlContext* context = qmlContext(child);
+        if (child->objectName() == name || (context && context->nameForObject(child) == name))
+            return child;
+        if (QQuickItem* found = Find(child, name))
+            return found;
+    }
+    return nullptr;
 }

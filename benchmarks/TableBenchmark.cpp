@@ -41,46 +41,10 @@ QQuickWindow& Window() {
     return Toolkit::Stage::Ins->Window();
 }
 
-double Millis(const QElapsedTimer& since) {
-    return double(since.nsecsElapsed()) / 1e6;
-}
-
 double CpuSeconds(clockid_t clock) {
     timespec now{};
     clock_gettime(clock, &now);
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-/// Runs the app's own loop until `condition` holds; false after half a minute.
-bool RunUntil(const std::function<bool()>& condition) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.hasExpired(30'000))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
-
-void RunFor(double seconds) {
-    QElapsedTimer waited;
-    waited.start();
-    RunUntil([&] { return waited.hasExpired(qint64(seconds * 1000)); });
-}
-
-/// The visible item of that id or objectName.
-QQuickItem* Find(QQuickItem* root, const QString& name) {
-    for (QQuickItem* child : root->childItems()) {
-        if (!child->isVisible())
-            continue;
-        const QQmlContext* context = qmlContext(child);
-        if (child->objectName() == name || (context && context->nameForObject(child) == name))
-            return child;
-        if (QQuickItem* found = Find(child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 QPoint Middle(const QQuickItem& item) {
