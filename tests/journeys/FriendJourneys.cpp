@@ -80,12 +80,8 @@ JObject FriendDesk(int id) {
         return JObject{{"id", player}, {"name", name},  {"avatar", 2},
                        {"side", side}, {"ready", true}, {"online", true}};
     };
-    return {{"id", id},
-            {"state", 0},
-            {"mode", 5},
-            {"watcher", 0},
-            {"myPlayer", seat(MyID, 0, "Ann")},
-            {"oppPlayer", seat(LanID, 1, "Lan")}};
+    return {{"id", id},     {"state", int(Game::GameState::Prepare)}, {"mode", 5},
+            {"watcher", 0}, {"myPlayer", seat(MyID, 0, "Ann")},       {"oppPlayer", seat(LanID, 1, "Lan")}};
 }
 
 /// The friends' screens against a server that the test scripts, after a real login.
@@ -601,6 +597,13 @@ TEST_F(FriendScreens,
     WaitUntil([] { return UI::GameBoard::Ins != nullptr; });
     EXPECT_TRUE(Client::Ins->Friend->InviteBattleRooms.contains(64));
     EXPECT_EQ(UI::GameBoard::Ins->deskInfo->mode, Game::OnlineGameMode::Friend);
+    // Both sit, and are made ready by themselves: the desk's plate has nothing to show until the start, and
+    // tells of the empty seat once the other leaves.
+    ASSERT_TRUE(Sees("deskPanel"));
+    EXPECT_EQ(Get<QQuickItem>("deskPanel")->opacity(), 0);
+    Push("Desk.OnPlayerLeave", {});
+    EXPECT_TRUE(Sees("matchingNote"));
+    EXPECT_EQ(Get<QQuickItem>("deskPanel")->opacity(), 1);
 
     Push("Friend.OnInviteBattleRefuse", {{"desk", 64}});
     Advance(1);
