@@ -446,6 +446,31 @@ TEST_F(FriendScreens, ALineSeenAsItCameIsReadOnceMoreOnTheWayOutUnlessAReplyTold
     }
 }
 
+// A short conversation, whose new line is the first of its kind, taller than those before it.
+TEST_F(FriendScreens, ALineThatComesIsScrolledIntoViewWhole) {
+    for (const bool tv : {false, true}) {
+        SCOPED_TRACE(tv ? "on TV" : "upright");
+        Launch(tv);
+        JArray history;
+        for (int line = 0; line < 4; ++line)
+            history.Add(Message(Noon + line, "line " + QString::number(line), line % 2 == 0));
+        OpenChat(history);
+        Push("Friend.OnRecvChat", {{"id", "900"},
+                                   {"time", Noon + 100},
+                                   {"msg", "Lan sent you 100 coins"},
+                                   {"mail", true},
+                                   {"type", 1},
+                                   {"extra", JObject{{"coin", 100}}},
+                                   {"user", JObject{{"id", LanID}, {"name", "Lan"}}}});
+        Advance(1);
+        const QRectF view = Testing::SceneRect(Get<QQuickItem>("chatLines"));
+        const QRectF claim = Testing::SceneRect(Get<QQuickItem>("claimGift"));
+        EXPECT_LE(claim.bottom(), view.bottom() + 0.5);
+        EXPECT_GE(claim.top(), view.top());
+        Quit();
+    }
+}
+
 TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
     Launch();
     server.Answer("Friend.GetChatListNew", JArray{JObject{{"id", LanID},

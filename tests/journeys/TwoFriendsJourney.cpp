@@ -317,6 +317,8 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     ChooseAndWait("conversation");
     AwaitCue("gift");
     WaitFor("claimGift");
+    // The conversation scrolls to its new line a moment after it came.
+    Advance(0.5);
     Snapshot("two-friends", "gift");
     ChooseAndWait("claimGift");
     EXPECT_FALSE(Get<QQuickItem>("claimGift")->isEnabled()) << "claimed once";

@@ -78,6 +78,9 @@ void SimpleScroller::SmoothScrollTo(int index, double seconds, qreal offset, qre
 void SimpleScroller::ScrollToEnd() {
     StopMovement();
     QMetaObject::invokeMethod(_view, "positionViewAtEnd");
+    // The cells that come into view there take the height of their rows, which moves the end.
+    QMetaObject::invokeMethod(_view, "forceLayout");
+    QMetaObject::invokeMethod(_view, "positionViewAtEnd");
 }
 
 void SimpleScroller::ScrollToFraction(qreal fraction) {
