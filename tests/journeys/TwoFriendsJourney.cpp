@@ -27,7 +27,8 @@
 // upright, and a copy of this program plays Bea on TV. Ann finds Bea by name and asks her; Bea sees the
 // main menu's badge and accepts; they chat, each seeing the other's lines as they come; Ann sends the day's
 // gift, which Bea claims from its line; Ann invites Bea from her card, Bea accepts and they play the friend
-// desk to mate; then Bea ends the friendship from Ann's card. Everything is done through the screens.
+// desk to mate, Bea's client killed in the middle and started again; then Bea ends the friendship from
+// Ann's card. Everything is done through the screens.
 
 namespace {
 
@@ -40,6 +41,8 @@ using UI::GameBoard;
 
 /// Red mates in three when black helps; the inviter is red.
 const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
+/// Bea's client is killed with her move to make.
+constexpr int KilledAt = 3;
 const QString AnnName = "Ann";
 const QString BeaName = "Beatrix";
 
@@ -125,16 +128,24 @@ protected:
         }
         WaitForMainMenu();
     }
-    /// Reports each position of the game once it is still, and plays this side's moves of the line.
-    static void PlayTheLine(const std::function<void(int ply)>& between) {
-        for (int ply = 0; ply <= int(MateLine.size()); ++ply) {
+    /// From the position on the board to the one after ply `last`: tells `between` of each once it is
+    /// still, and plays this side's moves of the line before `last`.
+    static void PlayTheLine(const std::function<void(int ply)>& between, int last = int(MateLine.size())) {
+        for (int ply = Chess().TotalMoves(); ply <= last; ++ply) {
             Await([ply] { return Chess().TotalMoves() == ply && !Chess().Busy; },
                   "the position after ply " + std::to_string(ply));
             WaitForTurn();
             between(ply);
-            if (ply < int(MateLine.size()) && Chess().NowPlayer().IsMe())
+            if (ply < last && Chess().NowPlayer().IsMe())
                 PlayMoveHere(MateLine[ply]);
         }
+    }
+    static void ReportBoard(int ply) {
+        Report("board" + QString::number(ply), QString::fromStdString(DrawnBoard()));
+    }
+    /// Whether the opponent's plate shows that their client is gone.
+    static bool OpponentAway() {
+        return GameBoard::Ins->playerInfoItemTop->property("offlineNode").value<QQuickItem*>()->isVisible();
     }
 
     // What the test's own client runs by
@@ -157,6 +168,7 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
     const int coinsBefore = Coins();
     const int beaId = bea.Report("id").toInt();
     const int beaCoinsBefore = bea.Report("coins").toInt();
+    const QString beaDevice = bea.Report("device");
 
     // Ann finds Bea by her name and asks her.
     ChooseAndWait("friends");
@@ -240,8 +252,18 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
     WaitUntil([] { return Chess().State == GameState::Playing; });
     ASSERT_EQ(Chess().MyPlayer().Side, 0) << "the inviter is red";
     PlayTheLine([&](int ply) {
+        const QString key = "board" + QString::number(ply);
         const QString board = QString::fromStdString(DrawnBoard());
-        ASSERT_EQ(bea.Report("board" + QString::number(ply)), board) << "Bea's board after ply " << ply;
+        ASSERT_EQ(bea.Report(key), board) << "Bea's board after ply " << ply;
+        if (ply != KilledAt)
+            return;
+        // Bea's client is killed outright and started again: the login takes her back to the friend desk,
+        // which her table does not take for a stranger's.
+        bea.Kill();
+        WaitUntil(OpponentAway);
+        bea.Run("BeaAgain");
+        ASSERT_EQ(bea.Report(key), board) << "Bea's board when she is back";
+        WaitUntil([] { return !OpponentAway(); });
     });
     EXPECT_EQ(Chess().Result, GameResult::Mate);
     WaitForOnlineResult();
@@ -261,7 +283,6 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
     Snapshot("two-friends", "parted");
 
     // Once Bea's client is gone, her coins as the server holds them are those her screen showed.
-    const QString beaDevice = bea.Report("device");
     const int beaCoinsLast = bea.Report("coins").toInt();
     bea.ExpectSuccess();
     SocketPlayer beaAgain(server.socketUrl, beaDevice);
@@ -310,6 +331,8 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     WaitUntil([] { return Lines().endsWith("|Ten minutes a side"); });
     Report("live", Lines());
     Back();
+    // The list asks for its counts again when it comes back.
+    WaitUntil([] { return Client::Ins->Network->Ws.IsIdle() && !UI::WaitTip::Ins->isVisible(); });
     WaitFor("conversation");
     Report("unreadAfter", QString::number(Unread()));
 
@@ -334,8 +357,21 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     Advance(1);
     WaitUntil([] { return Chess().State == GameState::Playing; });
     ASSERT_EQ(Chess().MyPlayer().Side, 1);
-    PlayTheLine(
-        [](int ply) { Report("board" + QString::number(ply), QString::fromStdString(DrawnBoard())); });
+    PlayTheLine(ReportBoard, KilledAt);
+    AwaitCue("never");
+    FAIL() << "Bea's client lived to her move";
+}
+
+/// Bea after her client was killed: the login takes her back to the friend desk, where she plays on.
+TEST_F(TwoFriendsJourney, DISABLED_BeaAgain) {
+    Start(Copy::OnTheServer(true, "zh"));
+    WaitUntil([] { return GameBoard::Ins && Qiyo::Ins && Chess().State == GameState::Playing; });
+    WaitForTurn();
+    ASSERT_EQ(Chess().MyPlayer().Side, 1);
+    ASSERT_EQ(Chess().TotalMoves(), KilledAt);
+    const int annId = GameBoard::Ins->playerInfoItemTop->PlayerInfo->ID;
+    Snapshot("two-friends", "back");
+    PlayTheLine(ReportBoard);
     WaitForOnlineResult();
     Snapshot("two-friends", "lost");
     Report("outcome", Sees("lose") ? "lose" : Sees("win") ? "win" : "neither");
