@@ -218,6 +218,7 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
     Cue("gift");
     const int beaCoinsClaimed = bea.Report("claimed").toInt();
     EXPECT_EQ(beaCoinsClaimed, beaCoinsBefore + Server::Rules::FriendGiftCoins);
+    EXPECT_EQ(bea.Report("giftRow"), "told");
     EXPECT_EQ(Coins(), coinsBefore) << "a gift costs its sender nothing";
 
     // Ann's own card, then Bea's: one card, each time with the buttons of its kind alone.
@@ -346,8 +347,14 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     ChooseAndWait("claimGift");
     EXPECT_FALSE(Get<QQuickItem>("claimGift")->isEnabled()) << "claimed once";
     Report("claimed", QString::number(Coins()));
+    // Its conversation's row tells the gift's own amount.
+    Back();
+    WaitUntil([] { return Client::Ins->Network->Ws.IsIdle() && !UI::WaitTip::Ins->isVisible(); });
+    const QString gift = Text(LString::Chat_List_BOARD_Item_TXT)
+                             .replace("{0}", QString::number(Server::Rules::FriendGiftCoins));
+    Report("giftRow", Sees(gift) ? "told" : "not told");
 
-    // Invited over the conversation, she accepts and plays black.
+    // Invited over her conversations, she accepts and plays black.
     AwaitCue("invited");
     WaitFor("accept");
     Snapshot("two-friends", "invited");
