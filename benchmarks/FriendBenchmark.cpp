@@ -28,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <iostream>
 
@@ -42,12 +41,6 @@ constexpr double scrollSeconds = 4;
 
 QQuickWindow& Window() {
     return Toolkit::Stage::Ins->Window();
-}
-
-double ThreadCpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
 JObject Friend(int id) {
@@ -161,17 +154,17 @@ void Measure(const std::function<void()>& open, const QString& list) {
     RunFor(1.5);
 
     std::vector<std::pair<double, double>> frames;
-    double last = ThreadCpuMillis();
+    double last = ProcessCpuMillis();
     QElapsedTimer drawing;
     const auto synchronizing =
         QObject::connect(&Window(), &QQuickWindow::beforeSynchronizing, [&] { drawing.start(); });
     connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&] {
-        const double now = ThreadCpuMillis();
+        const double now = ProcessCpuMillis();
         frames.emplace_back(now - last, Millis(drawing));
         last = now;
     });
     for (const int end : {scroller->Count() - 1, 0}) {
-        last = ThreadCpuMillis();
+        last = ProcessCpuMillis();
         scroller->SmoothScrollTo(end, scrollSeconds);
         RunFor(scrollSeconds + 0.5);
     }
