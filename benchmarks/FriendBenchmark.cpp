@@ -128,8 +128,9 @@ private:
 };
 
 /// Milliseconds from the call to the first frame drawn with the list's rows, then the work of each frame
-/// while the list scrolls to its end and back.
-void Measure(const std::function<void()>& open, const QString& list) {
+/// while the list scrolls to its far end and back. A conversation opens at its last message, so that its
+/// far end is the first.
+void Measure(const std::function<void()>& open, const QString& list, bool opensAtEnd) {
     if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     RunFor(1);
@@ -163,7 +164,8 @@ void Measure(const std::function<void()>& open, const QString& list) {
         frames.emplace_back(now - last, Millis(drawing));
         last = now;
     });
-    for (const int end : {scroller->Count() - 1, 0}) {
+    const int lastRow = scroller->Count() - 1;
+    for (const int end : {opensAtEnd ? 0 : lastRow, opensAtEnd ? lastRow : 0}) {
         last = ProcessCpuMillis();
         scroller->SmoothScrollTo(end, scrollSeconds);
         RunFor(scrollSeconds + 0.5);
@@ -182,9 +184,10 @@ int RunGame(int argc, char** argv, const QString& scenario, const QString& folde
     App::Application game({.dataDir = folder + "/data", .size = {720, 1280}, .server = server.Url()});
     QTimer::singleShot(0, [scenario] {
         if (scenario == "friends")
-            Measure([] { UI::FriendBoard::Show(); }, "friends");
+            Measure([] { UI::FriendBoard::Show(); }, "friends", false);
         else
-            Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines");
+            Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines",
+                    true);
         QCoreApplication::quit();
     });
     return game.Run();

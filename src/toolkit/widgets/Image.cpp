@@ -41,8 +41,7 @@ void Image::SetGrey(bool grey) {
 QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     QRectF area({}, _fillMode == Fit ? _sprite.Size().scaled(size(), Qt::KeepAspectRatio) : size());
     area.moveCenter(boundingRect().center());
-    const QSize pixels =
-        (area.size() * Stage::Ins->PixelsPerUnit() * window()->effectiveDevicePixelRatio()).toSize();
+    const QSize pixels = (area.size() * Stage::PixelsPerUnitOf(*this)).toSize();
 
     const bool shows = isVisible() && _fillAmount > 0;
     const QImage image = shows ? _sprite.Render({pixels, _fillMode == Crop, _grey, _round, _tint}) : QImage();

@@ -2,8 +2,25 @@
 
 #include "framework/ui/list/SimpleScroller.h"
 #include "toolkit/Guard.h"
+#include "toolkit/Stage.h"
 
 static const Toolkit::QmlType<SimpleViewHolder> qmlType("SimpleViewHolder");
+
+void SimpleViewHolder::Awake() {
+    connect(this, &SimpleViewHolder::widthChanged, this, &SimpleViewHolder::pixelsChanged);
+    connect(this, &SimpleViewHolder::heightChanged, this, &SimpleViewHolder::pixelsChanged);
+    // Only in the window does it take the scale of the items around it.
+    connect(this, &SimpleViewHolder::windowChanged, this, &SimpleViewHolder::pixelsChanged);
+    connect(Toolkit::Stage::Ins, &Toolkit::Stage::pixelsPerUnitChanged, this,
+            &SimpleViewHolder::pixelsChanged);
+    emit pixelsChanged();
+    Refresh();
+}
+
+QSize SimpleViewHolder::Pixels() const {
+    const QSizeF pixels = size() * Toolkit::Stage::PixelsPerUnitOf(*this);
+    return {qCeil(pixels.width()), qCeil(pixels.height())};
+}
 
 int SimpleViewHolder::ItemIndex() const {
     return _scroller->ItemIndexOf(_cellIndex);

@@ -11,6 +11,8 @@ class SimpleViewHolder : public Toolkit::Node {
     Q_MOC_INCLUDE("framework/ui/list/SimpleScroller.h")
     Q_PROPERTY(SimpleScroller* scroller MEMBER _scroller REQUIRED)
     Q_PROPERTY(int cellIndex READ CellIndex WRITE SetCellIndex)
+    /// Its size in the display's pixels, for the picture its cell is drawn into.
+    Q_PROPERTY(QSize pixels READ Pixels NOTIFY pixelsChanged)
 
 public:
     SimpleScroller* Scroller() const { return _scroller; }
@@ -23,8 +25,13 @@ public:
     /// Ends what the cell has begun, then fills it with its row or hides it for want of one.
     void Refresh();
 
+    QSize Pixels() const;
+
+signals:
+    void pixelsChanged();
+
 private:
-    void Awake() override { Refresh(); }
+    void Awake() override;
 
     SimpleScroller* _scroller = nullptr;
     int _cellIndex = -1;
