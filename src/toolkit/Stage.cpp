@@ -87,6 +87,10 @@ qreal Stage::PixelsPerUnitOf(const QQuickItem& item) {
     return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length() * perPoint;
 }
 
+bool Stage::AtTemplateScale(qreal pixelsPerUnit) const {
+    return qFuzzyCompare(pixelsPerUnit, _pixelsPerUnit * _window.effectiveDevicePixelRatio());
+}
+
 void Stage::SetPixelsPerUnit(qreal pixels) {
     if (std::exchange(_pixelsPerUnit, pixels) != pixels)
         emit pixelsPerUnitChanged();

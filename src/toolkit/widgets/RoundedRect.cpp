@@ -96,7 +96,7 @@ RoundedRect::RoundedRect() {
 
 RoundedRect::Look RoundedRect::CurrentLook() const {
     const qreal scale = Stage::PixelsPerUnitOf(*this);
-    return {.pixels = (size() * scale).toSize(),
+    return {.pixels = QSize(qCeil(width() * scale), qCeil(height() * scale)),
             .scale = scale,
             .radius = _radius,
             .color = _color.rgba(),
@@ -121,10 +121,10 @@ QSGNode* RoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image));
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
         _shownImage = image.cacheKey();
     }
-    node->setRect(boundingRect());
+    node->setFiltering(Stage::Ins->AtTemplateScale(look.scale) ? QSGTexture::Nearest : QSGTexture::Linear);
+    node->setRect(QRectF(QPointF(), QSizeF(image.size()) / look.scale));
     node->setSourceRect(QRectF(QPointF(), image.size()));
     return node;
 }

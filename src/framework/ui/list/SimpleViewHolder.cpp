@@ -32,7 +32,12 @@ void SimpleViewHolder::SetCellIndex(int cellIndex) {
 }
 
 void SimpleViewHolder::Refresh() {
-    for (SimpleCellView* cell : Toolkit::GetComponentsInChildren<SimpleCellView>(this))
+    // A cell's tree is made once, with the holder, so the views in it are looked for until it is there.
+    if (_cells.empty()) {
+        _cells = Toolkit::GetComponentsInChildren<SimpleCellView>(this);
+        _views = Toolkit::GetComponentsInChildren<ISimpleCellView>(this);
+    }
+    for (SimpleCellView* cell : _cells)
         cell->EndOwnedWork();
 
     // Qt merely stops drawing a pooled item, which could then still take the remote's focus.
@@ -42,6 +47,6 @@ void SimpleViewHolder::Refresh() {
 
     // A copy, since a cell may give the list new rows while it is being filled.
     const std::any row = _scroller->Data()[ItemIndex()];
-    for (ISimpleCellView* view : Toolkit::GetComponentsInChildren<ISimpleCellView>(this))
+    for (ISimpleCellView* view : _views)
         Toolkit::Guard([&] { view->UpdateCell(this, row); });
 }

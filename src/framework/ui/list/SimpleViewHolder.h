@@ -2,6 +2,10 @@
 
 #include "toolkit/Node.h"
 
+#include <vector>
+
+class ISimpleCellView;
+class SimpleCellView;
 class SimpleScroller;
 
 /// The place of one cell in a list. Qt's view makes, moves and recycles holders; each keeps its cell
@@ -35,4 +39,6 @@ private:
 
     SimpleScroller* _scroller = nullptr;
     int _cellIndex = -1;
+    std::vector<SimpleCellView*> _cells;
+    std::vector<ISimpleCellView*> _views;
 };
