@@ -413,9 +413,60 @@ TEST_F(StallTest, AStallNobodyVisitsForTenDaysIsTakenBackAndItsMembersAreToldOnc
 }
 
 TEST_F(StallTest, ADeskThatRanOutRefusesEveryone) {
+    Enter(*b);
+    b->Ask("Stall.enterStallDesk", Table(2));
     now += Day;
     EXPECT_TRUE(Enter(*a)["desks"].AsArray().IsEmpty());
-    ExpectRefused({{"sitting down", a.get(), "Stall.enterStallDesk", Table(1), Messages::NoSuchDesk}});
+    ExpectRefused({
+        {"sitting down", a.get(), "Stall.enterStallDesk", Table(1), Messages::NoSuchDesk},
+        {"readying where one waited", b.get(), "Desk.ChangeReady", {{"ready", true}}, Messages::NoSuchDesk},
+    });
+}
+
+TEST_F(StallTest, TheOwnerWritesTheTextsAndDeletesTheStallBetweenGames) {
+    Enter(*b);
+    EXPECT_EQ(a->Ask("Stall.changeStallNotice", Here({{"notice", "Closed on Monday"}}))["notice"].AsString(),
+              "Closed on Monday");
+    a->Ask("Stall.changeStallDeskDesc", Table(1, {{"desc", "Quiet"}}));
+    EXPECT_EQ(b->Pushed("Stall.OnStallDesk")["P"]["desk"][0]["desc"].AsString(), "Quiet");
+    EXPECT_EQ(Enter(*b)["stall"]["notice"].AsString(), "Closed on Monday");
+    ExpectRefused({
+        {"a long description", a.get(), "Stall.changeStallDeskDesc", Table(1, {{"desc", QString(17, 'x')}}),
+         Messages::BadStallText},
+        {"a long notice", a.get(), "Stall.changeStallNotice", Here({{"notice", QString(101, 'x')}}),
+         Messages::BadStallText},
+    });
+    const JToken cleared = a->Ask("Stall.clearAllStallDeskDesc", Here());
+    EXPECT_EQ(cleared.AsArray().Count(), 2);
+    EXPECT_EQ(cleared[0]["desc"].AsString(), "");
+
+    // Favourites are any stall's, turned on and off.
+    EXPECT_THAT(c->Ask("Stall.favoritesStall", Here()),
+                IsJson(QString(R"({"state":true,"id":%1})").arg(stall)));
+    EXPECT_EQ(c->Ask("Stall.queryStall")["favorites"][0]["id"].AsInt(), stall);
+    EXPECT_FALSE(c->Ask("Stall.favoritesStall", Here())["state"].AsBool());
+    EXPECT_TRUE(c->Ask("Stall.queryStall")["favorites"].AsArray().IsEmpty());
+    // The hot stalls are those with the most members inside.
+    SetCoins(*c, 5000);
+    c->Ask("Stall.createStall", {{"title", "Empty"}, {"notice", ""}});
+    const JToken hot = c->Ask("Stall.queryStall")["hot"];
+    EXPECT_EQ(hot.AsArray().Count(), 2);
+    EXPECT_THAT(hot[0],
+                IsJson(QString(R"({"id":%1,"ownerName":%2,"title":"River Bank","online":1,"owner":%3})")
+                           .arg(stall)
+                           .arg(a->Login["name"].ToJsonString())
+                           .arg(Id(*a))));
+
+    StartGame(*a, *b);
+    ExpectRefused({{"deleting during a game", a.get(), "Stall.deleteStall", Here(), Messages::GameInStall}});
+    b->Ask("Game.GiveUp");
+    Enter(*d);
+    d->Ask("Stall.enterStallDesk", Table(2));
+    EXPECT_THAT(a->Ask("Stall.deleteStall", Here()), IsJson(QString(R"({"id":%1})").arg(stall)));
+    EXPECT_TRUE(b->Ask("Stall.queryStall")["me"].AsArray().IsEmpty());
+    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "0");
+    // Only a stall that was taken back is reported so.
+    EXPECT_TRUE(b->Ask("Stall.queryStall")["delete"].AsArray().IsEmpty());
 }
 
 TEST_F(StallTest, AStallGameResumedAfterARestartPlaysOnInItsStall) {

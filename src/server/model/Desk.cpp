@@ -67,18 +67,33 @@ int EntryCost(const World& world, const Row& desk) {
     }
 }
 
-/// Whether the player may sit ready for a game of the desk: the entry, at a season desk a ticket, and at a
-/// stall's desk coins that cover the stake and a place off the stall's blacklist.
+/// Why the player may not sit ready for a game of the desk; nothing when they may. It takes the entry, at a
+/// season desk a ticket, and at a stall's desk coins that cover the stake, a place off the stall's
+/// blacklist and a desk that has not run out.
+const Message* Obstacle(World& world, const Row& desk, int player) {
+    const int coins = Player(world, player).Items().Amount(Coin);
+    switch (desk.Int("mode")) {
+    case SeasonMode:
+        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0 ? nullptr
+                                                                                 : &Messages::NoTicket;
+    case StallMode: {
+        const std::optional<Row> place = world.Db.First(
+            "SELECT blacklisted, expires FROM stall_member JOIN stall_desk ON stall_desk.stall = "
+            "stall_member.stall WHERE stall_desk.game = ? AND player = ?",
+            {desk.Int("id"), player});
+        if (!place || place->Int("blacklisted") != 0)
+            return &Messages::StallBlacklisted;
+        if (place->Long("expires") <= world.Now())
+            return &Messages::NoSuchDesk;
+        return coins >= desk.Int("stake") ? nullptr : &Messages::StakeNotCovered;
+    }
+    default:
+        return coins >= EntryCost(world, desk) ? nullptr : &Messages::NotEnoughCoins;
+    }
+}
+
 bool CanPlay(World& world, const Row& desk, int player) {
-    if (desk.Int("mode") == SeasonMode)
-        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0;
-    if (desk.Int("mode") == StallMode)
-        return Player(world, player).Items().Amount(Coin) >= desk.Int("stake") &&
-               world.Db.Number(
-                   "SELECT count(*) FROM stall_member JOIN stall_desk ON stall_desk.stall = "
-                   "stall_member.stall WHERE stall_desk.game = ? AND player = ? AND blacklisted = 0",
-                   {desk.Int("id"), player}) > 0;
-    return Player(world, player).Items().Amount(Coin) >= EntryCost(world, desk);
+    return Obstacle(world, desk, player) == nullptr;
 }
 
 /// What a player's score moves by: more for beating a stronger player, less for a weaker one.
@@ -220,8 +235,8 @@ void Desk::SetReady(int player, bool ready) {
     Require(CurrentState() != Playing, Messages::GameRunning);
     const Row desk = Record();
     Require(!ready || desk.Int("mode") != SeasonMode || Season::MatchesOpen(_world), Messages::SeasonsOver);
-    Require(!ready || CanPlay(_world, desk, player),
-            desk.Int("mode") == SeasonMode ? Messages::NoTicket : Messages::NotEnoughCoins);
+    if (const Message* obstacle = ready ? Obstacle(_world, desk, player) : nullptr)
+        throw Refusal(*obstacle);
     _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
     ToPlayers("Desk.OnPlayerChangeReady", {{"ready", ready}}, player);
     ToWatchers("Desk.OnPlayerChangeReady", {{"side", seat->Side}, {"ready", ready}});

@@ -320,7 +320,8 @@ void Stall::TellRule(int number) const {
 }
 
 void Stall::TellMember(int player) const {
-    ToInside("Stall.OnMemberChange", MemberJson(player));
+    if (Membership(player))
+        ToInside("Stall.OnMemberChange", MemberJson(player));
 }
 
 void Stall::TellCount(const QString& action) const {
