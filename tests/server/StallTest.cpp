@@ -1,4 +1,5 @@
 #include "server/model/Stall.h"
+#include "server/Operator.h"
 #include "server/ServerTest.h"
 #include "server/base/Messages.h"
 #include "server/model/Catalogue.h"
@@ -401,7 +402,8 @@ TEST_F(StallTest, AStallNobodyVisitsForTenDaysIsTakenBackAndItsMembersAreToldOnc
     EXPECT_TRUE(a->Ask("Stall.queryStall")["delete"].AsArray().IsEmpty());
     d->Ask("Stall.leaveStall", Here());
 
-    now += Rules::StallIdleDays * Day;
+    // The operator lets the days pass while the server runs.
+    Operator(folder.path(), [this] { return now * 1000; }).AdvanceClock(Rules::StallIdleDays);
     for (GameClient* member : {a.get(), b.get()}) {
         const JToken query = member->Ask("Stall.queryStall");
         EXPECT_THAT(query["delete"], IsJson(QString(R"([{"id":%1}])").arg(stall)));
