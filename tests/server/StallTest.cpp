@@ -232,6 +232,15 @@ TEST_F(StallTest, ABlacklistedMemberIsPutOutAndEntersNothing) {
     });
     a->Ask("Stall.setStallMemberBlack", Member(*b, false));
     EXPECT_EQ(Enter(*b)["me"]["accountState"].AsInt(), 0);
+
+    // A game that runs plays to its end; then the blacklisted player may leave, but not play again.
+    StartGame(*a, *b);
+    a->Ask("Stall.setStallMemberBlack", Member(*b, true));
+    a->Ask("Game.GiveUp");
+    ExpectRefused(
+        {{"readying again", b.get(), "Desk.ChangeReady", {{"ready", true}}, Messages::StallBlacklisted}});
+    b->Ask("Stall.leaveStallDesk", Table(1));
+    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "1");
 }
 
 TEST_F(StallTest, OnlyTheOwnerReadsADesksPasswordAndTriesAreCounted) {
@@ -432,6 +441,8 @@ TEST_F(StallTest, ADeskThatRanOutRefusesEveryone) {
         {"sitting down", a.get(), "Stall.enterStallDesk", Table(1), Messages::NoSuchDesk},
         {"readying where one waited", b.get(), "Desk.ChangeReady", {{"ready", true}}, Messages::NoSuchDesk},
     });
+    // Leaving it is always allowed.
+    EXPECT_EQ(b->Ask("Stall.leaveStallDesk", Table(2))["master"].AsInt(), -1);
 }
 
 TEST_F(StallTest, TheOwnerWritesTheTextsAndDeletesTheStallBetweenGames) {
