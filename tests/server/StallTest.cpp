@@ -484,9 +484,14 @@ TEST_F(StallTest, TheOwnerWritesTheTextsAndDeletesTheStallBetweenGames) {
     b->Ask("Game.GiveUp");
     Enter(*d);
     d->Ask("Stall.enterStallDesk", Table(2));
+    c->Ask("Stall.joinStall", Here());
+    Enter(*c);
+    c->Ask("Stall.enterStallDeskWatch", Table(1));
     EXPECT_THAT(a->Ask("Stall.deleteStall", Here()), IsJson(QString(R"({"id":%1})").arg(stall)));
     EXPECT_TRUE(b->Ask("Stall.queryStall")["me"].AsArray().IsEmpty());
-    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "0");
+    EXPECT_EQ(Sql("SELECT (SELECT count(*) FROM seat) + (SELECT count(*) FROM watcher) + "
+                  "(SELECT count(*) FROM desk)"),
+              "0");
     // Only a stall that was taken back is reported so.
     EXPECT_TRUE(b->Ask("Stall.queryStall")["delete"].AsArray().IsEmpty());
 }
