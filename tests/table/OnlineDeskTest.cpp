@@ -1862,6 +1862,9 @@ TEST_F(OnlineDeskTest, AReplyOfTheMallThatCannotBeReadChangesNothing) {
 }
 
 TEST_F(OnlineDeskTest, BrokenRepliesOfTheWheelAndTheGiftsLeaveTheClientRunning) {
+    // Each module names the reply that it cannot read.
+    for (const char* action : {"Turn.", "TimeBox.", "Gift.", "OnlineGift."})
+        AllowLoggedError(action);
     const auto menu = [] {
         if (UI::MainBoard::Group)
             UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);

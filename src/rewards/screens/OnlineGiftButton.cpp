@@ -33,7 +33,7 @@ void OnlineGiftButton::Awake() {
     IsStart = false;
     instance = this;
     Toolkit::SetActive(Light, false);
-    Toolkit::SetActive(labTime, false);
+    labTime->SetText({});
     ConnectDialog::Show({this, [this] {
                              Gifts().NotifyMark.OnChange.Add({this, [this](bool lit) { RedPoint(lit); }});
                              Show();
@@ -55,13 +55,14 @@ void OnlineGiftButton::ShowNumber(const OnlineBoxInfo& box) {
     labTime->SetText(QString::number(std::max<qint64>(0, box.Time - Gifts().OnlineTime())));
 }
 
-// Without boxes the button keeps its own caption.
+// Without boxes the button keeps its own caption, which an empty text leaves uncovered.
 void OnlineGiftButton::Show() {
     const OnlineBoxInfo* box = Gifts().GetCurrentBoxInfo();
     _current = box ? std::optional(box->ID) : std::nullopt;
-    Toolkit::SetActive(labTime, box);
-    if (!box)
+    if (!box) {
+        labTime->SetText({});
         return;
+    }
     ShowNumber(*box);
     if (!IsStart)
         labTime->SetText(LocalizedUtil::t(LString::UI_ONLINEGIFTBUTTON_REDPOINT));
@@ -71,7 +72,6 @@ void OnlineGiftButton::RedPoint(bool change) {
     IsStart = !change;
     Toolkit::SetActive(Light, change);
     if (change) {
-        Toolkit::SetActive(labTime, true);
         labTime->SetText(LocalizedUtil::t(LString::UI_ONLINEGIFTBUTTON_REDPOINT));
     } else if (_current && !Gifts().IsOver) {
         Show();

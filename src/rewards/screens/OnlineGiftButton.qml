@@ -27,18 +27,21 @@ OnlineGiftButton {
             NumberAnimation { from: 1; to: 0.3; duration: 700 }
         }
     }
-    // Over the button's own tag, which shows when there is nothing to count.
+    // Over the button's plate, so that its name stays readable below; with nothing to count the plate
+    // shows its icon.
     Pill {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: 34
-        visible: time.visible
+        x: 4
+        y: 26
+        width: parent.width - 8
+        height: 36
+        visible: time.text !== ""
 
         Label {
             id: time
             objectName: "onlineGiftTime"
             anchors.fill: parent
             size: Theme.textSmall
+            bold: true
             color: Theme.paperLight
             align: Text.AlignHCenter
             mayShrink: true

@@ -76,7 +76,9 @@ TEST_F(TimeGiftsTest, TheMiddayGiftIsTakenInItsHoursOnceAndTheMissedEveningOneBy
 
     // The evening passes untaken; the page follows the hour while it is open.
     SetClock(22 * Hour);
-    Advance(0.5);
+    // The server's day has turned meanwhile, at midnight of UTC+8, and the client asks again.
+    Advance(1.5);
+    Settle();
     EXPECT_EQ(Button("eveningGift"), "video");
     EXPECT_EQ(Button("middayGift"), "wait") << "a taken gift has no video after its hours";
     Snapshot("TimeGifts", "missed");
@@ -94,12 +96,15 @@ TEST_F(TimeGiftsTest, TheMiddayGiftIsTakenInItsHoursOnceAndTheMissedEveningOneBy
 }
 
 TEST_F(TimeGiftsTest, OnTvAMissedGiftWaitsForTomorrowAndTheRedPointFollowsTheWindow) {
-    SetClock(10 * Hour + 3599);
+    SetClock(10 * Hour);
     StartLoggedIn({.options = {.tv = true}, .language = "en"});
+    SetClock(10 * Hour + 3540);
+    Advance(0.1);
     EXPECT_FALSE(Gifts().NotifyMark.IsNotify()) << "10:59 is before the window";
     OpenGifts();
     EXPECT_EQ(Button("middayGift"), "wait");
-    Advance(1.5);
+    SetClock(11 * Hour);
+    Advance(0.5);
     EXPECT_TRUE(Gifts().NotifyMark.IsNotify()) << "11:00 opens it";
     EXPECT_EQ(Button("middayGift"), "take");
     SetClock(14 * Hour);
