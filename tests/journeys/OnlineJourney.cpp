@@ -7,6 +7,7 @@
 #include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "online/screens/ChooseFieldDialog.h"
+#include "server/model/Rules.h"
 #include "social/model/PlayerModule.h"
 #include "support/Items.h"
 #include "table/model/CoinFields.h"
@@ -297,6 +298,9 @@ TEST_F(OnlineJourney, EachWayOfLeavingADeskIsToldWithItsReason) {
         WaitFor("GameBoard");
         WaitUntil(opponentSeated);
         Choose("ready");
+        // Waiting moves the clock no faster than real time, less on a busy machine: pass the time to be
+        // ready at once, and the server finds the late player at its next look at the desks.
+        Advance(Server::Rules::ReadySeconds + Server::Rules::GraceSeconds);
         WaitUntil([&] { return late.HasPushed("Desk.OnKickout"); });
         Advance(0.3);
         EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_PLAYER_LEAVE_LATE)));
