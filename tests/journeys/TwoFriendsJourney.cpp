@@ -110,6 +110,10 @@ protected:
                 return card;
         return nullptr;
     }
+    /// Waits until the screen has asked all that it asks when it comes back, past the wait tip.
+    static void Settled() {
+        WaitUntil([] { return Client::Ins->Network->Ws.IsIdle() && !UI::WaitTip::Ins->isVisible(); });
+    }
     /// Types a line into the conversation and sends it.
     static void Say(const QString& text) {
         Choose("chatInput");
@@ -204,12 +208,15 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
 
     // Neither has anything unread left: each saw the other's lines as they came.
     Back();
+    Settled();
     ChooseAndWait("messages");
     Snapshot("two-friends", "conversations");
     EXPECT_TRUE(Sees("conversation"));
     EXPECT_EQ(Unread(), 0) << "Ann saw Bea's line on her open conversation";
     EXPECT_EQ(bea.Report("unreadAfter").toInt(), 0) << "Bea saw Ann's last line on her open conversation";
     Back();
+    // The friends' page asks for its badge again when it comes back.
+    Settled();
 
     // The day's gift, from Bea's row; Bea claims it from its line, and the server's coins agree.
     Click(InRowOf(beaId, "gift"));
@@ -230,6 +237,7 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
               "rename changeAvatar resetRecord feedback userCenter redeemCode cardSettings logout");
     Snapshot("two-friends", "own-card");
     Back();
+    Settled();
     ChooseAndWait("friends");
     WaitUntil([&] { return Sees(BeaName); });
     Click(InRowOf(beaId, "playerCard"));
@@ -333,7 +341,7 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     Report("live", Lines());
     Back();
     // The list asks for its counts again when it comes back.
-    WaitUntil([] { return Client::Ins->Network->Ws.IsIdle() && !UI::WaitTip::Ins->isVisible(); });
+    Settled();
     WaitFor("conversation");
     Report("unreadAfter", QString::number(Unread()));
 
@@ -349,7 +357,7 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
     Report("claimed", QString::number(Coins()));
     // Its conversation's row tells the gift's own amount.
     Back();
-    WaitUntil([] { return Client::Ins->Network->Ws.IsIdle() && !UI::WaitTip::Ins->isVisible(); });
+    Settled();
     const QString gift = Text(LString::Chat_List_BOARD_Item_TXT)
                              .replace("{0}", QString::number(Server::Rules::FriendGiftCoins));
     Report("giftRow", Sees(gift) ? "told" : "not told");
