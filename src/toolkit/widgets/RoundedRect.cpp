@@ -23,7 +23,7 @@ namespace {
 
 QPainterPath Rounded(const QRectF& area, qreal radius) {
     QPainterPath path;
-    radius = std::clamp(radius, 0.0, std::min(area.width(), area.height()) / 2);
+    radius = std::clamp(radius, 0.0, std::max(0.0, std::min(area.width(), area.height()) / 2));
     path.addRoundedRect(area, radius, radius);
     return path;
 }
@@ -61,8 +61,9 @@ QImage Draw(const RoundedRect::Look& look) {
         painter.setBrush(QColor::fromRgba(look.borderColor));
         painter.drawPath(Band(area, look.radius, border));
     }
-    if (look.ringInset > 0 && qAlpha(look.ringColor) > 0) {
-        const qreal inset = look.ringInset;
+    const qreal inset = look.ringInset;
+    if (inset > 0 && qAlpha(look.ringColor) > 0 && area.width() > 2 * inset + 2 &&
+        area.height() > 2 * inset + 2) {
         painter.setBrush(QColor::fromRgba(look.ringColor));
         painter.drawPath(Band(area.adjusted(inset, inset, -inset, -inset), look.radius - inset, 1));
     }
