@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// Up into a new tier, or down into the one below.
+RankUpOrDownDialog {
+    upObj: up
+    downObj: down
+    rankIcon: tier
+
+    Dialog {
+        width: Theme.landscape ? 760 : 580
+
+        ColumnLayout {
+            id: up
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Picture { source: "Season/up"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
+            Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_UP_TITLE"; size: Theme.textDisplay; title: true; color: Theme.cinnabarDeep }
+        }
+        ColumnLayout {
+            id: down
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Picture { source: "Season/down"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
+            Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_DOWN_TITLE"; size: Theme.textDisplay; title: true; color: Theme.inkSoft }
+        }
+        RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+        PrimaryButton {
+            objectName: "rankChangeOk"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 300
+            key: "NEW_SEASON_OK"
+            handler: "Close"
+            focusItem.firstFocus: true
+        }
+    }
+}

@@ -1,0 +1,62 @@
+import QtQuick
+import QtQuick.Layouts
+import Xiangqi
+
+// The last season's end: its tier, and what it brought.
+SeasonSettlementDialog {
+    id: settlement
+
+    rankIcon: tier
+    coinText: coins
+    titleText: title
+    skinObj: skins
+    skinItems: [skin0, skin1, skin2, skin3, skin4]
+
+    Dialog {
+        width: Theme.landscape ? 900 : 620
+        titleKey: "SEASON_SETTLEMENT_TITLE"
+        closeHandler: "OnCloseClick"
+
+        Label {
+            id: title
+            Layout.alignment: Qt.AlignHCenter
+            size: Theme.textButton
+            title: true
+            color: Theme.inkSoft
+        }
+        RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+        Label {
+            Layout.alignment: Qt.AlignHCenter
+            key: "SEASON_SETTLEMENT_REWARDS"
+            bold: true
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Picture { source: "ItemIcon/coin"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
+            Label { id: coins; objectName: "settlementCoins"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep }
+        }
+        Flow {
+            id: skins
+            objectName: "settlementSkins"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(implicitWidth, 5 * 150 + 4 * Theme.gap)
+            spacing: Theme.gap
+
+            RankSkinItem { id: skin0 }
+            RankSkinItem { id: skin1 }
+            RankSkinItem { id: skin2 }
+            RankSkinItem { id: skin3 }
+            RankSkinItem { id: skin4 }
+        }
+        PrimaryButton {
+            objectName: "collectSettlement"
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 320
+            key: "SEASON_SETTLEMENT_COLLECT"
+            handler: "OnCloseClick"
+            focusItem.firstFocus: true
+        }
+    }
+}
