@@ -9,8 +9,18 @@ NewSeason {
     rankIcon: tier
 
     Dialog {
-        width: Theme.landscape ? 820 : 600
+        width: Theme.landscape ? 1000 : 600
         titleKey: "NEW_SEASON_TITLE"
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: Theme.landscape ? 2 : 1
+            columnSpacing: Theme.gapLarge
+            rowSpacing: Theme.gap
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+            spacing: Theme.gap
 
         Picture { source: "Season/banner"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 320; Layout.preferredHeight: 160 }
         Label {
@@ -27,6 +37,11 @@ NewSeason {
             align: Text.AlignHCenter
             color: Theme.inkSoft
         }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
         RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
         RowLayout {
             Layout.alignment: Qt.AlignHCenter
@@ -42,6 +57,8 @@ NewSeason {
             key: "NEW_SEASON_OK"
             handler: "Close"
             focusItem.firstFocus: true
+        }
+        }
         }
     }
 }

@@ -73,7 +73,7 @@ RankMatchDialog {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gapSmall
 
                 // A press on the tier opens the guide.
@@ -116,7 +116,7 @@ RankMatchDialog {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gap
 
                 Slip {
@@ -149,7 +149,7 @@ RankMatchDialog {
                     SecondaryButton {
                         objectName: "seasonRanking"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: Theme.landscape ? 1 : -1
                         key: "RANK_MATCH_RANKING"
                         icon: "trophy"
                         handler: "OnRankClick"
@@ -157,7 +157,7 @@ RankMatchDialog {
                     SecondaryButton {
                         objectName: "seasonHistory"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: Theme.landscape ? 1 : -1
                         key: "RANK_MATCH_HISTORY"
                         icon: "book"
                         handler: "OnRecordClick"

@@ -24,10 +24,6 @@ RankMatchOverDialog {
         closeHandler: "OnContinueClick"
         width: Theme.landscape ? 1000 : 640
 
-        GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
-        GameOutcome { id: lose; titleKey: "LOCAL_GAME_OVER_LOSE"; ribbon: Theme.inkSoft }
-        GameOutcome { id: draw; titleKey: "LOCAL_GAME_OVER_DRAW"; ribbon: Theme.jade }
-
         GridLayout {
             Layout.fillWidth: true
             columns: Theme.landscape ? 2 : 1
@@ -52,6 +48,10 @@ RankMatchOverDialog {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 spacing: Theme.gap
+
+                GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
+                GameOutcome { id: lose; titleKey: "LOCAL_GAME_OVER_LOSE"; ribbon: Theme.inkSoft }
+                GameOutcome { id: draw; titleKey: "LOCAL_GAME_OVER_DRAW"; ribbon: Theme.jade }
 
                 RowLayout {
                     Layout.alignment: Qt.AlignHCenter

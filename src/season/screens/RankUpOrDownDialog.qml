@@ -9,8 +9,15 @@ RankUpOrDownDialog {
     rankIcon: tier
 
     Dialog {
-        width: Theme.landscape ? 760 : 580
+        width: Theme.landscape ? 900 : 580
 
+        GridLayout {
+            Layout.fillWidth: true
+            columns: Theme.landscape ? 2 : 1
+            columnSpacing: Theme.gapLarge
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter
         ColumnLayout {
             id: up
             Layout.alignment: Qt.AlignHCenter
@@ -27,7 +34,9 @@ RankUpOrDownDialog {
             Picture { source: "Season/down"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
             Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_DOWN_TITLE"; size: Theme.textDisplay; title: true; color: Theme.inkSoft }
         }
+        }
         RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+        }
         PrimaryButton {
             objectName: "rankChangeOk"
             Layout.alignment: Qt.AlignHCenter

@@ -6,7 +6,23 @@ import Xiangqi
 SeasonManual {
     id: manual
 
-    rewardItems: bands.children.filter(item => item instanceof RankRewardItemBase)
+    rewardItems: [band0, band1, band2, band3, band4]
+
+    // Each band rises into place a little after the one before.
+    component Band: RankRewardItem {
+        id: row
+        property int index
+
+        Layout.fillWidth: true
+        Layout.preferredHeight: implicitHeight
+        tier: 101 + index
+        transform: Translate { id: lift; y: 180 }
+        SequentialAnimation {
+            running: true
+            NumberAnimation { target: lift; property: "y"; to: 180; duration: 1 + row.index * 100 }
+            NumberAnimation { target: lift; property: "y"; from: 180; to: 0; duration: 300; easing.type: Easing.OutCubic }
+        }
+    }
 
     Dialog {
         width: Theme.landscape ? 1100 : 660
@@ -23,32 +39,17 @@ SeasonManual {
             key: "SEASON_MANUAL_REWARDS"
             bold: true
         }
-        GridLayout {
-            id: bands
+        ScrollPane {
             Layout.fillWidth: true
-            columns: Theme.landscape ? 2 : 1
-            columnSpacing: Theme.gap
-            rowSpacing: Theme.gapSmall
+            // Half a row shows at the end on its side, to tell that there is more.
+            Layout.preferredHeight: Theme.landscape ? 2.5 * (120 + Theme.gapSmall) : 5 * (120 + Theme.gapSmall)
+            spacing: Theme.gapSmall
 
-            Repeater {
-                model: 5
-
-                RankRewardItem {
-                    id: row
-                    required property int index
-
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: implicitHeight
-                    tier: 101 + index
-                    // Each row rises into place a little after the one before.
-                    transform: Translate { id: lift; y: 180 }
-                    SequentialAnimation {
-                        running: true
-                        NumberAnimation { target: lift; property: "y"; to: 180; duration: 1 + row.index * 100 }
-                        NumberAnimation { target: lift; property: "y"; from: 180; to: 0; duration: 300; easing.type: Easing.OutCubic }
-                    }
-                }
-            }
+            Band { id: band0; index: 0 }
+            Band { id: band1; index: 1 }
+            Band { id: band2; index: 2 }
+            Band { id: band3; index: 3 }
+            Band { id: band4; index: 4 }
         }
     }
 }

@@ -13,9 +13,19 @@ SeasonSettlementDialog {
     skinItems: [skin0, skin1, skin2, skin3, skin4]
 
     Dialog {
-        width: Theme.landscape ? 900 : 620
+        width: Theme.landscape ? 1100 : 620
         titleKey: "SEASON_SETTLEMENT_TITLE"
         closeHandler: "OnCloseClick"
+
+        GridLayout {
+            Layout.fillWidth: true
+            columns: Theme.landscape ? 2 : 1
+            columnSpacing: Theme.gapLarge
+            rowSpacing: Theme.gap
+
+        ColumnLayout {
+            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+            spacing: Theme.gapSmall
 
         Label {
             id: title
@@ -25,6 +35,11 @@ SeasonSettlementDialog {
             color: Theme.inkSoft
         }
         RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: Theme.gap
+
         Label {
             Layout.alignment: Qt.AlignHCenter
             key: "SEASON_SETTLEMENT_REWARDS"
@@ -41,7 +56,7 @@ SeasonSettlementDialog {
             id: skins
             objectName: "settlementSkins"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Math.min(implicitWidth, 5 * 150 + 4 * Theme.gap)
+            Layout.preferredWidth: Theme.landscape ? 3 * 150 + 2 * Theme.gap : 3 * 150 + 2 * Theme.gap
             spacing: Theme.gap
 
             RankSkinItem { id: skin0 }
@@ -57,6 +72,8 @@ SeasonSettlementDialog {
             key: "SEASON_SETTLEMENT_COLLECT"
             handler: "OnCloseClick"
             focusItem.firstFocus: true
+        }
+        }
         }
     }
 }

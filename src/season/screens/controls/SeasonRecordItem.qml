@@ -26,6 +26,6 @@ SeasonRecordItemBase {
             bold: true
             color: Theme.cinnabarDeep
         }
-        RankIcon { id: tier; compact: true }
+        RankIcon { id: tier; compact: true; badge: !Theme.landscape }
     }
 }
