@@ -216,16 +216,32 @@ TEST_F(SeasonScreensTest, AResumedMatchReturnsToAnOpenLobbyAndShowsWhatTheServer
     WaitFor("GameBoard");
     Advance(2);
     EXPECT_FALSE(UI::BattleSelectBoard::Group);
-    server.Answer("Season.Clear", JObject{{"cur", 540}, {"remain", 3}, {"curId", 2}, {"ticket", 1}});
+    // The season ended during the game: the result's question about the tickets brings its settlement, which
+    // the lobby then shows, once.
+    server.Answer("Season.Clear", JObject{{"cur", 0},
+                                          {"remain", 90},
+                                          {"curId", 3},
+                                          {"ticket", 3},
+                                          {"last", 30},
+                                          {"rewards", JArray{JObject{{"id", 1}, {"amount", 4321}}}}});
     Push("Game.OnFinish", {{"result", 4}, {"winner", 1}, {"scoreChange", JArray()}});
     WaitFor("RankMatchOverDialog");
     Advance(2);
     EXPECT_EQ(TextOf("seasonScoreChange"), "0") << "no score on the seat and no change: what there is";
+    EXPECT_EQ(TextOf("ticketsLeft"), "3/3");
+    EXPECT_EQ(Coins(), 4321);
+    server.Answer("Season.Clear", JObject{{"cur", 0}, {"remain", 90}, {"curId", 3}, {"ticket", 3}});
     Click("continueSeason");
-    WaitFor("RankMatchDialog");
+    WaitFor("SeasonSettlementDialog");
     Settle();
     EXPECT_TRUE(UI::BattleSelectBoard::Group);
-    EXPECT_EQ(TextOf("tickets"), "1/3");
+    EXPECT_EQ(TextOf("settlementCoins"), "200");
+    Click("collectSettlement");
+    WaitFor("NewSeason");
+    Click("newSeasonOk");
+    Advance(0.5);
+    EXPECT_EQ(TextOf("tickets"), "3/3");
+    EXPECT_EQ(Coins(), 4321) << "shown, not paid again";
 }
 
 // The season's number is drawn in its own digits, and a number beyond them draws none.

@@ -19,6 +19,7 @@ NewSeason {
             rowSpacing: Theme.gap
 
         ColumnLayout {
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
             spacing: Theme.gap
 

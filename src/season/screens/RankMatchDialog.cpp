@@ -27,18 +27,24 @@ using namespace GameClient;
 using Tessel::RPC::RPCResp;
 
 static const Toolkit::QmlType<RankMatchDialog> qmlType("RankMatchDialog");
+namespace {
+
+/// The season match's card: the lobby while season matches are played, else a word that they are over.
+void OnOnlineGameClick() {
+    if (Services::Rank->SeasonOut())
+        CommonTip::Show(LocalizedUtil::t(LString::UI_BATTLESELECTBOARD_ONONLINEGAMECLICK));
+    else
+        RankMatchDialog::Show();
+}
+
+} // namespace
+
 static const BattleEntry seasonMatch({.Name = "seasonMatch",
                                       .Order = 10,
                                       .Key = "BATTLE_SELECT_SEASON_MATCH",
                                       .NoteKey = "BATTLE_SELECT_SEASON_MATCH_NOTE",
                                       .Icon = "Piece301/rn",
-                                      .Open = [] {
-                                          if (Services::Rank->SeasonOut())
-                                              CommonTip::Show(LocalizedUtil::t(
-                                                  LString::UI_BATTLESELECTBOARD_ONONLINEGAMECLICK));
-                                          else
-                                              RankMatchDialog::Show();
-                                      }});
+                                      .Open = OnOnlineGameClick});
 
 namespace {
 

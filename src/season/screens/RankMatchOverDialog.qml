@@ -32,7 +32,7 @@ RankMatchOverDialog {
 
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gapSmall
 
                 RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
@@ -46,7 +46,7 @@ RankMatchOverDialog {
             }
             ColumnLayout {
                 Layout.fillWidth: true
-                Layout.preferredWidth: 1
+                Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gap
 
                 GameOutcome { id: win; titleKey: "LOCAL_GAME_OVER_WIN" }
@@ -77,14 +77,14 @@ RankMatchOverDialog {
                         id: collect
                         objectName: "collect"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: Theme.landscape ? 1 : -1
                         key: "ONLINE_GAME_OVER_COLLECT"
                         handler: "OnCollectClick"
                     }
                     SecondaryButton {
                         objectName: "review"
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 1
+                        Layout.preferredWidth: Theme.landscape ? 1 : -1
                         key: "ONLINE_GAME_OVER_REVIEW"
                         icon: "book"
                         handler: "OnReviewClick"

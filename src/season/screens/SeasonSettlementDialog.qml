@@ -24,6 +24,7 @@ SeasonSettlementDialog {
             rowSpacing: Theme.gap
 
         ColumnLayout {
+            Layout.fillWidth: true
             Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
             spacing: Theme.gapSmall
 
@@ -52,11 +53,10 @@ SeasonSettlementDialog {
             Picture { source: "ItemIcon/coin"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
             Label { id: coins; objectName: "settlementCoins"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep }
         }
-        Flow {
+        Row {
             id: skins
             objectName: "settlementSkins"
             Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: Theme.landscape ? 3 * 150 + 2 * Theme.gap : 3 * 150 + 2 * Theme.gap
             spacing: Theme.gap
 
             RankSkinItem { id: skin0 }
