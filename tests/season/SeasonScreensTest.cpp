@@ -185,12 +185,12 @@ TEST_F(SeasonScreensTest, ASeasonFromItsSettlementThroughAMatchInEveryEditionAnd
             EXPECT_TRUE(Sees("RankMatchOverDialog"));
             Advance(0.5);
             EXPECT_EQ(TextOf("seasonScoreChange"), "540(+25)");
-            Snapshot("season", "result");
             WaitFor("RankUpOrDownDialog");
             Advance(1);
             Snapshot("season", "promotion");
             Choose("rankChangeOk");
             Advance(0.5);
+            Snapshot("season", "result");
             Choose("continueSeason");
             WaitFor("RankMatchDialog");
             Settle();

@@ -18,48 +18,50 @@ NewSeason {
             columnSpacing: Theme.gapLarge
             rowSpacing: Theme.gap
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-            spacing: Theme.gap
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+                spacing: Theme.gap
+                // A column stretches only when something in it does.
+                Item { Layout.fillWidth: true }
 
-        Picture { source: "Season/banner"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 320; Layout.preferredHeight: 160 }
-        Label {
-            id: title
-            objectName: "newSeasonTitle"
-            Layout.alignment: Qt.AlignHCenter
-            size: Theme.textTitle
-            title: true
-            color: Theme.cinnabarDeep
-        }
-        Label {
-            Layout.fillWidth: true
-            key: "NEW_SEASON_NOTE"
-            align: Text.AlignHCenter
-            color: Theme.inkSoft
-        }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap
+                Picture { source: "Season/banner"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 320; Layout.preferredHeight: 160 }
+                Label {
+                    id: title
+                    objectName: "newSeasonTitle"
+                    Layout.alignment: Qt.AlignHCenter
+                    size: Theme.textTitle
+                    title: true
+                    color: Theme.cinnabarDeep
+                }
+                Label {
+                    Layout.fillWidth: true
+                    key: "NEW_SEASON_NOTE"
+                    align: Text.AlignHCenter
+                    color: Theme.inkSoft
+                }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-        RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapSmall
+                RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gapSmall
 
-            Label { key: "RANK_MATCH_SCORE"; color: Theme.inkSoft }
-            Label { id: score; bold: true; color: Theme.cinnabarDeep }
-        }
-        PrimaryButton {
-            objectName: "newSeasonOk"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 320
-            key: "NEW_SEASON_OK"
-            handler: "Close"
-            focusItem.firstFocus: true
-        }
-        }
+                    Label { key: "RANK_MATCH_SCORE"; color: Theme.inkSoft }
+                    Label { id: score; bold: true; color: Theme.cinnabarDeep }
+                }
+                PrimaryButton {
+                    objectName: "newSeasonOk"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 320
+                    key: "NEW_SEASON_OK"
+                    handler: "Close"
+                    focusItem.firstFocus: true
+                }
+            }
         }
     }
 }

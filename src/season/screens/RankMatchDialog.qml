@@ -75,6 +75,8 @@ RankMatchDialog {
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gapSmall
+                // A column stretches only when something in it does.
+                Item { Layout.fillWidth: true }
 
                 // A press on the tier opens the guide.
                 BaseButton {

@@ -34,6 +34,8 @@ RankMatchOverDialog {
                 Layout.fillWidth: true
                 Layout.preferredWidth: Theme.landscape ? 1 : -1
                 spacing: Theme.gapSmall
+                // A column stretches only when something in it does.
+                Item { Layout.fillWidth: true }
 
                 RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
                 RowLayout {

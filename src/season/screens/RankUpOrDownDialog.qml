@@ -16,26 +16,30 @@ RankUpOrDownDialog {
             columns: Theme.landscape ? 2 : 1
             columnSpacing: Theme.gapLarge
 
-        ColumnLayout {
-            Layout.alignment: Qt.AlignHCenter
-        ColumnLayout {
-            id: up
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapSmall
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter
 
-            Picture { source: "Season/up"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
-            Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_UP_TITLE"; size: Theme.textDisplay; title: true; color: Theme.cinnabarDeep }
-        }
-        ColumnLayout {
-            id: down
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapSmall
+                // A column stretches only when something in it does.
+                Item { Layout.fillWidth: true }
+                ColumnLayout {
+                    id: up
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gapSmall
 
-            Picture { source: "Season/down"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
-            Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_DOWN_TITLE"; size: Theme.textDisplay; title: true; color: Theme.inkSoft }
-        }
-        }
-        RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+                    Picture { source: "Season/up"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
+                    Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_UP_TITLE"; size: Theme.textDisplay; title: true; color: Theme.cinnabarDeep }
+                }
+                ColumnLayout {
+                    id: down
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gapSmall
+
+                    Picture { source: "Season/down"; Layout.alignment: Qt.AlignHCenter; Layout.preferredWidth: 140; Layout.preferredHeight: 140 }
+                    Label { Layout.alignment: Qt.AlignHCenter; key: "RANK_DOWN_TITLE"; size: Theme.textDisplay; title: true; color: Theme.inkSoft }
+                }
+            }
+            RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
         }
         PrimaryButton {
             objectName: "rankChangeOk"

@@ -23,57 +23,59 @@ SeasonSettlementDialog {
             columnSpacing: Theme.gapLarge
             rowSpacing: Theme.gap
 
-        ColumnLayout {
-            Layout.fillWidth: true
-            Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
-            spacing: Theme.gapSmall
+            ColumnLayout {
+                Layout.fillWidth: true
+                Layout.alignment: Qt.AlignHCenter | Qt.AlignTop
+                spacing: Theme.gapSmall
+                // A column stretches only when something in it does.
+                Item { Layout.fillWidth: true }
 
-        Label {
-            id: title
-            Layout.alignment: Qt.AlignHCenter
-            size: Theme.textButton
-            title: true
-            color: Theme.inkSoft
-        }
-        RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
-        }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: Theme.gap
+                Label {
+                    id: title
+                    Layout.alignment: Qt.AlignHCenter
+                    size: Theme.textButton
+                    title: true
+                    color: Theme.inkSoft
+                }
+                RankIcon { id: tier; Layout.alignment: Qt.AlignHCenter }
+            }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gap
 
-        Label {
-            Layout.alignment: Qt.AlignHCenter
-            key: "SEASON_SETTLEMENT_REWARDS"
-            bold: true
-        }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gapSmall
+                Label {
+                    Layout.alignment: Qt.AlignHCenter
+                    key: "SEASON_SETTLEMENT_REWARDS"
+                    bold: true
+                }
+                RowLayout {
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gapSmall
 
-            Picture { source: "ItemIcon/coin"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
-            Label { id: coins; objectName: "settlementCoins"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep }
-        }
-        Row {
-            id: skins
-            objectName: "settlementSkins"
-            Layout.alignment: Qt.AlignHCenter
-            spacing: Theme.gap
+                    Picture { source: "ItemIcon/coin"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
+                    Label { id: coins; objectName: "settlementCoins"; size: Theme.textTitle; title: true; color: Theme.cinnabarDeep }
+                }
+                Row {
+                    id: skins
+                    objectName: "settlementSkins"
+                    Layout.alignment: Qt.AlignHCenter
+                    spacing: Theme.gap
 
-            RankSkinItem { id: skin0 }
-            RankSkinItem { id: skin1 }
-            RankSkinItem { id: skin2 }
-            RankSkinItem { id: skin3 }
-            RankSkinItem { id: skin4 }
-        }
-        PrimaryButton {
-            objectName: "collectSettlement"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 320
-            key: "SEASON_SETTLEMENT_COLLECT"
-            handler: "OnCloseClick"
-            focusItem.firstFocus: true
-        }
-        }
+                    RankSkinItem { id: skin0 }
+                    RankSkinItem { id: skin1 }
+                    RankSkinItem { id: skin2 }
+                    RankSkinItem { id: skin3 }
+                    RankSkinItem { id: skin4 }
+                }
+                PrimaryButton {
+                    objectName: "collectSettlement"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 320
+                    key: "SEASON_SETTLEMENT_COLLECT"
+                    handler: "OnCloseClick"
+                    focusItem.firstFocus: true
+                }
+            }
         }
     }
 }
