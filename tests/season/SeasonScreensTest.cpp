@@ -8,6 +8,7 @@
 #include "online/model/RankService.h"
 #include "season/screens/BattleSeason.h"
 #include "season/screens/BattleSelectBoard.h"
+#include "season/screens/RankUpOrDownDialog.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
@@ -269,6 +270,16 @@ TEST_F(SeasonScreensTest, TheSeasonNumberShowsInOneOrTwoDigitsAndOutsideThemInNo
                 ++shown;
         EXPECT_EQ(shown, int(test.left) + int(test.right)) << test.season;
     }
+
+    // A loss that leaves a tier is told with the way down.
+    UI::RankUpOrDownDialog::Show(false, 540);
+    WaitFor("RankUpOrDownDialog");
+    Advance(1);
+    EXPECT_TRUE(Sees("demotion"));
+    EXPECT_FALSE(Sees("promotion"));
+    Snapshot("season", "demotion");
+    Choose("rankChangeOk");
+    Advance(0.5);
 
     // Season 10 is the last with matches; from 11 on the entry says so and asks nothing.
     UI::Services::Rank->SetSeason(10, 11);
