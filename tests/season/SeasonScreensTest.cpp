@@ -58,6 +58,8 @@ protected:
         server.AnswerLogins(
             {{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}, {"curSeason", 2}, {"lastSeason", 1}});
         server.Echo("Item.SetAmount");
+        // What the main menu asks each time it comes to the front.
+        server.Answer("Friend.RedPoint", JObject{{"friend", 0}, {"request", 0}, {"chat", 0}});
         server.Answer("Desk.Leave");
         server.Answer("Desk.ChangeReady");
         server.Answer("Season.FetchRankList",
@@ -274,7 +276,8 @@ TEST_F(SeasonScreensTest, TheSeasonNumberShowsInOneOrTwoDigitsAndOutsideThemInNo
     // A loss that leaves a tier is told with the way down.
     UI::RankUpOrDownDialog::Show(false, 540);
     WaitFor("RankUpOrDownDialog");
-    Advance(1);
+    // Long enough for the tips of the login to have faded.
+    Advance(3);
     EXPECT_TRUE(Sees("demotion"));
     EXPECT_FALSE(Sees("promotion"));
     Snapshot("season", "demotion");
