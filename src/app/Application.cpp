@@ -15,6 +15,7 @@
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
 #include "rewards/screens/TimeBox.h"
+#include "season/screens/RankMatchDialog.h"
 #include "server/EmbeddedServer.h"
 #include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/Files.h"
@@ -73,6 +74,7 @@ Application::~Application() {
     UI::ChooseFieldDialog::CurField = 0;
     UI::RequestPraiseDialog::winCount = 0;
     UI::TimeBox::Forget();
+    UI::RankMatchDialog::ForgetSettlement();
 }
 
 int Application::Run() {

@@ -44,13 +44,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
             data.Mark = [&news] { return &news; };
         placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
     };
-    add({.Name = "ranked",
-         .Place = MenuPlace::Modes,
-         .Order = 30,
-         .Key = "MAIN_BOARD_RANKED",
-         .NoteKey = "MAIN_BOARD_RANKED_NOTE",
-         .Icon = "Piece301/rn"});
-    // The day's sign-in, the meal gifts and the online-time gifts are there already.
+    // The day's sign-in, the meal gifts, the online-time gifts and the ranked matches are there already.
     for (const auto& [name, key, icon, order] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag", 20),
                                                  {"channel", "MAIN_BOARD_CHANNEL", "share", 50}})
         add({.Name = name, .Place = MenuPlace::Offers, .Order = order, .Key = key, .Icon = icon});

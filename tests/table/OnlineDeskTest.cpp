@@ -19,6 +19,10 @@
 #include "rewards/model/TimeBoxModule.h"
 #include "rewards/screens/GiftDialog.h"
 #include "rewards/screens/TimeBox.h"
+#include "season/screens/GetTicket.h"
+#include "season/screens/RankMatchDialog.h"
+#include "season/screens/SeasonRankDialog.h"
+#include "season/screens/SeasonRecord.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
 #include "shop/model/IAPModule.h"
@@ -1783,6 +1787,51 @@ void TapShopCell(int tab, const std::function<bool(const Cell&)>& buys, const st
         }
     }
     ADD_FAILURE() << "no cell to tap";
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesAndPushesOfTheSeasonsLeaveTheClientRunning) {
+    const auto menu = [] {
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Advance(0.5);
+    };
+    const auto seasonDesk = [this, menu] {
+        menu();
+        JObject desk = Desk(GameState::Playing);
+        desk["mode"] = int(OnlineGameMode::SeasonMatch);
+        Sit(desk);
+    };
+    const auto buy = [this, menu] {
+        menu();
+        Client::Ins->Player->Me.Coin->SetAmount(5000, false);
+        UI::GetTicket::Show({});
+        Settle();
+        Click("buyTickets");
+    };
+    const JObject row{{"id", OppID}, {"name", "Bo"}, {"avatar", 2}, {"sScore", 600}, {"index", 1}};
+    server.Answer("Season.Clear", JObject{{"cur", 20}, {"remain", 3}, {"curId", 2}, {"ticket", 1}});
+    server.Answer("Season.FetchRankList", JObject{{"me", row}, {"list", JArray{row}}});
+    const std::vector<Feed> feeds{
+        {"Season.Clear",
+         {{"cur", 600},
+          {"remain", 3},
+          {"curId", 2},
+          {"ticket", 0},
+          {"last", 700},
+          {"rewards", JArray{JObject{{"id", 1}, {"amount", 900}}, JObject{{"id", 1001}, {"amount", 1}}}}},
+         [] { UI::RankMatchDialog::Show(); },
+         menu},
+        {"Season.FetchRankList",
+         {{"me", row}, {"list", JArray{row}}},
+         [] { UI::SeasonRankDialog::Show(); },
+         menu},
+        {"Season.SeasonLog", {{"id", 1}, {"score", 700}}, [] { UI::SeasonRecord::Show(); }, menu, true},
+        {"Season.BuyTicket", {{"ticket", 3}, {"coin", 4500}}, buy, menu},
+        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{25, -25}}}, {}, seasonDesk},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 150);
+    for (const char* reply : {"Season.Clear", "Season.FetchRankList", "Season.SeasonLog", "Season.BuyTicket"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
 }
 
 /// Every reply of the mall and every word of the host's store, as they should be and broken.

@@ -26,9 +26,10 @@ import ranks
 import rewards
 import rules
 import scenes
+import seasons
 
 SUBJECTS = (avatars, board, brand, chapters, emblems, icons, items, landscape, levelmap, marks,
-            ornaments, pieces, ranks, rewards, rules, scenes)
+            ornaments, pieces, ranks, rewards, rules, scenes, seasons)
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 
