@@ -26,7 +26,7 @@ constexpr char OldPassword[] = "Old.pass1";
 /// A value as the older app stored it: under the MD5 of its key, as the Base64 of its prefix and text.
 void WriteOld(const QString& key, const QString& text) {
     const QString name = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Md5).toHex();
-    const QByteArray stored = (QString::fromLatin1(BuildSettings::OldSaveCode) + text).toUtf8().toBase64();
+    const QByteArray stored = (QString::fromLatin1(BuildSettings::KEY_SAVE_CODE) + text).toUtf8().toBase64();
     Toolkit::Prefs::SetString(name, QString::fromLatin1(stored));
 }
 
@@ -104,7 +104,7 @@ TEST_F(OldVersionJourney, TheOldCoinsPuzzlesAndNameAreTakenOnceAndTheAccountOnly
     WriteOld("coinsnum", "1234");
     WriteCleared(95);
     // The prefix is dropped wherever it stands.
-    WriteOld("localNickName", QString("老") + BuildSettings::OldSaveCode + "棋手");
+    WriteOld("localNickName", QString("老") + BuildSettings::KEY_SAVE_CODE + "棋手");
     WriteOld("localAccount", "old_player");
     WriteOld("localPassword", OldPassword);
 

@@ -144,7 +144,7 @@ QString UpgradeOldVersion::GetString(const QString& key, const QString& defaultV
         Log::Info("The old value of {0} is no Base64", key);
         return defaultValue;
     }
-    return QString(*text).remove(QString::fromLatin1(BuildSettings::OldSaveCode));
+    return QString(*text).remove(QString::fromLatin1(BuildSettings::KEY_SAVE_CODE));
 }
 
 int UpgradeOldVersion::GetInt(const QString& key, int defaultValue) {

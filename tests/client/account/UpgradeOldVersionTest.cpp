@@ -16,13 +16,13 @@ void WriteOld(const QString& key, const QString& stored) {
                               stored);
 }
 QString OldForm(const QString& text) {
-    return QString::fromLatin1((BuildSettings::OldSaveCode + text).toUtf8().toBase64());
+    return QString::fromLatin1((BuildSettings::KEY_SAVE_CODE + text).toUtf8().toBase64());
 }
 
 using UpgradeOldVersionTest = Testing::Test;
 
 TEST_F(UpgradeOldVersionTest, OldValuesReadAsTheOldAppWroteThemAndUnreadableOnesGiveTheirDefault) {
-    const QString code = BuildSettings::OldSaveCode;
+    const QString code = BuildSettings::KEY_SAVE_CODE;
     WriteOld("name", OldForm("王" + code + "五" + code));
     WriteOld("coins", OldForm("1234"));
     WriteOld("debt", OldForm("-7"));
