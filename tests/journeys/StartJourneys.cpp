@@ -50,13 +50,10 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .Key = "MAIN_BOARD_RANKED",
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
-    // The day's sign-in is there already, first.
-    int order = 10;
-    for (const auto& [name, key, icon] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag"),
-                                          {"gift", "MAIN_BOARD_GIFT", "star"},
-                                          {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"},
-                                          {"channel", "MAIN_BOARD_CHANNEL", "share"}})
-        add({.Name = name, .Place = MenuPlace::Offers, .Order = order += 10, .Key = key, .Icon = icon});
+    // The day's sign-in, the meal gifts and the online-time gifts are there already.
+    for (const auto& [name, key, icon, order] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag", 20),
+                                                 {"channel", "MAIN_BOARD_CHANNEL", "share", 50}})
+        add({.Name = name, .Place = MenuPlace::Offers, .Order = order, .Key = key, .Icon = icon});
     add({.Name = "carousel",
          .Place = MenuPlace::Showcase,
          .Key = "MAIN_BOARD_ACTIVITY",
@@ -72,8 +69,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
         for (const char* language : {"zh", "zht", "en", "vi"}) {
             for (const bool tv : {false, true}) {
                 Begin({.options = {.tv = tv}, .language = language, .build = {{"IsChangeMainMenu", second}}});
-                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
-                                         "sign", "channel", "carousel", "settingsButton"})
+                for (const char* name :
+                     {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton", "sign", "gift",
+                      "onlineGift", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("activityDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");

@@ -16,7 +16,10 @@
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+#include "rewards/model/LuckyTurnModule.h"
+#include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/SignModule.h"
+#include "rewards/model/TimeBoxModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
@@ -85,12 +88,15 @@ void Client::AddModules() {
     AddModule(Player);
     AddModule(Friend);
     AddModule(Item);
+    AddModule(TimeBox);
     AddModule(Bag);
     AddModule(Shop);
     AddModule(IAP);
     AddModule(FirstPay);
     AddModule(FlashSales);
     AddModule(Skin);
+    AddModule(OnlineGift);
+    AddModule(LuckyTurn);
     AddModule(VIP);
     AddModule(EndGame);
     AddModule(Sign);
