@@ -16,6 +16,8 @@
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+#include "rewards/model/ActivityModule.h"
+#include "rewards/model/BrakoModule.h"
 #include "rewards/model/SignModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/FirstPayModule.h"
@@ -93,7 +95,9 @@ void Client::AddModules() {
     AddModule(Skin);
     AddModule(VIP);
     AddModule(EndGame);
+    AddModule(Activity);
     AddModule(Sign);
+    AddModule(Brako);
 }
 
 namespace {

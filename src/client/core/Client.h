@@ -10,9 +10,11 @@ class DataModule;
 
 namespace GameClient {
 
+class ActivityModule;
 class AdsModule;
 class AnalytcsModule;
 class BagModule;
+class BrakoModule;
 class BaseModule;
 class ClientConfig;
 class EndGameModule;
@@ -85,7 +87,9 @@ public:
     SkinModule* Skin = nullptr;
     VipModule* VIP = nullptr;
     EndGameModule* EndGame = nullptr;
+    ActivityModule* Activity = nullptr;
     SignModule* Sign = nullptr;
+    BrakoModule* Brako = nullptr;
 
 private:
     Client();
