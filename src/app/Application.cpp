@@ -107,8 +107,10 @@ QString Application::ChooseServers(Options options) {
     }
     if (Tessel::Http::WebAddress::IsLoopback(options.services))
         UI::Utils::OverrideNetIsConnect(true);
-    ClientConfig::LaunchValues.Merge(
-        {{"ServerURL", options.server}, {"ServicesURL", options.services}, {"AccountURL", options.services}});
+    ClientConfig::LaunchValues.Merge({{"ServerURL", options.server},
+                                      {"ServicesURL", options.services},
+                                      {"AccountURL", options.services},
+                                      {"HouseAdURL", options.services}});
     return options.services;
 }
 
