@@ -46,11 +46,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .Key = "MAIN_BOARD_RANKED",
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
-    // The day's sign-in, the events and the store channel's gift are there already.
-    int order = 20;
-    for (const auto& [name, key, icon] :
-         {std::tuple("gift", "MAIN_BOARD_GIFT", "star"), {"onlineGift", "MAIN_BOARD_ONLINE_GIFT", "play"}})
-        add({.Name = name, .Place = MenuPlace::Offers, .Order = order += 10, .Key = key, .Icon = icon});
+    // Every other entry is there already: the day's sign-in, the events, the gifts and the store channel's.
 
     for (const bool second : {false, true}) {
         for (const char* language : {"zh", "zht", "en", "vi"}) {
@@ -60,8 +56,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                        .language = language,
                        .build = {{"IsChangeMainMenu", second}},
                        .host = {{"Config", JObject{{"TypeName", "brako"}}}}});
-                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
-                                         "sign", "activity", "channel", "carousel", "settingsButton"})
+                for (const char* name :
+                     {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton", "sign",
+                      "activity", "gift", "onlineGift", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("activityDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");

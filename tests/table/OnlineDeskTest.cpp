@@ -16,6 +16,11 @@
 #include "platform/bridge/NativeModule.h"
 #include "rewards/model/ActivityModule.h"
 #include "rewards/model/BrakoModule.h"
+#include "rewards/model/LuckyTurnModule.h"
+#include "rewards/model/OnlineGiftModule.h"
+#include "rewards/model/TimeBoxModule.h"
+#include "rewards/screens/GiftDialog.h"
+#include "rewards/screens/TimeBox.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
 #include "shop/model/IAPModule.h"
@@ -1856,6 +1861,83 @@ TEST_F(OnlineDeskTest, AReplyOfTheMallThatCannotBeReadChangesNothing) {
             EXPECT_EQ(Holdings(), before);
         }
     }
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheWheelAndTheGiftsLeaveTheClientRunning) {
+    // Each module names the reply that it cannot read.
+    for (const char* action : {"Turn.", "TimeBox.", "Gift.", "OnlineGift."})
+        AllowLoggedError(action);
+    const auto menu = [] {
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Advance(0.5);
+    };
+    const JObject coins{{"id", int(ItemType::Coin)}, {"amount", 900}};
+    const JObject boxes{
+        {"onlineGift", JArray{JObject{{"id", 1}, {"time", 0}, {"state", 0}, {"rewards", JArray{coins}}}}},
+        {"onlineTime", 10}};
+    const JObject gifts{{"middle", JObject{{"state", false}}}, {"evening", JObject{{"state", false}}}};
+    // What the claims need: a box, the day's two gifts, and an older gift whose hours are all day.
+    server.Answer("OnlineGift.Query", boxes);
+    Client::Ins->OnlineGift->Query();
+    server.Answer("TimeBox.Query", gifts);
+    Client::Ins->TimeBox->Query();
+    Settle();
+    const auto claimOlderGift = [this] {
+        UI::TimeBox::MiddleTime.emplace(JObject{{"start", 0}, {"end", 24}, {"num", 500}},
+                                        UI::GiftType::Middle);
+        UI::TimeBox::EveningTime.emplace(JObject{{"start", 0}, {"end", 24}, {"num", 800}},
+                                         UI::GiftType::Evening);
+        UI::TimeBox::middleGet = false;
+        UI::GiftDialog::Show();
+        Advance(0.5);
+        Click("takeGift");
+        Settle();
+    };
+    const auto box = [] {
+        if (!Client::Ins->OnlineGift->BoxInfos.empty())
+            Client::Ins->OnlineGift->BoxInfos.front()->GetReward({});
+    };
+    const auto gift = [](bool missed) {
+        return [missed] {
+            if (GameClient::TimeBoxItemInfo* info =
+                    Client::Ins->TimeBox->Info(GameClient::TimeBoxType::Middle))
+                missed ? info->GetMissReward({}) : info->GetReward({});
+        };
+    };
+    const std::vector<Feed> feeds{
+        {"Turn.Query",
+         {{"turnTimes", 1}, {"lastTurnTime", 100}},
+         [] { Client::Ins->LuckyTurn->Query(); },
+         menu},
+        {"Turn.StartTurn",
+         {{"index", 3}, {"coin", coins}},
+         [] { Client::Ins->LuckyTurn->StartTurn(); },
+         menu},
+        {"Turn.GetReward", coins, [] { Client::Ins->LuckyTurn->GetReward(); }, menu},
+        {"TimeBox.GetReward", {{"state", true}, {"reward", coins}}, gift(false), menu},
+        {"TimeBox.MissReward", {{"state", true}, {"reward", coins}}, gift(true), menu},
+        {"TimeBox.Query", gifts, [] { Client::Ins->TimeBox->Query(); }, menu},
+        {"Gift.GetState",
+         {{"gift", JObject{{"middle", JObject{{"start", 11}, {"end", 14}, {"num", 500}}},
+                           {"evening", JObject{{"start", 18}, {"end", 21}, {"num", 800}}}}},
+          {"middle", false},
+          {"evening", false}},
+         [] {
+             UI::TimeBox::Forget();
+             UI::GiftDialog::Show();
+         },
+         menu},
+        {"Gift.Gift", coins, claimOlderGift, menu},
+        {"OnlineGift.GetReward",
+         {{"isRandom", false}, {"randomId", 0}, {"rewards", JArray{coins}}},
+         box,
+         menu},
+        {"OnlineGift.Query", boxes, [] { Client::Ins->OnlineGift->Query(); }, menu},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 200);
+    for (const char* reply : {"Turn.GetReward", "TimeBox.GetReward", "Gift.Gift", "OnlineGift.GetReward"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
 }
 
 } // namespace

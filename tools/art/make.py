@@ -23,11 +23,12 @@ import ornaments
 import pieces
 import emblems
 import ranks
+import rewards
 import rules
 import scenes
 
 SUBJECTS = (avatars, board, brand, chapters, emblems, icons, items, landscape, levelmap, marks,
-            ornaments, pieces, ranks, rules, scenes)
+            ornaments, pieces, ranks, rewards, rules, scenes)
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

@@ -18,7 +18,10 @@
 #include "platform/notifications/NotificationModule.h"
 #include "rewards/model/ActivityModule.h"
 #include "rewards/model/BrakoModule.h"
+#include "rewards/model/LuckyTurnModule.h"
+#include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/SignModule.h"
+#include "rewards/model/TimeBoxModule.h"
 #include "shop/model/AdsModule.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
@@ -87,12 +90,15 @@ void Client::AddModules() {
     AddModule(Player);
     AddModule(Friend);
     AddModule(Item);
+    AddModule(TimeBox);
     AddModule(Bag);
     AddModule(Shop);
     AddModule(IAP);
     AddModule(FirstPay);
     AddModule(FlashSales);
     AddModule(Skin);
+    AddModule(OnlineGift);
+    AddModule(LuckyTurn);
     AddModule(VIP);
     AddModule(EndGame);
     AddModule(Activity);

@@ -11,6 +11,7 @@
 #include "client/net/ConnectDialog.h"
 #include "client/net/NetworkModule.h"
 #include "framework/store/Utils.h"
+#include "framework/text/LResources.h"
 #include "framework/ui/media/AudioManager.h"
 #include "online/model/RankService.h"
 #include "platform/zenta/ZentaCenter.h"
@@ -62,6 +63,7 @@ void MainBoard::OnUIShow() {
     AudioManager::Ins->PlayRandomMusic();
     ShowSeason();
     ShowPanel();
+    AddBadges();
     FollowRedPoints();
     NetworkModule::EvtConnect.Register({this, [this] { ShowSeason(); }});
     // The service's configuration may arrive after the login.
@@ -165,6 +167,22 @@ void MainBoard::ShowPanel() {
         QObject::connect(_showcasePanel, &QQuickItem::heightChanged, panel,
                          [panel, holder = _showcasePanel] { panel->setHeight(holder->height()); });
     });
+}
+
+void MainBoard::AddBadges() {
+    for (const MenuPlace place : {MenuPlace::Modes, MenuPlace::Dock, MenuPlace::Offers}) {
+        for (const MenuEntryData* entry : MenuEntry::In(place)) {
+            QQuickItem* button = entry->Badge.isEmpty() ? nullptr : FindDrawn(this, entry->Name);
+            if (!button)
+                continue;
+            Guard([&] {
+                const auto badge = Tessel::Localization::LResources::Load<Template>(entry->Badge);
+                if (!badge)
+                    throw std::runtime_error(("no template " + entry->Badge).toStdString());
+                FillParent(badge->Instantiate(button));
+            });
+        }
+    }
 }
 
 void MainBoard::OnEntryClick(const QString& name) {

@@ -55,6 +55,7 @@ private:
     /// Shows the entries that are to be shown, and follows their red points.
     void ShowEntries();
     void ShowPanel();
+    void AddBadges();
 
     void ComeToFront();
     void CheckFeedbackRedPoint();

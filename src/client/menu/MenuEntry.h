@@ -56,6 +56,9 @@ struct MenuEntryData {
     std::function<GameClient::NotifyMark*()> Mark = {};
     /// For the showcase: the panel that it shows.
     std::optional<Toolkit::Template> Panel = std::nullopt;
+    /// A template laid over the button, for what more it shows than its name, such as a countdown; made
+    /// once for each main menu.
+    QString Badge = {};
 };
 
 /// Registers an entry for as long as it lives: a static of the feature's, or a test's placeholder.
