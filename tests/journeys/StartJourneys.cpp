@@ -46,8 +46,7 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
          .Key = "MAIN_BOARD_RANKED",
          .NoteKey = "MAIN_BOARD_RANKED_NOTE",
          .Icon = "Piece301/rn"});
-    // The day's sign-in, the events, the meal gifts, the online-time gifts and the store channel's gift are
-    // there already.
+    // Every other entry is there already: the day's sign-in, the events, the gifts and the store channel's.
 
     for (const bool second : {false, true}) {
         for (const char* language : {"zh", "zht", "en", "vi"}) {
@@ -57,9 +56,9 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
                        .language = language,
                        .build = {{"IsChangeMainMenu", second}},
                        .host = {{"Config", JObject{{"TypeName", "brako"}}}}});
-                for (const char* name : {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton",
-                                         "sign", "activity", "gift", "onlineGift", "channel", "carousel",
-                                         "settingsButton"})
+                for (const char* name :
+                     {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton", "sign",
+                      "activity", "gift", "onlineGift", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("activityDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");

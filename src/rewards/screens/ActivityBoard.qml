@@ -6,8 +6,8 @@ import Xiangqi
 ActivityBoard {
     id: board
 
-    buttonItems: [signButton, vipButton]
-    pages: [signPage, vipPage]
+    buttonItems: [signButton, vipButton, giftButton, wheelButton]
+    pages: [signPage, vipPage, giftPage, wheelPage]
     goBorder: border
 
     Rectangle {
@@ -58,6 +58,25 @@ ActivityBoard {
                 type: 1
                 activityPage: vipPage
             }
+            ActivityButton {
+                id: giftButton
+                objectName: "activityGiftTab"
+                group: tabs
+                key: "MAIN_BOARD_GIFT"
+                icon: "gift"
+                type: 1
+                activityPage: giftPage
+            }
+            ActivityButton {
+                id: wheelButton
+                objectName: "activityWheelTab"
+                group: tabs
+                key: "ACTIVITY_WHEEL_TAB"
+                icon: "star"
+                type: 2
+                dialogName: "LuckyTurnNoticeDialog"
+                activityPage: wheelPage
+            }
         }
         RowLayout {
             Layout.fillWidth: true
@@ -94,6 +113,18 @@ ActivityBoard {
                 VipPage {
                     id: vipPage
                     objectName: "vipPage"
+                    anchors.fill: parent
+                    visible: false
+                }
+                GiftPage {
+                    id: giftPage
+                    objectName: "giftPage"
+                    anchors.fill: parent
+                    visible: false
+                }
+                LuckTurnPage {
+                    id: wheelPage
+                    objectName: "wheelPage"
                     anchors.fill: parent
                     visible: false
                 }

@@ -11,8 +11,13 @@
 #include "endgame/screens/EndGameRankDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "online/screens/RankDialog.h"
+#include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/SignModule.h"
+#include "rewards/model/TimeBoxModule.h"
 #include "rewards/screens/DailySignDialog.h"
+#include "rewards/screens/GiftDialog.h"
+#include "rewards/screens/LuckyTurnNoticeDialog.h"
+#include "rewards/screens/OnlineGiftDialog.h"
 #include "shop/screens/CDKeyDialog.h"
 #include "shop/screens/FirstPayDialog.h"
 #include "shop/screens/NewYearGiftDialog.h"
@@ -61,13 +66,17 @@ const std::map<QString, KnownScreen>& Registry() {
         {"FirstPayDialog", {FirstPayDialog::Show}},
         {"FollowBoard", {FollowBoard::Show}},
         {"FriendBoard", {FriendBoard::Show}},
+        {"GiftDialog", {GiftDialog::Show, [] { return Client::Ins->TimeBox->HasInfos(); }}},
         {"GuideMobileDialog", {GuideMobileDialog::Show}},
         {"LocalSelectBoard", {LocalSelectBoard::Show}},
         {"LocationDialog", {LocationDialog::Show}},
+        {"LuckyTurnNoticeDialog", {LuckyTurnNoticeDialog::Show}},
         // Not a second menu above the first: back to the one there is.
         {"MainBoard",
          {[] { ModMenu::Ins->BackTo(MainBoard::Group); }, [] { return MainBoard::Group != nullptr; }}},
         {"NewYearGiftDialog", {NewYearGiftDialog::Show}},
+        {"OnlineGiftDialog",
+         {OnlineGiftDialog::Show, [] { return !Client::Ins->OnlineGift->BoxInfos.empty(); }}},
         {"OnlineSelectBoard", {OnlineSelectBoard::Show}},
         {"RankDialog", {RankDialog::Show}},
         {"RemoveAdsDialog", {RemoveAdsDialog::Show}},

@@ -15,43 +15,41 @@ GiftDialog {
     Dialog {
         titleKey: "GIFT_DIALOG_TITLE"
         width: Theme.landscape ? 720 : 600
-        spacing: Theme.gap
+        spacing: Theme.landscape ? Theme.gapSmall : Theme.gap
 
+        RowLayout {
+            id: lunch
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Picture { source: "Rewards/sun"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
+            Label { key: "TIME_GIFT_MIDDAY"; title: true; color: Theme.woodDark }
+        }
+        RowLayout {
+            id: dinner
+            Layout.alignment: Qt.AlignHCenter
+            spacing: Theme.gapSmall
+
+            Picture { source: "Rewards/moon"; Layout.preferredWidth: 56; Layout.preferredHeight: 56 }
+            Label { key: "TIME_GIFT_EVENING"; title: true; color: Theme.woodDark }
+        }
         Item {
             Layout.alignment: Qt.AlignHCenter
-            implicitWidth: 320
-            implicitHeight: 220
+            implicitWidth: 200
+            implicitHeight: Theme.landscape ? 150 : 200
 
             Rectangle {
                 anchors.centerIn: parent
-                width: 210
-                height: 210
+                width: parent.height
+                height: parent.height
                 radius: width / 2
                 color: Qt.alpha(Theme.gold, 0.3)
             }
             Picture {
                 anchors.centerIn: parent
-                width: 180
-                height: 180
+                width: parent.height - 30
+                height: parent.height - 30
                 source: "Rewards/box_closed"
-            }
-            RowLayout {
-                id: lunch
-                anchors.top: parent.top
-                anchors.left: parent.left
-                spacing: Theme.gapSmall
-
-                Picture { source: "Rewards/sun"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
-                Label { key: "TIME_GIFT_MIDDAY"; title: true; color: Theme.woodDark }
-            }
-            RowLayout {
-                id: dinner
-                anchors.top: parent.top
-                anchors.left: parent.left
-                spacing: Theme.gapSmall
-
-                Picture { source: "Rewards/moon"; Layout.preferredWidth: 64; Layout.preferredHeight: 64 }
-                Label { key: "TIME_GIFT_EVENING"; title: true; color: Theme.woodDark }
             }
         }
         RowLayout {

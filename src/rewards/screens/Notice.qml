@@ -33,7 +33,8 @@ Notice {
 
     Item {
         id: dotRow
-        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -(parent.height - window.height) / 2 }
+        // Clear of the remote's button on TV.
+        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: carousel.tvMode ? -Theme.touch : 0; verticalCenter: parent.bottom; verticalCenterOffset: -(parent.height - window.height) / 2 }
         visible: carousel.count > 1
 
         Row {

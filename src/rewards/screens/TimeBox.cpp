@@ -24,12 +24,14 @@ void TimeBox::Forget() {
     today = 0;
 }
 
-void TimeBox::SendGiftMsgToServer(Toolkit::Callback<JToken> onDone) {
+void TimeBox::SendGiftMsgToServer(Toolkit::Callback<JToken> onDone, bool block) {
     Client::Ins->Network->Req("Gift.GetState", JObject{},
-                              {Client::Ins->Network, [onDone](const GameClient::RPCResp& resp) {
+                              {Client::Ins->Network,
+                               [onDone](const GameClient::RPCResp& resp) {
                                    if (resp.Success() && onDone)
                                        onDone(resp.Ret);
-                               }});
+                               }},
+                              {.block = block});
 }
 
 bool TimeBox::CheckDataAndBoxShow(const JToken& ret) {
@@ -51,10 +53,12 @@ bool TimeBox::CheckDataAndBoxShow(const JToken& ret) {
 void TimeBox::RefreshGiftData() {
     if (Ins)
         Ins->ResetState();
-    SendGiftMsgToServer({Toolkit::Process(), [](const JToken& ret) {
+    SendGiftMsgToServer({Toolkit::Process(),
+                         [](const JToken& ret) {
                              if (CheckDataAndBoxShow(ret) && Ins && Ins->IsActiveInHierarchy())
                                  Ins->OnEnable();
-                         }});
+                         }},
+                        false);
 }
 
 void TimeBox::GetCurGiftTime(Toolkit::Callback<GiftTime> OnDone) {

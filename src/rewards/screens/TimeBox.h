@@ -44,9 +44,10 @@ public:
     /// Drops what was loaded, for a new run of the game.
     static void Forget();
 
-    /// Asks for the state; `onDone` gets the reply, and nothing follows a failure.
-    static void SendGiftMsgToServer(Toolkit::Callback<JToken> onDone);
-    /// Loads again, and lights the glow when there is reason.
+    /// Asks for the state; `onDone` gets the reply, and nothing follows a failure. Only a screen that waits
+    /// for the answer blocks the window with the wait tip.
+    static void SendGiftMsgToServer(Toolkit::Callback<JToken> onDone, bool block = true);
+    /// Loads again in the background, and lights the glow when there is reason.
     static void RefreshGiftData();
     /// Answers at once once loaded; before, after a load, and never when that fails.
     static void GetCurGiftTime(Toolkit::Callback<GiftTime> OnDone);

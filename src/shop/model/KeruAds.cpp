@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace GameClient {
 
 using Tessel::Http::HttpManager;
@@ -36,11 +38,11 @@ QString WebOnly(const QString& url, const char* what, int id) {
 }
 
 int Within(const JToken& value, int low, int high, const char* what) {
-    const int number = value.AsInt();
-    if (number < low || number > high)
+    const double number = value.AsDouble();
+    if (number != std::floor(number) || number < low || number > high)
         throw std::invalid_argument(
             Toolkit::Format("AdHideTime: {0} {1} is out of range", what, number).toStdString());
-    return number;
+    return int(number);
 }
 
 } // namespace

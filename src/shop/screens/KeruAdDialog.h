@@ -11,7 +11,7 @@ namespace UI {
 class KeruAdDialog : public Lumo::UIBehaviour {
     Q_OBJECT
     Q_PROPERTY(Toolkit::Image* img MEMBER img REQUIRED)
-    Q_PROPERTY(Toolkit::Image* QRCode MEMBER QRCode REQUIRED)
+    Q_PROPERTY(Toolkit::Image* qrCode MEMBER QRCode REQUIRED)
     Q_PROPERTY(QQuickItem* btnBack MEMBER btnBack REQUIRED)
     Q_PROPERTY(QQuickItem* goInstall MEMBER goInstall REQUIRED)
     Q_PROPERTY(QQuickItem* goView MEMBER goView REQUIRED)

@@ -5,7 +5,7 @@ import Xiangqi
 // A house advert: its picture, and beside it the code to scan and the reward for doing so.
 KeruAdDialog {
     img: picture
-    QRCode: code
+    qrCode: code
     btnBack: dialog.closeButton
     goInstall: installNote
     goView: viewNote

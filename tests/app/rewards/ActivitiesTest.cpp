@@ -345,6 +345,12 @@ TEST_F(ActivitiesTest, AnActivityOpensOnlyAKnownScreenWhoseStateIsThere) {
     WaitUntil([] { return UI::ShopBoard::Ins != nullptr; });
     Back();
 
+    // Nor do the gifts', whose state the scripted server never gave.
+    for (const char* name : {"GiftDialog", "OnlineGiftDialog", "DailySignDialog"}) {
+        EXPECT_FALSE(UI::ActivityScreens::Open(name)) << name;
+        Advance(0.5);
+        EXPECT_TRUE(UI::MainBoard::InMainBoard) << name;
+    }
     for (const char* name : {"StartBoard", "DisconnectDialog", "SignDialog", "../MainBoard", "Activity/1"})
         EXPECT_FALSE(UI::ActivityScreens::Knows(name)) << name;
     EXPECT_TRUE(UI::ActivityScreens::Knows(" MainBoard "));
@@ -388,11 +394,23 @@ TEST_F(ActivitiesTest, TheActivitiesScreenStepsThroughItsPagesAndOpensADialogOnc
             EXPECT_FALSE(Sees("signPageButton"));
             Snapshot("Activities", "board-vip");
             Choose("activityNext");
+            Advance(0.6);
+            EXPECT_TRUE(Sees("middayGift"));
+            Snapshot("Activities", "board-gift");
+            // The wheel's rules show by themselves on the first visit of the day.
+            Choose("activityNext");
+            Advance(0.6);
+            EXPECT_EQ(Sees("noticeOk"), first);
+            while (Sees("noticeOk"))
+                Back();
+            Advance(0.5);
+            Snapshot("Activities", "board-wheel");
+            Choose("activityNext");
             Advance(0.5);
             EXPECT_TRUE(Sees("signPageButton")) << "past the last comes the first";
             Choose("activityFront");
             Advance(0.5);
-            EXPECT_TRUE(Sees("vipPageButton")) << "before the first comes the last";
+            EXPECT_TRUE(Sees("wheelDisc")) << "before the first comes the last";
             Back();
             Advance(0.5);
             EXPECT_TRUE(UI::MainBoard::InMainBoard);
@@ -400,8 +418,8 @@ TEST_F(ActivitiesTest, TheActivitiesScreenStepsThroughItsPagesAndOpensADialogOnc
     }
     UI::ActivityBoard::Show(-1);
     Advance(0.5);
-    EXPECT_EQ(UI::ActivityBoard::Ins->Index(), 1);
-    UI::ActivityBoard::Ins->SetIndex(2);
+    EXPECT_EQ(UI::ActivityBoard::Ins->Index(), 3);
+    UI::ActivityBoard::Ins->SetIndex(4);
     EXPECT_EQ(UI::ActivityBoard::Ins->Index(), 0);
 }
 

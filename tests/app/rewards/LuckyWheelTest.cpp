@@ -316,4 +316,31 @@ TEST_F(LuckyWheelTest, TheNoticeShowsTheRulesAndCloses) {
     }
 }
 
+TEST_F(LuckyWheelTest, TheRedPointsOfTheWheelAndTheGiftsFollowTheirMarksHoweverOftenTheyAreShown) {
+    StartLoggedIn({.language = "en"});
+    QQuickItem* host = Build(R"(Item {
+        LuckyTurnRedPoint { goRedPoint: wheelDot }
+        TimeBoxRedPoint { goRedPoint: giftDot }
+        Rectangle { id: wheelDot; objectName: "wheelDot"; width: 26; height: 26 }
+        Rectangle { id: giftDot; objectName: "giftDot"; x: 40; width: 26; height: 26 }
+    })",
+                             Get("MainBoard"));
+    EXPECT_TRUE(Sees("wheelDot")) << "no spin taken today";
+    EXPECT_FALSE(Sees("giftDot")) << "04:00 is no gift's hour";
+    NotifyMark& wheel = Wheel().NotifyMark;
+    for (int round = 0; round < 3; ++round) {
+        host->setVisible(false);
+        Advance(0.1);
+        wheel.ChangeNotify(round % 2 == 1);
+        host->setVisible(true);
+        Advance(0.1);
+        EXPECT_EQ(Sees("wheelDot"), round % 2 == 1) << "told the mark's state when shown again";
+    }
+    wheel.ChangeNotify(false);
+    EXPECT_FALSE(Sees("wheelDot"));
+    wheel.ChangeNotify(true);
+    EXPECT_TRUE(Sees("wheelDot"));
+    Toolkit::Destroy(host);
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/rewards/RewardPage.h"
+#include "client/menu/MainBoard.h"
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
+#include "rewards/model/LuckyTurnModule.h"
 #include "rewards/model/OnlineGiftModule.h"
+#include "rewards/model/TimeBoxModule.h"
 #include "rewards/screens/OnlineGiftDialog.h"
 #include "support/ScriptedServer.h"
 #include "support/VirtualClock.h"
@@ -226,6 +229,31 @@ TEST_F(ScriptedGiftsTest, AFailedOrBrokenQueryKeepsTheBoxesAndFewerBoxesThanCell
     Advance(0.5);
     EXPECT_EQ(server.Count("OnlineGift.Query"), asked + 1);
     EXPECT_FALSE(Sees("onlineBox1"));
+}
+
+TEST_F(ScriptedGiftsTest, TheSyncChainAsksInItsOrderOnceEachAndReachesTheMenuWhateverTheRepliesAre) {
+    const QStringList ours{"OnlineGift.Query", "Turn.Query", "TimeBox.Query", "SignIn.GetState"};
+    const auto asked = [this, &ours] {
+        QStringList order = server.Actions();
+        order.removeIf([&ours](const QString& action) { return !ours.contains(action); });
+        return order;
+    };
+    // Each a reply that none of the steps can read.
+    for (const JToken& broken : {JToken("x"), JToken(JArray{1}), JToken(JObject{{"onlineGift", 3}})}) {
+        SCOPED_TRACE(broken.ToString().toStdString());
+        server.AnswerLogins(JObject{{"token", "T0KEN"}, {"id", 7}, {"name", "Ann"}});
+        for (const QString& action : ours)
+            server.Answer(action, broken);
+        const int before = int(asked().size());
+        StartLoggedIn({.options = {.server = server.Url()}, .language = "en"});
+        EXPECT_TRUE(UI::MainBoard::InMainBoard);
+        EXPECT_EQ(asked().mid(before), (QStringList{"OnlineGift.Query", "OnlineGift.Query", "Turn.Query",
+                                                    "TimeBox.Query", "SignIn.GetState"}));
+        EXPECT_TRUE(Gifts().BoxInfos.empty());
+        EXPECT_FALSE(Client::Ins->TimeBox->HasInfos());
+        EXPECT_EQ(Client::Ins->LuckyTurn->TodayTurnTimes, 0);
+    }
+    AllowLoggedError("cannot be read");
 }
 
 } // namespace

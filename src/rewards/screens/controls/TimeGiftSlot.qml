@@ -20,7 +20,7 @@ TimeGiftItemBase {
     objLight: halo
     labWaitTip: waitText
 
-    implicitWidth: Theme.landscape ? 420 : 300
+    implicitWidth: Theme.landscape ? 420 : 460
     implicitHeight: 470
 
     Card {
