@@ -4,11 +4,15 @@
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/Journey.h"
+#include "rewards/model/ActivityInfo.h"
+#include "rewards/model/ActivityModule.h"
 #include "rewards/model/LuckyTurnModule.h"
 #include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/SignModule.h"
 #include "rewards/model/TimeBoxModule.h"
 #include "rewards/screens/DailySignDialog.h"
+#include "rewards/screens/LuckTurnPage.h"
+#include "rewards/screens/Notice.h"
 #include "social/model/BagModule.h"
 #include "social/model/ItemModule.h"
 #include "social/screens/ChangeNickDialog.h"
@@ -80,6 +84,21 @@ protected:
         }
     }
 
+    /// Waits until the carousel shows that activity, as a player would, and taps it.
+    static void TapActivity(int id) {
+        QList<int> order;
+        for (const ActivityInfo* activity : Client::Ins->Activity->GetAllShowActivity())
+            order.append(activity->ID);
+        ASSERT_TRUE(order.contains(id));
+        auto* carousel = Get<UI::Notice>("carousel");
+        for (int waited = 0; waited < 120 && carousel->CurrentIndex() != order.indexOf(id); ++waited)
+            Advance(0.25);
+        ASSERT_EQ(carousel->CurrentIndex(), order.indexOf(id));
+        // Come to rest.
+        Advance(1);
+        Choose(QString("activityPage%1").arg(id));
+    }
+
     /// Closes what is open over the main menu, as a player would.
     static void BackToMenu() {
         for (int tries = 0; tries < 4 && !UI::MainBoard::InMainBoard; ++tries)
@@ -117,8 +136,28 @@ TEST_F(RewardsJourney, ANewPlayerTakesTheDaysRewardsOnceEachAndFindsThemTakenAft
     EXPECT_FALSE(Sees("signToday"));
     BackToMenu();
 
-    // The midday gift, in its hours.
+    // The wheel, on its page of the activities screen: the first spin of the day is free.
     std::map<int, int> before = Bag();
+    Choose("activity");
+    // The sign-in's page opens its dialog with the first visit of the day.
+    if (UI::DailySignDialog::isShow())
+        Back();
+    Choose("activityWheelTab");
+    // And the wheel's, its rules.
+    if (Sees("noticeOk"))
+        Choose("noticeOk");
+    ASSERT_TRUE(Sees("wheelPage"));
+    Choose("spin");
+    WaitUntil([] { return Client::Ins->LuckyTurn->CurrentIndex >= 0; });
+    const ItemInfo prize = Client::Ins->LuckyTurn->Infos[Client::Ins->LuckyTurn->CurrentIndex].ItemInfo;
+    Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
+    Settle();
+    Snapshot("rewards-journey", "wheel-prize");
+    Collect(before, {{prize.Data->ID, prize.Amount}});
+    BackToMenu();
+
+    // The midday gift, in its hours.
+    before = Bag();
     Choose("gift");
     Settle();
     Snapshot("rewards-journey", "midday-gift");
@@ -145,6 +184,14 @@ TEST_F(RewardsJourney, ANewPlayerTakesTheDaysRewardsOnceEachAndFindsThemTakenAft
     Collect(before, boxRewards);
     BackToMenu();
 
+    // The wheel's activity on the carousel opens the wheel's notice.
+    TapActivity(3);
+    ASSERT_FALSE(UI::MainBoard::InMainBoard);
+    EXPECT_TRUE(Sees("noticeOk")) << "the wheel's rules";
+    Snapshot("rewards-journey", "carousel-wheel");
+    Choose("noticeOk");
+    BackToMenu();
+
     const std::map<int, int> taken = Bag();
 
     // After a restart each is taken, and none is given again.
@@ -168,6 +215,8 @@ TEST_F(RewardsJourney, ANewPlayerTakesTheDaysRewardsOnceEachAndFindsThemTakenAft
     EXPECT_EQ(Ask("OnlineGift.Query")["onlineGift"][0]["state"].AsInt(), 1);
     EXPECT_TRUE(Ask("TimeBox.Query")["middle"]["state"].AsBool());
     EXPECT_TRUE(Ask("SignIn.GetState")["today"].AsBool());
+    EXPECT_EQ(Ask("Turn.Query")["turnTimes"].AsInt(), 1);
+    EXPECT_FALSE(Client::Ins->LuckyTurn->isFirstTurnToday()) << "the next spin is no longer free";
 }
 
 } // namespace
