@@ -7,7 +7,7 @@ MainBoardParts {
 
     modes.columns: 2
     // Sideways the small buttons share the bottom with the dock, and take as many rows as they need.
-    offers.columns: Theme.landscape ? Math.max(1, Math.floor((sideways.width - buttons.width - Theme.gap) / 170)) : 4
+    offers.columns: Theme.landscape ? Math.max(1, Math.floor((sideways.width - buttons.width - Theme.gap) / 164)) : 4
 
     MainBroadAdaptor {
         portrait: upright
