@@ -22,6 +22,8 @@ Item {
         visible: false
 
         SequentialAnimation on opacity {
+            // Only while it shows, so that a still menu draws no frames.
+            running: glow.visible
             loops: Animation.Infinite
             NumberAnimation { from: 0.3; to: 1; duration: 700 }
             NumberAnimation { from: 1; to: 0.3; duration: 700 }

@@ -113,9 +113,12 @@ void LuckTurnPage::StartTurn() {
                        }});
 }
 
-// From where the disc stands, taken within one turn, back three turns and on to the slot.
+// From where the disc stands, taken within the first turn forwards, back three turns and on to the slot: at
+// least two and a half turns each time.
 void LuckTurnPage::Spin(int index) {
-    const double from = std::fmod(goCircle->rotation(), 360.0);
+    double from = std::fmod(goCircle->rotation(), 360.0);
+    if (from < 0)
+        from += 360;
     const double to = index * SlotDegrees - 3 * 360.0;
     goCircle->setRotation(from);
     QQuickItem* disc = goCircle;

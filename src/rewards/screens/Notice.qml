@@ -6,6 +6,8 @@ import Xiangqi
 Notice {
     id: carousel
 
+    readonly property bool showsNothing: count === 0
+
     dotParent: dotRow
     scroller: window
     content: pages
@@ -14,12 +16,6 @@ Notice {
     autoScanVelocity: 1.5
     autoScanInterval: 4
     pauseTime: 3
-
-    Picture {
-        anchors.fill: parent
-        source: "Common/hero"
-        visible: carousel.count === 0
-    }
 
     Item {
         id: window
@@ -86,9 +82,12 @@ Notice {
                 visible: !page.hasPicture
 
                 Label {
-                    anchors { fill: parent; margins: Theme.gap }
+                    anchors { fill: parent; margins: Theme.gapSmall }
+                    // Where the carousel is very low, the frame alone.
+                    visible: height >= Theme.textBody
                     text: page.title
                     title: true
+                    mayShrink: true
                     align: Text.AlignHCenter
                 }
             }

@@ -221,7 +221,7 @@ TEST_F(ScriptedGiftsTest, AFailedOrBrokenQueryKeepsTheBoxesAndFewerBoxesThanCell
     Gifts().Query();
     RoundTrip(server);
     Advance(0.5);
-    EXPECT_TRUE(Get<Toolkit::Label>("onlineGiftTime")->Text().isEmpty());
+    EXPECT_FALSE(Sees("onlineGiftTime")) << "nothing to count";
     EXPECT_TRUE(Sees(Text("MAIN_BOARD_ONLINE_GIFT")));
     const int asked = server.Count("OnlineGift.Query");
     Choose("onlineGift");

@@ -72,6 +72,7 @@ LuckTurnPageBase {
                 border.color: Qt.alpha(Theme.gold, 0.8)
 
                 SequentialAnimation on opacity {
+                    running: glow.visible
                     loops: Animation.Infinite
                     NumberAnimation { from: 0.25; to: 1; duration: 700 }
                     NumberAnimation { from: 1; to: 0.25; duration: 700 }

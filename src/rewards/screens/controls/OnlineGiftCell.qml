@@ -76,6 +76,7 @@ OnlineGiftBoxBase {
                     tint: Theme.gold
 
                     SequentialAnimation on opacity {
+                        running: sparks.visible
                         loops: Animation.Infinite
                         NumberAnimation { from: 0.2; to: 1; duration: 500 + 150 * index }
                         NumberAnimation { from: 1; to: 0.2; duration: 500 + 150 * index }

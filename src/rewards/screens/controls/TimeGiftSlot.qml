@@ -58,6 +58,7 @@ TimeGiftItemBase {
                 color: Qt.alpha(Theme.gold, 0.35)
 
                 SequentialAnimation on scale {
+                    running: halo.visible
                     loops: Animation.Infinite
                     NumberAnimation { from: 0.9; to: 1.08; duration: 800 }
                     NumberAnimation { from: 1.08; to: 0.9; duration: 800 }
