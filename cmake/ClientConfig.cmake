@@ -1,10 +1,11 @@
 # The resource "ClientConfig": the build values of the client's configuration, enciphered with the
-# build's DES key. On a desktop the three addresses give way to the embedded server or the flags.
+# build's DES key. On a desktop the four addresses give way to the embedded server or the flags.
 set(XQ_VERSION_CODE 100 CACHE STRING "The version as the update service counts it")
 set(XQ_APP_ID "xiangqi" CACHE STRING "The game's id at the platform service")
 set(XQ_SERVER_URL "ws://127.0.0.1:10000" CACHE STRING "The game server")
 set(XQ_SERVICES_URL "http://127.0.0.1:10001" CACHE STRING "The platform service")
 set(XQ_ACCOUNT_URL "http://127.0.0.1:10001" CACHE STRING "The account service and its user centre")
+set(XQ_HOUSE_AD_URL "http://127.0.0.1:10001" CACHE STRING "The TV's house adverts")
 option(XQ_TV_MODE "The TV edition" OFF)
 option(XQ_LOG "Log the traffic with the servers" OFF)
 option(XQ_SUPPORT_IAA "Offer rewards for adverts" ON)
@@ -31,7 +32,8 @@ block()
     "IsChangeMainMenu": @XQ_SECOND_MAIN_MENU@,
     "ServerURL": "@XQ_SERVER_URL@",
     "ServicesURL": "@XQ_SERVICES_URL@",
-    "AccountURL": "@XQ_ACCOUNT_URL@"
+    "AccountURL": "@XQ_ACCOUNT_URL@",
+    "HouseAdURL": "@XQ_HOUSE_AD_URL@"
 }
 ]])
 

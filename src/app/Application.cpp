@@ -109,6 +109,9 @@ QString Application::ChooseServers(Options options) {
     }
     if (Tessel::Http::WebAddress::IsLoopback(options.services))
         UI::Utils::OverrideNetIsConnect(true);
+    // The house adverts are a service of their own, which a launch may name apart.
+    if (!ClientConfig::LaunchValues.ContainsKey("HouseAdURL"))
+        ClientConfig::LaunchValues["HouseAdURL"] = options.services;
     ClientConfig::LaunchValues.Merge(
         {{"ServerURL", options.server}, {"ServicesURL", options.services}, {"AccountURL", options.services}});
     return options.services;

@@ -89,8 +89,8 @@ const std::vector<DesktopBridge::Method>& DesktopBridge::Methods() {
          }},
         {38, "updatePrice", [](R r) { r.bridge.UpdatePrice(r.Text(0)); }},
 
+        {35, "connectSNS", [](R r) { r.bridge.ConnectSNS(r.Int(1)); }},
         // What a desktop lacks. A caller that waits is told so.
-        {35, "connectSNS", failSecond},
         {43, "cameraScan", failFirst},
         {44, "savePhoto", failFirst},
         {45, "checkCloudArchive", failSecond},
@@ -219,6 +219,16 @@ void DesktopBridge::UpdatePrice(const QString& products) {
             _client->Call("onEvent", {QString("IAP.Update"), prices.ToJsonString()});
     };
     AskPlatform(_services, "order/getlist", {{"udid", _deviceId}}, {_session, onList});
+}
+
+// A desktop has no store account to connect. The store channel's edition, tried here with "SupportSNS",
+// is told that the connection was made, so that what follows can be played.
+void DesktopBridge::ConnectSNS(int callback) {
+    const JObject& config = _settings.Config;
+    if (config["TypeName"].OptString() == "brako" && config["SupportSNS"].OptBool())
+        Answer(callback, JObject{{"Status", true}});
+    else
+        Answer(callback, JObject{{"Status", false}});
 }
 
 void DesktopBridge::ShowFullScreen(SampleAdverts::Kind kind, int start, int finish) {

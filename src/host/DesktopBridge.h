@@ -33,6 +33,7 @@ private:
     /// With purchases turned off in the settings, the store fails every call.
     bool SellsNothing() const;
     void Order(const QString& payData, int callback);
+    void ConnectSNS(int callback);
     void Restore(const QString& product, int callback);
     void UpdatePrice(const QString& products);
 

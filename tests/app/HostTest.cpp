@@ -78,7 +78,8 @@ TEST_F(HostTest, WhatADesktopLacksFailsAloud) {
     native.DownloadCloudArchive("file", Hear());
     native.Review();
     Step();
-    EXPECT_EQ(heard, QStringList(6, "null"));
+    // A social network is not connected, which the store channel's edition hears as a plain refusal.
+    EXPECT_EQ(heard, QStringList({R"({"Status":false})", "null", "null", "null", "null", "null"}));
     EXPECT_TRUE(Sees("Not available on this device"));
 }
 

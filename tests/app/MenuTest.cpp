@@ -152,10 +152,11 @@ TEST_F(MenuTest, TheOperatorsTipReplacesTheProverbWhateverItsLength) {
 
     MainBGManager::Ins->OnMainBoardCover();
     EXPECT_FALSE(Sees(tip));
-    EXPECT_LT(Get("heroPicture")->opacity(), 1);
+    // The server's events take the still life's place; the title dims all the same.
+    EXPECT_LT(Get("logoPicture")->opacity(), 1);
     MainBGManager::Ins->OnMainBoardResume();
     EXPECT_TRUE(Sees(tip));
-    EXPECT_EQ(Get("heroPicture")->opacity(), 1);
+    EXPECT_EQ(Get("logoPicture")->opacity(), 1);
 }
 
 TEST_F(MenuTest, FailedFeedbackKeepsItsTextAndALateSuccessClosesOnlyItsOwnDialog) {

@@ -15,6 +15,13 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/Journey.h"
 #include "platform/bridge/NativeModule.h"
+#include "rewards/model/ActivityInfo.h"
+#include "rewards/model/ActivityModule.h"
+#include "rewards/model/LuckyTurnModule.h"
+#include "rewards/model/OnlineGiftModule.h"
+#include "rewards/model/SignModule.h"
+#include "rewards/model/TimeBoxModule.h"
+#include "shop/model/FlashSalesModule.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
@@ -554,6 +561,93 @@ TEST_F(ConnectionJourney, EveryStepOfTheSyncChainAnswersOnceInItsPlaceWhateverIt
         "The reply to Sync.Malformed cannot be read: Try to do AsInt() on String token! (name=\"value\")");
     ExpectLoggedError(
         "The reply to Sync.NotAnObject cannot be read: Try to do Get[string]() on Array token! (name=\"P\")");
+}
+
+/// What the game's own steps of the sync chain keep of their replies.
+QString SyncedState() {
+    const Client& game = *Client::Ins;
+    QStringList state;
+    for (const ActivityInfo* activity : game.Activity->GetAllActivityies())
+        state << QString("activity %1 %2").arg(activity->ID).arg(activity->Version);
+    const std::optional<SignItemInfo>& sign = game.Sign->Info;
+    state << (sign ? QString("sign %1 %2").arg(sign->CurrentDay).arg(sign->TodaySigned) : "sign none");
+    state << QString("wheel %1 %2").arg(game.LuckyTurn->TodayTurnTimes).arg(game.LuckyTurn->LastTurnTime);
+    for (const auto& box : game.OnlineGift->BoxInfos)
+        state << QString("box %1 %2 %3").arg(box->ID).arg(box->Time).arg(box->Rewarded);
+    const auto gift = [&](TimeBoxType type) {
+        const TimeBoxItemInfo* info = game.TimeBox->Info(type);
+        return info ? QString::number(info->RewardState) : "none";
+    };
+    state << "gifts " + gift(TimeBoxType::Middle) + " " + gift(TimeBoxType::Evening);
+    const std::optional<FlashSalesInfo>& sale = game.FlashSales->Info;
+    state << (sale ? QString("sale %1 %2").arg(sale->LastShowTime).arg(sale->CurrentProb) : "sale none");
+    return state.join(", ");
+}
+
+TEST_F(ConnectionJourney, TheGamesOwnStepsRunInTheirPlacesOnceEachAndABrokenReplyChangesNothing) {
+    const QStringList chain{"Activity.Query", "OnlineGift.Query", "OnlineGift.Query", "Turn.Query",
+                            "TimeBox.Query",  "FlashSales.Query", "SignIn.GetState"};
+    const JObject welcome{{"_id", 3},     {"sortId", 1},   {"version", 2},  {"beginTime", 0},
+                          {"endTime", 0}, {"title", "Hi"}, {"gotoType", 2}, {"content", "Welcome"}};
+    server.Answer("Activity.Query", JObject{{"3", welcome}});
+    const JObject box{
+        {"id", 1}, {"time", 300}, {"state", 0}, {"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}};
+    server.Answer("OnlineGift.Query", JObject{{"onlineGift", JArray{box}}, {"onlineTime", 0}});
+    server.Answer("Turn.Query", JObject{{"turnTimes", 2}, {"lastTurnTime", StartSecond - 60}});
+    server.Answer("TimeBox.Query",
+                  JObject{{"middle", JObject{{"state", true}}}, {"evening", JObject{{"state", false}}}});
+    server.Answer("FlashSales.Query", JObject{{"lastShowTime", 5}, {"lastBuyTime", 0}, {"currentProb", 20}});
+    LogIn();
+    ASSERT_EQ(connects, 1);
+    const auto sent = [this, &chain] {
+        QStringList asked;
+        for (const QString& action : server.Actions())
+            if (chain.contains(action))
+                asked << action;
+        return asked;
+    };
+    EXPECT_EQ(sent(), chain);
+    const QString synced = SyncedState();
+    EXPECT_EQ(synced, "activity 3 2, sign 1 1, wheel 2 " + QString::number(StartSecond - 60) +
+                          ", box 1 300 0, gifts 1 0, sale 5 20");
+
+    const auto passMidnight = [this](int expected) {
+        const qint64 today = DateTimeExt::GetTodayStart(Toolkit::Time::UnixSeconds());
+        Testing::VirtualClock::Get().SetUnixSeconds(today + 24 * 3600);
+        Advance(1.1);
+        WaitUntil([&] { return connects == expected && Network().Ws.IsIdle(); });
+        Settle();
+    };
+    // Each reply right in its first members and wrong further on, so that a step that keeps what it has
+    // read before it breaks is caught.
+    const JObject brokenBox = box.Copy().Merge({{"id", 2}, {"time", "soon"}});
+    server.Answer("Activity.Query", JArray{JObject{{"3", JToken()}}});
+    server.Answer("OnlineGift.Query", JObject{{"onlineGift", JArray{box, brokenBox}}, {"onlineTime", 900}});
+    server.Answer("Turn.Query", JObject{{"turnTimes", 4}, {"lastTurnTime", "noon"}});
+    server.Answer("TimeBox.Query", JObject{{"middle", JObject{{"state", false}}}, {"evening", 1}});
+    server.Answer("FlashSales.Query", JObject{{"lastShowTime", 9}, {"lastBuyTime", 0}});
+    JObject shortWeek = SignedDay();
+    shortWeek["cur"] = 2;
+    shortWeek["sign"] = JArray{shortWeek["sign"][0]};
+    server.Answer("SignIn.GetState", shortWeek);
+    passMidnight(2);
+    EXPECT_EQ(sent(), chain + chain);
+    EXPECT_EQ(SyncedState(), synced);
+    for (const QString& action : QStringList{"Activity.Query", "OnlineGift.Query", "Turn.Query",
+                                             "TimeBox.Query", "FlashSales.Query", "SignIn.GetState"})
+        ExpectLoggedError("The reply to " + action + " cannot be read");
+    EXPECT_TRUE(IsOnTop(UI::MainBoard::Group));
+
+    // Refused, and not even an object.
+    for (const QString& action : chain.mid(3))
+        server.Refuse(action, "Busy");
+    server.Refuse("Activity.Query", "Busy");
+    server.Answer("OnlineGift.Query", JArray{1, 2});
+    passMidnight(3);
+    EXPECT_EQ(sent(), chain + chain + chain);
+    EXPECT_EQ(SyncedState(), synced);
+    ExpectLoggedError("The reply to OnlineGift.Query cannot be read");
+    EXPECT_TRUE(IsOnTop(UI::MainBoard::Group));
 }
 
 TEST_F(ConnectionJourney, ALoginWithoutATokenStaysLoggedOutButTakesUpItsDeskAndSyncs) {

@@ -32,40 +32,19 @@ TEST_F(StartJourney, ReachesTheMainMenuWithoutATapInEitherTemplateAndEdition) {
     }
 }
 
-// Every entry that the game's features will add, in the places the layout keeps for them; a few with their
-// red points lit. The placeholders go when the test ends, and the menu is as the built features leave it.
+// Every entry of the game's features, in the places the layout keeps for them.
 TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
-    using UI::MenuPlace;
-    GameClient::NotifyMark news;
-    news.ChangeNotify(true);
-    std::vector<std::unique_ptr<UI::MenuEntry>> placeholders;
-    const auto add = [&](UI::MenuEntryData data) {
-        if (data.Name == "activity")
-            data.Mark = [&news] { return &news; };
-        placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
-    };
-    // The day's sign-in, the meal gifts, the online-time gifts and the ranked matches are there already.
-    for (const auto& [name, key, icon, order] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag", 20),
-                                                 {"channel", "MAIN_BOARD_CHANNEL", "share", 50}})
-        add({.Name = name, .Place = MenuPlace::Offers, .Order = order, .Key = key, .Icon = icon});
-    add({.Name = "carousel",
-         .Place = MenuPlace::Showcase,
-         .Key = "MAIN_BOARD_ACTIVITY",
-         .Panel = Toolkit::Template(QUrl("qrc:/placeholder/Carousel.qml"), R"(
-             import QtQuick
-             import Xiangqi
-             Slip {
-                 Label { anchors.centerIn: parent; key: "MAIN_BOARD_ACTIVITY"; title: true }
-             }
-         )")});
-
     for (const bool second : {false, true}) {
         for (const char* language : {"zh", "zht", "en", "vi"}) {
             for (const bool tv : {false, true}) {
-                Begin({.options = {.tv = tv}, .language = language, .build = {{"IsChangeMainMenu", second}}});
+                // The store channel's edition, so that its button shows too.
+                Begin({.options = {.tv = tv},
+                       .language = language,
+                       .build = {{"IsChangeMainMenu", second}},
+                       .host = {{"Config", JObject{{"TypeName", "brako"}}}}});
                 for (const char* name :
-                     {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton", "sign", "gift",
-                      "onlineGift", "channel", "carousel", "settingsButton"})
+                     {"localGame", "onlineGame", "ranked", "endGame", "book", "shopButton", "sign",
+                      "activity", "gift", "onlineGift", "channel", "carousel", "settingsButton"})
                     EXPECT_TRUE(Sees(name)) << name;
                 EXPECT_TRUE(Sees("activityDot"));
                 Snapshot("menu", second ? "all-places-study" : "all-places");

@@ -89,6 +89,20 @@ TEST_F(ActionsTest, OldCoinsAreMergedOnceAndOldCardsNever) {
     EXPECT_EQ(me->Amount(HintCard), 5);
 }
 
+TEST_F(ActionsTest, AnOldNicknameIsTakenOnceAndOnlyWhenItIsAName) {
+    const QString given = me->Login["name"].AsString();
+    for (const QString name : {"", "   ", "seventeen letters", "tab\there"})
+        EXPECT_EQ(me->ErrorOf("User.MergeLocalName", {{"name", name}}), Messages::BadNickname.En)
+            << name.toStdString();
+    EXPECT_EQ(me->Ask("User.GetUserInfo", {{"id", me->Login["id"]}})["name"].AsString(), given);
+
+    EXPECT_EQ(me->Ask("User.MergeLocalName", {{"name", " 老棋手 "}})["name"].AsString(), "老棋手");
+    EXPECT_EQ(me->Ask("User.MergeLocalName", {{"name", "Another"}})["name"].AsString(), "老棋手");
+    EXPECT_EQ(me->Amount(RenameCard), 1) << "the old name costs no card";
+    const auto other = Visitor("device-b");
+    EXPECT_EQ(other->Ask("User.MergeLocalName", {{"name", "Another"}})["name"].AsString(), "Another");
+}
+
 TEST_F(ActionsTest, AnActionOnlyEverTouchesWhoAsks) {
     const auto other = Visitor("device-b");
     const JToken before = other->Ask("User.Reconnect", other->ReconnectParams());

@@ -488,3 +488,26 @@ TEST_F(RewardsTest, HouseAdsAnswerOnlyTheGamesAppId) {
 }
 
 } // namespace
+
+// The store channel ---------------------------------------------------------------------------------------
+
+TEST_F(RewardsTest, TheStoreChannelsCoinsComeOnceADayAndTheServerDrawsThem) {
+    std::set<int> drawn;
+    for (int day = 0; day < 12; ++day) {
+        const int coins = me->Amount(Coin);
+        const JToken reply = me->Ask("Brako.GetReward");
+        const int amount = reply["amount"].AsInt();
+        EXPECT_GE(amount, 500);
+        EXPECT_LE(amount, 1499);
+        EXPECT_THAT(reply["coin"], IsJson(QString(R"({"id":1,"amount":%1})").arg(coins + amount)));
+        EXPECT_EQ(me->Amount(Coin), coins + amount);
+        drawn.insert(amount);
+        // Once a day for the player, whichever connection asks.
+        EXPECT_EQ(me->ErrorOf("Brako.GetReward"), Messages::DailyLimit.En);
+        LogInAgain();
+        EXPECT_EQ(me->ErrorOf("Brako.GetReward"), Messages::DailyLimit.En);
+        EXPECT_EQ(me->Amount(Coin), coins + amount);
+        now += Day;
+    }
+    EXPECT_GT(drawn.size(), 1u) << "the amount is drawn each day";
+}

@@ -14,6 +14,8 @@
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "platform/bridge/NativeModule.h"
+#include "rewards/model/ActivityModule.h"
+#include "rewards/model/BrakoModule.h"
 #include "rewards/model/LuckyTurnModule.h"
 #include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/TimeBoxModule.h"
@@ -2018,3 +2020,32 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheWheelAndTheGiftsLeaveTheClientRunning) 
 }
 
 } // namespace
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheActivitiesAndTheChannelLeaveTheClientRunning) {
+    for (const char* excused :
+         {"Download Texture Fail", "calls itself", "which is no id", "not exists", "is not on the web"})
+        AllowLoggedError(excused);
+    const auto menu = [] {};
+    const JObject activity{{"_id", 4},
+                           {"sortId", 1},
+                           {"version", 2},
+                           {"beginTime", 0},
+                           {"endTime", 0},
+                           {"gotoType", 1},
+                           {"gotoViewName", "VipDialog"},
+                           {"image", "http://127.0.0.1:1/a.png"}};
+    const int coins = Client::Ins->Bag->AcquireItemInfo(int(ItemType::Coin))->Amount;
+    const std::vector<Feed> feeds{
+        {"Activity.Query", {{"4", activity}}, [] { Client::Ins->Activity->QueryActivity({}); }, menu},
+        {"Brako.GetReward",
+         {{"amount", 700}, {"coin", JObject{{"id", int(ItemType::Coin)}, {"amount", coins + 700}}}},
+         [] { Client::Ins->Brako->GetReward({}); },
+         menu},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 60);
+    EXPECT_GT(server.Count("Activity.Query"), 30);
+    EXPECT_GT(server.Count("Brako.GetReward"), 20);
+    // Whatever came, every activity held is one that could be read, under its own id.
+    for (const GameClient::ActivityInfo* held : Client::Ins->Activity->GetAllActivityies())
+        EXPECT_EQ(Client::Ins->Activity->Item(held->ID), held);
+}

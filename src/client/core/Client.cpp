@@ -16,6 +16,8 @@
 #include "platform/analytics/AnalytcsModule.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/notifications/NotificationModule.h"
+#include "rewards/model/ActivityModule.h"
+#include "rewards/model/BrakoModule.h"
 #include "rewards/model/LuckyTurnModule.h"
 #include "rewards/model/OnlineGiftModule.h"
 #include "rewards/model/SignModule.h"
@@ -99,7 +101,9 @@ void Client::AddModules() {
     AddModule(LuckyTurn);
     AddModule(VIP);
     AddModule(EndGame);
+    AddModule(Activity);
     AddModule(Sign);
+    AddModule(Brako);
 }
 
 namespace {

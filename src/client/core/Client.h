@@ -10,9 +10,11 @@ class DataModule;
 
 namespace GameClient {
 
+class ActivityModule;
 class AdsModule;
 class AnalytcsModule;
 class BagModule;
+class BrakoModule;
 class BaseModule;
 class ClientConfig;
 class EndGameModule;
@@ -91,7 +93,9 @@ public:
     LuckyTurnModule* LuckyTurn = nullptr;
     VipModule* VIP = nullptr;
     EndGameModule* EndGame = nullptr;
+    ActivityModule* Activity = nullptr;
     SignModule* Sign = nullptr;
+    BrakoModule* Brako = nullptr;
 
 private:
     Client();

@@ -51,6 +51,7 @@ void ClientConfig::Set(const JObject& data) {
     ServerURL = data["ServerURL"].OptString(ServerURL);
     ServicesURL = data["ServicesURL"].OptString();
     AccountURL = data["AccountURL"].OptString();
+    HouseAdURL = data["HouseAdURL"].OptString();
 
     ZentaCenter::BASE_URL = ServicesURL;
     ZentaCenter::OnConfigInited.Add({this, [this](const JObject& config) { UpdateServerConfig(config); }});

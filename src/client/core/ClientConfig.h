@@ -48,6 +48,8 @@ public:
     /// The platform service, and the account service with its user centre: no trailing slash.
     QString ServicesURL;
     QString AccountURL;
+    /// The TV's house adverts: no trailing slash.
+    QString HouseAdURL;
 
     // From the build, then from the layers.
     bool SupportIAP = true;

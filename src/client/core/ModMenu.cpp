@@ -1,5 +1,6 @@
 #include "client/core/ModMenu.h"
 
+#include "client/account/UpgradeOldVersion.h"
 #include "client/core/Client.h"
 #include "client/core/ClientConfig.h"
 #include "client/core/Defines.h"
@@ -94,6 +95,8 @@ void ModMenu::Start() {
 }
 
 void ModMenu::OnClientInited() {
+    // What an older app left is taken over at the first login, which can only follow.
+    _oldVersion = std::make_unique<GameClient::UpgradeOldVersion>();
     Destroy(std::exchange(loading, nullptr));
     _failure = nullptr;
     Services::LoadServices();

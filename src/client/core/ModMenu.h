@@ -1,8 +1,11 @@
 #pragma once
 
+#include "client/account/UpgradeOldVersion.h"
 #include "framework/store/IUpdateListener.h"
 #include "framework/ui/stack/MenuStack.h"
 #include "toolkit/widgets/Label.h"
+
+#include <memory>
 
 namespace UI {
 
@@ -63,6 +66,7 @@ private:
     /// The wait between a lost connection and its notice is running.
     bool isShowDisconnect = false;
     PatchState hasPatch = PatchState::None;
+    std::unique_ptr<GameClient::UpgradeOldVersion> _oldVersion;
 };
 
 } // namespace UI

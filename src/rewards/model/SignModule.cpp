@@ -45,7 +45,8 @@ void SignModule::Query(Toolkit::Callback<bool> onDone) {
 }
 
 void SignModule::TakeState(const JToken& reply) {
-    Info.emplace(reply.AsObject());
+    // Read whole before it replaces the state: `emplace` would drop the old one first.
+    Info = SignItemInfo(reply.AsObject());
     NotifyMark.ChangeNotify(!Info->TodaySigned);
 }
 

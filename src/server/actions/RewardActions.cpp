@@ -249,6 +249,20 @@ JToken OnlineGiftGetReward(Call& call) {
     return JObject{{"isRandom", box->DrawsOne}, {"randomId", drawn}, {"rewards", totals}};
 }
 
+// The store channel -------------------------------------------------------------------------------------
+
+constexpr int ChannelLeast = 500;
+constexpr int ChannelMost = 1499;
+
+/// The coins for connecting the store channel's account, once a day. The connection is between the
+/// player's phone and the store, so the client's word is all there is of it.
+JToken BrakoGetReward(Call& call) {
+    DailyClaim(call.State, call.Me().Id(), "store channel").TakeToday();
+    const int amount =
+        ChannelLeast + int(QRandomGenerator::global()->bounded(ChannelMost - ChannelLeast + 1));
+    return JObject{{"amount", amount}, {"coin", Give(call, {Coin, amount})}};
+}
+
 } // namespace
 
 std::vector<Action> RewardActions() {
@@ -265,6 +279,7 @@ std::vector<Action> RewardActions() {
         {"Gift.Gift", GiftGift},
         {"OnlineGift.Query", OnlineGiftQuery},
         {"OnlineGift.GetReward", OnlineGiftGetReward},
+        {"Brako.GetReward", BrakoGetReward},
     };
 }
 

@@ -63,6 +63,19 @@ JToken MergeLocalItem(Call& call) {
     return bag.ToJson();
 }
 
+// The older version's nickname, taken once for each player in place of the one the server gave. The reply
+// names the player as he is now, also when the name was not taken.
+JToken MergeLocalName(Call& call) {
+    const QString name = call.Args.Text("name", 1, Rules::MaxNicknameLength, Messages::BadNickname).trimmed();
+    Require(IsValidNickname(name), Messages::BadNickname);
+    Tally merged(call.State, call.Me().Id(), "merged name");
+    if (!merged.LastTime()) {
+        call.Me().SetName(name);
+        merged.Add();
+    }
+    return JObject{{"name", call.Me().Record().Text("name")}};
+}
+
 JToken UploadEndGame(Call& call) {
     const Params progress = call.Args.Object("info");
     for (const QString& key : progress.Names()) {
@@ -108,17 +121,12 @@ JToken GetTurnReward(Call& call) {
 
 std::vector<Action> UserActions() {
     return {
-        {"User.GetUserInfo", GetUserInfo},
-        {"User.MergeLocalItem", MergeLocalItem},
-        {"User.UploadEndGame", UploadEndGame},
-        {"User.UploadLocal", UploadLocal},
-        {"User.ClearRewardCoin", ClearRewardCoin},
-        {"User.Feedback", SendFeedback},
-        {"User.GetAdBamboo", GetAdBamboo},
-        {"User.GetTurnReward", GetTurnReward},
-        {"User.Find", Find},
-        {"User.ChangeAvatar", ChangeAvatar},
-        {"User.Black", Report},
+        {"User.GetUserInfo", GetUserInfo},       {"User.MergeLocalItem", MergeLocalItem},
+        {"User.MergeLocalName", MergeLocalName}, {"User.UploadEndGame", UploadEndGame},
+        {"User.UploadLocal", UploadLocal},       {"User.ClearRewardCoin", ClearRewardCoin},
+        {"User.Feedback", SendFeedback},         {"User.GetAdBamboo", GetAdBamboo},
+        {"User.GetTurnReward", GetTurnReward},   {"User.Find", Find},
+        {"User.ChangeAvatar", ChangeAvatar},     {"User.Black", Report},
     };
 }
 

@@ -1,8 +1,12 @@
 #include "shop/model/AdsModule.h"
 
 #include "client/core/Client.h"
+#include "client/core/ClientConfig.h"
+#include "framework/ui/dialogs/CommonTip.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "platform/bridge/NativeModule.h"
 #include "shop/model/VipModule.h"
+#include "shop/screens/KeruAdDialog.h"
 #include "social/model/PlayerModule.h"
 #include "toolkit/Stage.h"
 
@@ -32,6 +36,47 @@ void AdsModule::Init(const JObject&, Callback<> done) {
     // In this order, so that the start-up never waits for an advertising network.
     done();
     Native().InitAds();
+}
+
+void AdsModule::Ready() {
+    if (!Client::Ins->Config->TVMode)
+        return;
+    keruAds = std::make_unique<GameClient::KeruAds>();
+    keruAds->Init();
+}
+
+std::shared_ptr<GameClient::KeruAdInfo> AdsModule::KeruAdInfo() const {
+    return keruAds ? keruAds->AdInfo : nullptr;
+}
+
+bool AdsModule::IsKeruAdReady() {
+    return keruAds && keruAds->IsShow();
+}
+
+void AdsModule::ShowKeruAd(Callback<bool> onReward) {
+    if (!keruAds)
+        return;
+    if (keruAds->AdInfo && !keruAds->AdInfo->IsRewarded) {
+        UI::KeruAdDialog::Show(onReward);
+        return;
+    }
+    UI::WaitTip::Show();
+    keruAds->GetAd({this, [onReward](bool success, const std::shared_ptr<GameClient::KeruAdInfo>&,
+                                     const QString& error) {
+                        UI::WaitTip::Hide();
+                        if (success) {
+                            UI::KeruAdDialog::Show(onReward);
+                            return;
+                        }
+                        UI::CommonTip::Show(error);
+                        if (onReward)
+                            onReward(false);
+                    }});
+}
+
+void AdsModule::CloseKeruAd() {
+    if (keruAds)
+        keruAds->GetAd();
 }
 
 void AdsModule::ShowBanner(const QString& placement) {

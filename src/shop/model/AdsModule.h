@@ -2,6 +2,7 @@
 
 #include "client/core/BaseModule.h"
 #include "platform/bridge/NativeDelegate.h"
+#include "shop/model/KeruAds.h"
 
 class QQuickItem;
 
@@ -16,6 +17,8 @@ public:
     static inline const QString QuitFromBoard = "QuitFromBoard";
 
     void Init(const JObject& data, Toolkit::Callback<> done) override;
+    /// On TV, fetches the first house advert.
+    void Ready() override;
 
     void ShowBanner(const QString& placement = {});
     void HideBanner();
@@ -38,7 +41,21 @@ public:
 
     void UpdateAdsConfig();
 
+    // The TV's house adverts; elsewhere these do nothing.
+
+    /// The advert there is now; none before the first has come, and off TV.
+    std::shared_ptr<GameClient::KeruAdInfo> KeruAdInfo() const;
+    /// Outside the hours in which the configuration hides house adverts.
+    bool IsKeruAdReady();
+    /// Opens the advert's dialog, fetching one first when there is none or its reward is taken.
+    /// `onReward` gets whether the reward was given; a failed fetch is told and gives false.
+    void ShowKeruAd(Toolkit::Callback<bool> onReward = {});
+    /// Fetches the next advert, as the dialog does when it closes.
+    void CloseKeruAd();
+
     bool IsRemoveAds = false;
+    /// None off TV.
+    std::unique_ptr<GameClient::KeruAds> keruAds;
 };
 
 } // namespace GameClient

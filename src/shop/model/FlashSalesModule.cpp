@@ -101,7 +101,8 @@ void FlashSalesModule::Destroy() {
 
 void FlashSalesModule::Take(const JToken& reply) {
     const auto row = FlashSalesDataDic.find(1);
-    Info.emplace(reply.AsObject(), row == FlashSalesDataDic.end() ? nullptr : &row->second);
+    // Read whole before it replaces the offer: `emplace` would drop the old one first.
+    Info = FlashSalesInfo(reply.AsObject(), row == FlashSalesDataDic.end() ? nullptr : &row->second);
 }
 
 void FlashSalesModule::Query(Toolkit::Callback<bool> onDone) {

@@ -6,7 +6,8 @@ MainBoardParts {
     id: menu
 
     modes.columns: 2
-    offers.columns: 4
+    // Sideways the small buttons share the bottom with the dock, and take as many rows as they need.
+    offers.columns: Theme.landscape ? Math.max(1, Math.floor((sideways.width - buttons.width - Theme.gap) / 164)) : 4
 
     MainBroadAdaptor {
         portrait: upright

@@ -10,7 +10,8 @@ Item {
     default property alias content: extras.data
     readonly property Picture logo: logoPicture
     readonly property Picture stillLife: heroPicture
-    // A feature's panel, such as the events' carousel, takes the still life's place.
+    // A feature's panel, such as the events' carousel, takes the still life's place while its `showsNothing`
+    // is not true.
     readonly property Item panel: panelHolder
 
     readonly property bool wide: width > 1.5 * height
@@ -57,7 +58,8 @@ Item {
         width: 640 * showcase.zoom
         height: 440 * showcase.zoom
         source: "Common/hero"
-        visible: panelHolder.children.length === 0
+        // Also when the panel says that it has nothing to show.
+        visible: panelHolder.children.length === 0 || panelHolder.children[0].showsNothing === true
     }
     Item {
         id: panelHolder

@@ -27,6 +27,7 @@ BigCommonDialog {
             align: Text.AlignHCenter
         }
         PrimaryButton {
+            objectName: "bigDialogButton"
             Layout.alignment: Qt.AlignHCenter
             key: "COMMON_DIALOG"
             handler: "OnClick"
