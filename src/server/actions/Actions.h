@@ -21,15 +21,16 @@ std::vector<Action> ActivityActions();
 std::vector<Action> MergeActions();
 std::vector<Action> FriendActions();
 std::vector<Action> SeasonActions();
+std::vector<Action> StallActions();
 
 /// 1 once the player has taken the first-pay offer, by paying or by a video.
 int FirstPayTimes(World& world, const Player& player);
 
 inline std::vector<std::vector<Action>> AllActions() {
-    return {LoginActions(),    UserActions(),       ItemActions(),   BusinessActions(),
-            DeskActions(),     GameActions(),       RecordActions(), EndGameActions(),
-            ShopActions(),     FlashSalesActions(), COrderActions(), RewardActions(),
-            ActivityActions(), MergeActions(),      FriendActions(), SeasonActions()};
+    return {LoginActions(),  UserActions(),   ItemActions(),     BusinessActions(), DeskActions(),
+            GameActions(),   RecordActions(), EndGameActions(),  ShopActions(),     FlashSalesActions(),
+            COrderActions(), RewardActions(), ActivityActions(), MergeActions(),    FriendActions(),
+            SeasonActions(), StallActions()};
 }
 
 // Shared by the modules.

@@ -2,6 +2,8 @@
 #include "server/model/Desk.h"
 #include "server/model/Rules.h"
 #include "server/model/Season.h"
+#include "server/model/Stall.h"
+#include "server/model/StallDesk.h"
 
 namespace Server {
 namespace {
@@ -47,11 +49,11 @@ JToken Join(Call& call) {
     return SitDown(call, mode, stake);
 }
 
-// A friend desk is joined by invitation only.
+// A friend desk is joined by invitation only, and a stall's desk from its stall.
 JToken ChangeDesk(Call& call) {
     const Desk desk = MyDesk(call);
     const Row record = desk.Record();
-    Require(record.Int("mode") != FriendMode);
+    Require(record.Int("mode") != FriendMode && record.Int("mode") != StallMode);
     return SitDown(call, record.Int("mode"), record.Int("stake"), desk.Id());
 }
 
@@ -61,7 +63,8 @@ JToken ChangeDeskCoin(Call& call) {
     const Desk desk = MyDesk(call);
     const int mode = desk.Mode();
     const int stake = call.Args.Int("coin");
-    Require(mode != RankMode && mode != FriendMode && mode != SeasonMode, Messages::NoSuchField);
+    Require(mode != RankMode && mode != FriendMode && mode != SeasonMode && mode != StallMode,
+            Messages::NoSuchField);
     CheckEntry(call, mode, stake);
     SitDown(call, mode, stake);
     return {};
@@ -107,9 +110,11 @@ JToken GetList(Call& call) {
     const bool all = call.Args.Unchecked("mode").IsNone();
     const int mode = all ? 0 : call.Args.Int("mode", 0, SeasonMode);
     JArray desks;
-    for (const Row& row : call.State.Db.All("SELECT id FROM desk WHERE state = ? AND (? = 0 OR mode = ?) "
-                                            "ORDER BY started DESC LIMIT ?",
-                                            {Desk::Playing, mode, mode, Rules::ListLength}))
+    // A stall's desks are for its members, who find them in the stall.
+    for (const Row& row :
+         call.State.Db.All("SELECT id FROM desk WHERE state = ? AND (? = 0 OR mode = ?) AND mode != ? "
+                           "ORDER BY started DESC LIMIT ?",
+                           {Desk::Playing, mode, mode, StallMode, Rules::ListLength}))
         desks.Add(Desk(call.State, call.Out, row.Int("id")).ToListJson());
     return desks;
 }
@@ -118,6 +123,8 @@ JToken EnterWatch(Call& call) {
     const int me = call.Sender.PlayerId;
     std::optional<Desk> desk = Desk::Find(call.State, call.Out, call.Args.Int("deskid"));
     Require(desk.has_value(), Messages::NoSuchDesk);
+    if (const auto stallDesk = StallDesk::OfGame(call.State, call.Out, desk->Id()))
+        Stall(call.State, call.Out, stallDesk->StallId()).RequireMember(me);
     Require(!Desk::OfPlayer(call.State, call.Out, me), Messages::AtDesk);
     if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me);
         watched && watched->Id() != desk->Id())
@@ -137,6 +144,9 @@ JToken SendWatchChat(Call& call) {
     const QString text = call.Args.Text("msg", 1, Rules::MaxWatchChatLength);
     std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, call.Sender.PlayerId);
     Require(watched.has_value(), Messages::NotAtDesk);
+    if (const auto stallDesk = StallDesk::OfGame(call.State, call.Out, watched->Id()))
+        Require(!Stall(call.State, call.Out, stallDesk->StallId()).IsMuted(call.Sender.PlayerId),
+                Messages::MutedInStall);
     watched->WatchChat(call.Sender.PlayerId, text);
     return {};
 }

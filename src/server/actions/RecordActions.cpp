@@ -167,7 +167,9 @@ JToken GetRewardCoinNew(Call& call) {
     const auto game = LastGame(call);
     Require(game.has_value(), Messages::NothingEarned);
     const auto& [record, side] = *game;
-    const int stake = record.Int("mode") == RankMode ? 0 : record.Int("stake");
+    // A stall game's stake moved as its result was booked.
+    const int mode = record.Int("mode");
+    const int stake = mode == RankMode || mode == StallMode ? 0 : record.Int("stake");
     const int winner = record.Int("winner");
     const int earned = winner == side ? stake : winner == -1 ? stake / 2 : 0;
     Require(earned > 0 && claimed == earned, Messages::NothingEarned);

@@ -209,6 +209,45 @@ inline constexpr Message TicketsLeft{"门票用完后才能购买", "門票用�
 inline constexpr Message SeasonsOver{"排位赛季已结束", "排位賽季已結束",
     "The season matches are over.", "Các trận đấu mùa giải đã kết thúc."};
 
+// Stalls
+inline constexpr Message NoSuchStall{"该棋摊不存在", "該棋攤不存在",
+    "There is no such stall.", "Không có quán cờ này."};
+inline constexpr Message NotStallMember{"你还不是该棋摊的成员，请先按摊号加入", "你還不是該棋攤的成員，請先按攤號加入",
+    "You are not a member of this stall. Join it by its number first.",
+    "Bạn chưa là thành viên của quán cờ này. Hãy tham gia bằng số quán trước."};
+inline constexpr Message StallBlacklisted{"你已被该棋摊拉入黑名单", "你已被該棋攤列入黑名單",
+    "You are on this stall's blacklist.", "Bạn đang trong danh sách đen của quán cờ này."};
+inline constexpr Message StallOwnerOnly{"只有摊长可以这样做", "只有攤長可以這樣做",
+    "Only the stall's owner may do that.", "Chỉ chủ quán mới làm được việc này."};
+inline constexpr Message NotToThisMember{"你无权对该成员这样做", "你無權對該成員這樣做",
+    "You may not do that to this member.", "Bạn không được làm vậy với thành viên này."};
+inline constexpr Message TooManyStalls{"你的棋摊数量已达上限", "你的棋攤數量已達上限",
+    "You have as many stalls as one may have.", "Bạn đã có số quán cờ tối đa."};
+inline constexpr Message StallFull{"该棋摊成员已满", "該棋攤成員已滿",
+    "This stall has no room for more members.", "Quán cờ này đã đủ thành viên."};
+inline constexpr Message TooManyStallDesks{"该棋摊的桌子已达上限", "該棋攤的桌子已達上限",
+    "This stall has as many desks as it may have.", "Quán cờ này đã có số bàn tối đa."};
+inline constexpr Message TooManyManagers{"该棋摊的管理员已达上限", "該棋攤的管理員已達上限",
+    "This stall has as many managers as it may have.", "Quán cờ này đã có số quản lý tối đa."};
+inline constexpr Message BadStallText{"内容过长或含有不可用的字符", "內容過長或含有不可用的字元",
+    "That text is too long or holds characters that cannot be used.",
+    "Nội dung quá dài hoặc có ký tự không dùng được."};
+inline constexpr Message BadDeskPassword{"密码须为1至16位字母、数字或符号，不含空格", "密碼須為1至16個字母、數字或符號，不含空格",
+    "A password has 1 to 16 letters, digits or signs, without spaces.",
+    "Mật khẩu gồm 1–16 chữ cái, chữ số hoặc ký hiệu, không có dấu cách."};
+inline constexpr Message WrongDeskPassword{"密码错误", "密碼錯誤",
+    "Wrong password.", "Sai mật khẩu."};
+inline constexpr Message DeskFull{"该桌已坐满", "該桌已坐滿",
+    "Both seats of this desk are taken.", "Bàn này đã đủ người."};
+inline constexpr Message NotDeskMaster{"只有桌主可以设置押注和规则", "只有桌主可以設定押注和規則",
+    "Only the desk's master sets the stake and the rules.", "Chỉ chủ bàn mới đặt mức cược và luật chơi."};
+inline constexpr Message StakeNotCovered{"押注金币不足", "押注金幣不足",
+    "The stake is more than a player at the desk has.", "Mức cược lớn hơn số xu của một người chơi tại bàn."};
+inline constexpr Message GameInStall{"棋摊中有对局正在进行", "棋攤中有對局正在進行",
+    "A game is being played in this stall.", "Đang có ván cờ diễn ra trong quán."};
+inline constexpr Message MutedInStall{"你在该棋摊已被禁言", "你在該棋攤已被禁言",
+    "You have been muted in this stall.", "Bạn đã bị cấm chat trong quán cờ này."};
+
 // clang-format on
 
 } // namespace Server::Messages

@@ -5,6 +5,7 @@
 #include "server/model/Invitations.h"
 #include "server/model/OnlineTime.h"
 #include "server/model/Rules.h"
+#include "server/model/Stall.h"
 
 #include <QTcpSocket>
 
@@ -15,8 +16,10 @@ namespace {
 
 /// How often the desks' countdowns and clocks are looked at.
 constexpr auto TickInterval = 200ms;
-/// No move of any time control is allowed less time: a countdown.
-constexpr int MinStepLimit = 30;
+/// No move of any time control is allowed less time: the shortest countdown.
+constexpr int MinStepLimit = 10;
+/// How often the stalls are looked at for being taken back, in milliseconds.
+constexpr qint64 StallLookInterval = 60'000;
 
 } // namespace
 
@@ -43,6 +46,7 @@ GameSocket::GameSocket(World& world, std::unique_ptr<QTcpServer> listener, const
     _world.Db.Run("UPDATE desk SET step_start = ? WHERE step_start > 0", {_world.NowMs()});
     _world.Db.Run("UPDATE desk SET since = ? WHERE state != ?", {_world.Now(), Desk::Playing});
     OnlineTime::DropRunning(_world);
+    Stall::EmptyAll(_world);
     connect(&_ticker, &QTimer::timeout, this, &GameSocket::Tick);
     _ticker.start(TickInterval);
 }
@@ -106,6 +110,11 @@ void GameSocket::Tick() {
         [&] {
             _world.Db.Transact([&] {
                 Invitation::LapseExpired(_world, out);
+                // Days count here, so a minute between two looks is soon enough.
+                if (const qint64 now = _world.WallMs(); now - _stallsLookedAt >= StallLookInterval) {
+                    _stallsLookedAt = now;
+                    Stall::TakeBackIdle(_world, out);
+                }
                 // Only desks that have waited long enough for something to happen.
                 const qint64 waitedSince =
                     _world.Now() - std::min(Rules::RobotWaitSeconds, Rules::ReadySeconds);
@@ -126,9 +135,12 @@ void GameSocket::WentOffline(int player) {
     Attempt(
         "a player's leaving",
         [&] {
-            OnlineTime(_world, player).End();
-            if (std::optional<Desk> desk = Desk::OfPlayer(_world, out, player))
-                desk->TellConnection(player, false);
+            _world.Db.Transact([&] {
+                OnlineTime(_world, player).End();
+                Stall::LeaveAny(_world, out, player);
+                if (std::optional<Desk> desk = Desk::OfPlayer(_world, out, player))
+                    desk->TellConnection(player, false);
+            });
         },
         [&](const Message&) { out.Letters.clear(); });
     Deliver(out);

@@ -33,6 +33,8 @@ private:
     Turns _turns;
     Handshakes _handshakes;
     QTimer _ticker;
+    /// When the stalls were last looked at for being taken back, on the wall clock.
+    qint64 _stallsLookedAt = 0;
     Robots _robots{_world, [this](Outbox& out) { Deliver(out); }};
 };
 

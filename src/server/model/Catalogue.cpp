@@ -104,6 +104,8 @@ Catalogue::Catalogue() {
         _fields.push_back({costs[field], numbers["ModeEnterReward"].at(field),
                            numbers["ModeEnterCostMin"].at(field), numbers["ModeEnterCostMax"].at(field)});
     _rankEntryCost = numbers["RankModeCost"].at(0);
+    _stallCost = numbers["StallCreateCoin"].at(0);
+    _deskPrices = numbers["BuyDeskCoin"];
 
     const JToken prices = JToken::Parse(ReadFile(":/server/Prices.json"));
     for (const JToken row : prices["ShopCoinData"].AsArray())
@@ -119,6 +121,15 @@ Catalogue::Catalogue() {
     for (const JToken row : prices["PayOrder"].AsArray())
         _products.push_back(ProductOf(row));
     std::ranges::sort(_products, {}, &Product::Order);
+}
+
+std::optional<int> Catalogue::StallDeskPrice(int days) const {
+    constexpr std::array periods{1, 7, 30};
+    for (size_t period = 0; period < periods.size() && period < _deskPrices.size(); ++period) {
+        if (periods[period] == days)
+            return _deskPrices[period];
+    }
+    return std::nullopt;
 }
 
 std::optional<CoinField> Catalogue::FieldOfStake(int stake) const {

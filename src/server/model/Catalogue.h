@@ -144,6 +144,10 @@ public:
     std::optional<int> FieldNumberOfStake(int stake) const;
     /// What a rank game costs to enter.
     int RankEntryCost() const { return _rankEntryCost; }
+    /// What opening a stall costs.
+    int StallCost() const { return _stallCost; }
+    /// What one desk of a stall costs for so many days; nothing for a number of days that is not sold.
+    std::optional<int> StallDeskPrice(int days) const;
 
 private:
     std::map<int, int> _types;
@@ -157,6 +161,9 @@ private:
     std::vector<int> _skinsOnSale;
     std::vector<CoinField> _fields;
     int _rankEntryCost = 0;
+    int _stallCost = 0;
+    /// For 1, 7 and 30 days.
+    std::vector<int> _deskPrices;
 };
 
 } // namespace Server

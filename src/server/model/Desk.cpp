@@ -5,6 +5,7 @@
 #include "server/model/Player.h"
 #include "server/model/Rules.h"
 #include "server/model/Season.h"
+#include "server/model/StallDesk.h"
 
 #include <QRandomGenerator>
 
@@ -66,11 +67,33 @@ int EntryCost(const World& world, const Row& desk) {
     }
 }
 
-/// Whether the player may sit ready for a game of the desk: the entry, or at a season desk a ticket.
+/// Why the player may not sit ready for a game of the desk; nothing when they may. It takes the entry, at a
+/// season desk a ticket, and at a stall's desk coins that cover the stake, a place off the stall's
+/// blacklist and a desk that has not run out.
+const Message* Obstacle(World& world, const Row& desk, int player) {
+    const int coins = Player(world, player).Items().Amount(Coin);
+    switch (desk.Int("mode")) {
+    case SeasonMode:
+        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0 ? nullptr
+                                                                                 : &Messages::NoTicket;
+    case StallMode: {
+        const std::optional<Row> place = world.Db.First(
+            "SELECT blacklisted, expires FROM stall_member JOIN stall_desk ON stall_desk.stall = "
+            "stall_member.stall WHERE stall_desk.game = ? AND player = ?",
+            {desk.Int("id"), player});
+        if (!place || place->Int("blacklisted") != 0)
+            return &Messages::StallBlacklisted;
+        if (place->Long("expires") <= world.Now())
+            return &Messages::NoSuchDesk;
+        return coins >= desk.Int("stake") ? nullptr : &Messages::StakeNotCovered;
+    }
+    default:
+        return coins >= EntryCost(world, desk) ? nullptr : &Messages::NotEnoughCoins;
+    }
+}
+
 bool CanPlay(World& world, const Row& desk, int player) {
-    if (desk.Int("mode") == SeasonMode)
-        return Season::MatchesOpen(world) && Season(world, player).Tickets() > 0;
-    return Player(world, player).Items().Amount(Coin) >= EntryCost(world, desk);
+    return Obstacle(world, desk, player) == nullptr;
 }
 
 /// What a player's score moves by: more for beating a stronger player, less for a weaker one.
@@ -160,6 +183,7 @@ void Desk::SitDown(int player) {
     _world.Db.Run("INSERT INTO seat (desk, side, player) VALUES (?, ?, ?)", {_id, side, player});
     TellJoin(side, player);
     Settle();
+    TellStall({player});
 }
 
 void Desk::SitDownRobot() {
@@ -187,13 +211,22 @@ void Desk::Leave(int player, bool late) {
     Require(seat.has_value(), Messages::NotAtDesk);
     if (CurrentState() == Playing)
         Finish(Result::Leave, 1 - seat->Side);
+    // Found first: closing the desk parts it from its stall.
+    std::optional<StallDesk> stallDesk = StallDesk::OfGame(_world, _out, _id);
     _world.Db.Run("DELETE FROM seat WHERE desk = ? AND side = ?", {_id, seat->Side});
     ToPlayers("Desk.OnPlayerLeave", late ? JObject{{"late", true}} : JObject{});
     ToWatchers("Desk.OnPlayerLeave", {{"side", seat->Side}});
-    if (_world.Db.Number("SELECT count(*) FROM seat WHERE desk = ? AND player IS NOT NULL", {_id}) == 0)
+    std::vector<int> watchers;
+    if (_world.Db.Number("SELECT count(*) FROM seat WHERE desk = ? AND player IS NOT NULL", {_id}) == 0) {
+        watchers = Watchers();
         Close();
-    else
+    } else {
         Settle();
+    }
+    if (stallDesk) {
+        watchers.push_back(player);
+        stallDesk->Changed(watchers);
+    }
 }
 
 void Desk::SetReady(int player, bool ready) {
@@ -202,8 +235,8 @@ void Desk::SetReady(int player, bool ready) {
     Require(CurrentState() != Playing, Messages::GameRunning);
     const Row desk = Record();
     Require(!ready || desk.Int("mode") != SeasonMode || Season::MatchesOpen(_world), Messages::SeasonsOver);
-    Require(!ready || CanPlay(_world, desk, player),
-            desk.Int("mode") == SeasonMode ? Messages::NoTicket : Messages::NotEnoughCoins);
+    if (const Message* obstacle = ready ? Obstacle(_world, desk, player) : nullptr)
+        throw Refusal(*obstacle);
     _world.Db.Run("UPDATE seat SET ready = ? WHERE desk = ? AND side = ?", {ready, _id, seat->Side});
     ToPlayers("Desk.OnPlayerChangeReady", {{"ready", ready}}, player);
     ToWatchers("Desk.OnPlayerChangeReady", {{"side", seat->Side}, {"ready", ready}});
@@ -232,11 +265,13 @@ void Desk::Watch(int player) {
     Require(!SeatOf(player), Messages::AtDesk);
     _world.Db.Run("REPLACE INTO watcher (player, desk) VALUES (?, ?)", {player, _id});
     PushWatcherCount();
+    TellStall({player});
 }
 
 void Desk::StopWatching(int player) {
     _world.Db.Run("DELETE FROM watcher WHERE player = ?", {player});
     PushWatcherCount();
+    TellStall({player});
 }
 
 void Desk::WatchChat(int player, const QString& text) {
@@ -253,7 +288,7 @@ int Desk::Move(int side, int move) {
     Require(verdict.Is != Verdict::Illegal, Messages::IllegalMove);
     Require(verdict.Is != Verdict::PerpetualCheck, Messages::PerpetualCheck);
 
-    const TimeControl clock = TimeControl::Of(desk.Int("mode"));
+    const TimeControl clock = Clock(desk);
     const std::vector<Seat> seats = Seats();
     Require(seats.size() == 2, Messages::NoGame);
     const Seat& mover = seats[side];
@@ -381,7 +416,36 @@ void Desk::Finish(Result result, int winner) {
     JObject finish{{"result", int(result)}, {"scoreChange", JArray{changes[0], changes[1]}}};
     if (winner >= 0)
         finish["winner"] = winner;
-    ToAll("Game.OnFinish", finish);
+    if (mode != StallMode) {
+        ToAll("Game.OnFinish", finish);
+        return;
+    }
+    PayStake(desk, winner);
+    // Each player hears the coins that the stake left them with.
+    ToWatchers("Game.OnFinish", finish);
+    for (const Seat& seat : seats) {
+        JObject own = finish.Copy();
+        own["coin"] = Player(_world, seat.Player).Items().Amount(Coin);
+        _out.Push(seat.Player, "Game.OnFinish", own);
+    }
+    TellStall(SeatedPlayers());
+}
+
+// At a stall's desk nobody pays an entry: the loser pays the stake to the winner, as far as the coins of
+// the one and the bag of the other allow, and a draw moves nothing. It is booked as paid, so that no claim
+// pays it again.
+void Desk::PayStake(const Row& desk, int winner) {
+    const std::vector<Seat> seats = Seats();
+    if (winner < 0 || seats.size() != 2)
+        return;
+    Bag won = Player(_world, seats[winner].Player).Items();
+    Bag lost = Player(_world, seats[1 - winner].Player).Items();
+    const int paid = std::min({desk.Int("stake"), lost.Amount(Coin), Rules::MaxAmount - won.Amount(Coin)});
+    lost.Take(Coin, paid);
+    won.Give(Coin, paid);
+    for (const Seat& seat : seats)
+        _world.Db.Run("INSERT OR IGNORE INTO payout (record, player, kind) VALUES (?, ?, 'coins')",
+                      {desk.Int("record"), seat.Player});
 }
 
 // Runs for every desk several times a second, so it reads the desk and its seats once and acts rarely.
@@ -397,9 +461,7 @@ void Desk::Tick() {
         const Seat& mover = seats[side];
         const qint64 elapsed = _world.NowMs() - desk.Long("step_start");
         // A robot has no clock: the game socket's robots think for it.
-        if (!mover.Robot &&
-            elapsed >=
-                (TimeControl::Of(desk.Int("mode")).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL)
+        if (!mover.Robot && elapsed >= (Clock(desk).StepLimit(mover.TimeUsed) + Rules::GraceSeconds) * 1000LL)
             Finish(Result::Timeout, 1 - side);
         return;
     }
@@ -409,9 +471,9 @@ void Desk::Tick() {
             return;
         }
     }
-    // A friend desk waits for the friend alone.
-    if (seats.size() == 1 && desk.Int("mode") != FriendMode && waited >= Rules::RobotWaitSeconds &&
-        _world.IsOnline(seats[0].Player)) {
+    // A friend desk waits for the friend alone, and a stall's desk for another member.
+    if (seats.size() == 1 && desk.Int("mode") != FriendMode && desk.Int("mode") != StallMode &&
+        waited >= Rules::RobotWaitSeconds && _world.IsOnline(seats[0].Player)) {
         SitDownRobot();
         return;
     }
@@ -451,6 +513,12 @@ JObject Desk::ToJson(int viewer) const {
         json["myPlayer"] = SeatToJson(*seat);
     if (const auto seat = SeatAt(1 - mySide))
         json["oppPlayer"] = SeatToJson(*seat);
+    if (desk.Int("mode") == StallMode) {
+        if (const std::optional<StallDesk> stallDesk = StallDesk::OfGame(_world, _out, _id)) {
+            json["stallID"] = stallDesk->StallId();
+            json["stallDeskID"] = stallDesk->Number();
+        }
+    }
     if (desk.Int("state") == End) {
         const Row record =
             _world.Db.First("SELECT result, winner FROM game_record WHERE id = ?", {desk.Int("record")})
@@ -553,6 +621,7 @@ void Desk::Start() {
         _out.Push(seat.Player, "Desk.OnStart", {{"side", seat.Side}, {"recordID", record}});
     }
     ToWatchers("Desk.OnStart", {{"recordID", record}});
+    TellStall(SeatedPlayers());
 }
 
 void Desk::Close() {
@@ -591,6 +660,30 @@ std::vector<int> Desk::Watchers() const {
     for (const Row& row : _world.Db.All("SELECT player FROM watcher WHERE desk = ? ORDER BY player", {_id}))
         watchers.push_back(row.Int("player"));
     return watchers;
+}
+
+TimeControl Desk::Clock(const Row& desk) const {
+    if (desk.Int("mode") == StallMode) {
+        if (const std::optional<StallDesk> stallDesk = StallDesk::OfGame(_world, _out, _id))
+            return stallDesk->Clock();
+    }
+    return TimeControl::Of(desk.Int("mode"));
+}
+
+void Desk::TellStall(const std::vector<int>& players) {
+    if (Mode() != StallMode)
+        return;
+    if (std::optional<StallDesk> stallDesk = StallDesk::OfGame(_world, _out, _id))
+        stallDesk->Changed(players);
+}
+
+std::vector<int> Desk::SeatedPlayers() const {
+    std::vector<int> players;
+    for (const Seat& seat : Seats()) {
+        if (!seat.Robot)
+            players.push_back(seat.Player);
+    }
+    return players;
 }
 
 qint64 Desk::StepElapsedMs() const {

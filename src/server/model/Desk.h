@@ -87,6 +87,12 @@ private:
     Seat Occupied(int side) const;
     void Settle();
     void Start();
+    void PayStake(const Row& desk, int winner);
+    /// The desk's clock: its mode's, or the one that a stall's desk was given.
+    TimeControl Clock(const Row& desk) const;
+    /// A stall's desk tells its stall that it changed, and where these players are now.
+    void TellStall(const std::vector<int>& players);
+    std::vector<int> SeatedPlayers() const;
     void Close();
     void SetMoves(const QList<int>& moves);
     /// Sends to the seated people, but not to `except`.

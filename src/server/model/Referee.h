@@ -10,7 +10,15 @@ namespace Server {
 enum class Result { None = 0, Mate = 1, Draw = 2, Timeout = 3, GiveUp = 4, Leave = 5 };
 
 /// The online modes; the numbers travel in the protocol.
-enum OnlineMode { RankMode = 1, Normal5 = 2, Normal10 = 3, Normal20 = 4, FriendMode = 5, SeasonMode = 6 };
+enum OnlineMode {
+    RankMode = 1,
+    Normal5 = 2,
+    Normal10 = 3,
+    Normal20 = 4,
+    FriendMode = 5,
+    SeasonMode = 6,
+    StallMode = 7
+};
 
 /// A mode's clock, in seconds.
 struct TimeControl {

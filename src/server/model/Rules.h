@@ -100,6 +100,29 @@ constexpr int ReportReasons = 5;
 constexpr int MinReportLength = 5;
 constexpr int MaxReportLength = 200;
 
+// Stalls
+constexpr int MaxStallsOwned = 3;
+/// Stalls that one player belongs to, their own among them.
+constexpr int MaxStallsJoined = 20;
+constexpr int MaxStallMembers = 100;
+constexpr int MaxStallManagers = 5;
+constexpr int MaxStallDesks = 20;
+constexpr int MaxDesksBoughtAtOnce = 5;
+constexpr int HotStalls = 10;
+/// A stall that no member has been inside for so long is taken back.
+constexpr int StallIdleDays = 10;
+constexpr int MaxStallTitleLength = 16;
+constexpr int MaxStallNoticeLength = 100;
+constexpr int MaxDeskDescriptionLength = 16;
+constexpr int MaxDeskPasswordLength = 16;
+/// Wrong desk passwords that a player may type in an hour of the clock.
+constexpr int WrongDeskPasswordsInHour = 5;
+/// What a desk's master may choose, in coins and seconds.
+constexpr int StallStakes[] = {0, 100, 200, 500, 1000, 2000, 5000, 10000};
+constexpr int StallTotalTimes[] = {300, 600, 900, 1200, 1800, 3600};
+constexpr int StallStepTimes[] = {30, 60, 90, 120, 180};
+constexpr int StallCountDowns[] = {10, 20, 30, 60};
+
 // Sizes
 constexpr int MaxNicknameLength = 16;
 constexpr int MaxLocationLength = 64;
