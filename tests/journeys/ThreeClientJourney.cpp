@@ -4,6 +4,7 @@
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
+#include "journeys/ClientProgram.h"
 #include "journeys/ServerProgram.h"
 #include "journeys/TableJourney.h"
 #include "social/model/PlayerModule.h"
@@ -11,30 +12,21 @@
 #include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/WatchBoard.h"
-#include "toolkit/Files.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <cstdio>
-
-// Three clients on one real server, each in a process of its own, as three people would play: the test's
-// own client is red, and it starts two copies of this program, each running one of the disabled tests
-// below, for black and for a spectator. They play to mate through the screens, and every board is
-// compared with the others after each move. Black's copy is killed in the middle and started again.
-//
-// The copies are told what to do next by cue files in a folder that all of them see, and report what
-// they see as lines of their output.
+// Three clients on one real server: the test's own client is red, and copies of this program play black
+// and watch as a spectator. They play to mate through the screens, and every board is compared with the
+// others after each move. Black's copy is killed in the middle and started again.
 
 namespace {
 
 using namespace Game;
 using GameClient::Client;
 using UI::GameBoard;
+using namespace Testing;
+using Copy::AwaitCue;
+using Copy::Report;
 
 /// The least field of the 5-minute mode, which a new player's coins reach.
 constexpr int Field = 0;
@@ -42,86 +34,6 @@ constexpr int Field = 0;
 const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
 /// Black's client is killed with its move to make.
 constexpr int KilledAt = 3;
-/// Longer than the slowest start of a copy under the sanitizers, on a busy machine.
-constexpr int PatienceSeconds = 180;
-constexpr char ReportMark[] = "journey> ";
-
-/// Runs frames until `condition` holds; as `WaitUntil`, but as patient as another process needs.
-void Await(const std::function<bool()>& condition, const std::string& what) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.hasExpired(PatienceSeconds * 1000))
-            throw std::runtime_error("Waited in vain for " + what);
-        QThread::msleep(4);
-        Testing::Test::Step(4);
-    }
-}
-
-/// One of the other two clients, as seen from the test's own.
-class ClientProgram : public QProcess {
-public:
-    /// Each copy keeps its data in a folder of its own, which outlives it.
-    ClientProgram(const Testing::ServerProgram& server, const QString& cues) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XQ_JOURNEY_SERVER", server.socketUrl);
-        environment.insert("XQ_JOURNEY_SERVICES", server.servicesUrl);
-        environment.insert("XQ_JOURNEY_CUES", cues);
-        environment.insert("XQ_JOURNEY_DATA", _data.path());
-        setProcessEnvironment(environment);
-        setProcessChannelMode(MergedChannels);
-    }
-    ~ClientProgram() override { Kill(); }
-
-    /// Starts the copy in that role, with nothing reported yet.
-    void Run(const QString& role) {
-        _reports.clear();
-        _output += "--- " + role + "\n";
-        start(QCoreApplication::applicationFilePath(),
-              {"--gtest_also_run_disabled_tests", "--gtest_filter=ThreeClientJourney.DISABLED_" + role});
-    }
-    /// Ends it at once, as the system ends an app that it needs the memory of.
-    void Kill() {
-        kill();
-        waitForFinished();
-        Read();
-    }
-
-    /// What it reported under `key`; throws with all that it printed when it ended without.
-    QString Report(const QString& key) {
-        Await([&] { return Read() || _reports.contains(key) || state() == NotRunning; },
-              "a report of " + key.toStdString());
-        Read();
-        if (!_reports.contains(key))
-            throw std::runtime_error(("Ended without reporting " + key + ":\n" + _output).toStdString());
-        return _reports[key];
-    }
-
-    /// Waits for it to end, and fails the test unless all its tests passed.
-    void ExpectSuccess() {
-        Await([&] { return Read() || state() == NotRunning; }, "the end of a client");
-        Read();
-        EXPECT_TRUE(exitStatus() == NormalExit && exitCode() == 0) << _output.toStdString();
-    }
-
-private:
-    // Returns false, so that it can stand first in a condition.
-    bool Read() {
-        while (canReadLine()) {
-            const QString line = QString::fromUtf8(readLine());
-            _output += line;
-            if (line.startsWith(ReportMark)) {
-                const QString report = line.mid(int(strlen(ReportMark))).trimmed();
-                _reports[report.section('=', 0, 0)] = report.section('=', 1);
-            }
-        }
-        return false;
-    }
-
-    QTemporaryDir _data;
-    QString _output;
-    QHash<QString, QString> _reports;
-};
 
 class ThreeClientJourney : public Testing::TableJourney {
 protected:
@@ -129,25 +41,7 @@ protected:
 
     // What the copies run by
 
-    /// Starts this client on the server that the test's own client chose, with the data of the copy's
-    /// last run.
-    void StartAsCopy(bool tv, const QString& language) {
-        Toolkit::Files::SetDataFolder(qEnvironmentVariable("XQ_JOURNEY_DATA"));
-        Start({.options = {.tv = tv,
-                           .server = qEnvironmentVariable("XQ_JOURNEY_SERVER"),
-                           .services = qEnvironmentVariable("XQ_JOURNEY_SERVICES")},
-               .language = language});
-    }
-    static QString CueFile(const QString& cue) {
-        return QDir(qEnvironmentVariable("XQ_JOURNEY_CUES")).filePath(cue);
-    }
-    static void AwaitCue(const QString& cue) {
-        Await([&] { return QFile::exists(CueFile(cue)); }, "the cue " + cue.toStdString());
-    }
-    static void Report(const QString& key, const QString& value) {
-        std::printf("%s%s=%s\n", ReportMark, qUtf8Printable(key), qUtf8Printable(value));
-        std::fflush(stdout);
-    }
+    void StartAsCopy(bool tv, const QString& language) { Start(Copy::OnTheServer(tv, language)); }
     /// Reports each position of the game once it is drawn and still, and before that waits for the cue
     /// of each of this player's moves, which it then plays.
     static void FollowTheGame(bool plays) {
@@ -165,10 +59,7 @@ protected:
 
     // What the test's own client runs by
 
-    void Cue(const QString& cue) {
-        QFile file(QDir(cues.path()).filePath(cue));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    }
+    void Cue(const QString& cue) { Testing::Cue(cues.path(), cue); }
     /// Whether the opponent's plate shows that their client is gone.
     static bool OpponentAway() {
         return GameBoard::Ins->playerInfoItemTop->property("offlineNode").value<QQuickItem*>()->isVisible();
@@ -185,8 +76,8 @@ protected:
 TEST_F(ThreeClientJourney, TwoPlayersAndASpectatorPlayToMateThroughTheScreensAndTheRecordIsReplayed) {
     Testing::ServerProgram server(serverData.path());
     server.WaitUntilListening();
-    ClientProgram black(server, cues.path());
-    ClientProgram spectator(server, cues.path());
+    ClientProgram black(server, cues.path(), "ThreeClientJourney");
+    ClientProgram spectator(server, cues.path(), "ThreeClientJourney");
     black.Run("Black");
     spectator.Run("Spectator");
     Begin({.options = {.server = server.socketUrl, .services = server.servicesUrl}, .language = "en"});
