@@ -126,28 +126,28 @@ void StallModule::ResumeStallDesk(int deskID) {
         Log::Error("The stall desk {0} of the running game is not in its stall", deskID);
         return;
     }
-    Client::Ins->Network->Req("Desk.Resume", std::nullopt,
-                              {this, [this, desk](const RPCResp& resp) {
-                                   if (!resp.Success())
-                                       return;
-                                   std::optional<Game::DeskInfo> game;
-                                   try {
-                                       game.emplace(resp.Ret.AsObject());
-                                   } catch (const std::exception& error) {
-                                       Log::Error("The resumed desk cannot be read: {0}",
-                                                  QString::fromUtf8(error.what()));
-                                       return;
-                                   }
-                                   desk->DeskInfo = game;
-                                   UI::Black::FadeOutIn(1, {Client::Ins, [desk, game = *game] {
-                                                                if (UI::MainBoard::Group)
-                                                                    UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
-                                                                if (Client::Ins->stall->Info)
-                                                                    UI::StallMainBoard::show(Client::Ins->stall->Info);
-                                                                UI::GameBoard::Show(Game::GameInfo::StallGame(desk), game,
-                                                                                    std::nullopt);
-                                                            }});
-                               }});
+    Client::Ins->Network->Req(
+        "Desk.Resume", std::nullopt,
+        {this, [this, desk](const RPCResp& resp) {
+             if (!resp.Success())
+                 return;
+             std::optional<Game::DeskInfo> game;
+             try {
+                 game.emplace(resp.Ret.AsObject());
+             } catch (const std::exception& error) {
+                 Log::Error("The resumed desk cannot be read: {0}", QString::fromUtf8(error.what()));
+                 return;
+             }
+             desk->DeskInfo = game;
+             UI::Black::FadeOutIn(1, {Client::Ins, [desk, game = *game] {
+                                          if (UI::MainBoard::Group)
+                                              UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                                          if (Client::Ins->stall->Info)
+                                              UI::StallMainBoard::show(Client::Ins->stall->Info);
+                                          UI::GameBoard::Show(Game::GameInfo::StallGame(desk), game,
+                                                              std::nullopt);
+                                      }});
+         }});
 }
 
 } // namespace GameClient

@@ -40,7 +40,9 @@ public:
 
     std::vector<RecordMap<MyStallInfo>::Ptr> GetStallInfo() const { return MyStallInfoDic.Values(); }
     std::vector<RecordMap<MyStallInfo>::Ptr> GetHotStallInfo() const { return HotStallInfoDic.Values(); }
-    std::vector<RecordMap<MyStallInfo>::Ptr> GetLikeStallInfo() const { return FavoriteStallInfoDic.Values(); }
+    std::vector<RecordMap<MyStallInfo>::Ptr> GetLikeStallInfo() const {
+        return FavoriteStallInfoDic.Values();
+    }
     std::vector<RecordMap<StallMemberInfo>::Ptr> GetMemberList() const { return MemberInfos.Values(); }
 
     // The stall requests. `onDone` hears whether the server agreed, after its answer has been applied.
@@ -61,8 +63,8 @@ public:
 
     /// Sends a stall request; on success `apply` takes the result (and may throw on one it cannot read,
     /// which stops there), then `onDone(true)`. A failure calls `onDone(false)`.
-    void Req(const QString& action, const JObject& param, std::function<void(StallModule&, const JToken&)> apply,
-             Toolkit::Callback<bool> onDone);
+    void Req(const QString& action, const JObject& param,
+             std::function<void(StallModule&, const JToken&)> apply, Toolkit::Callback<bool> onDone);
 
     RecordMap<MyStallInfo> MyStallInfoDic;
     RecordMap<MyStallInfo> HotStallInfoDic;

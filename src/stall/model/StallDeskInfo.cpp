@@ -28,9 +28,10 @@ StallDeskInfo::StallDeskInfo(const JObject& json)
 void StallDeskInfo::SetDeskData(const JObject& json) {
     const auto present = [&json](const char* key) { return json.ContainsKey(key); };
     // A whole record tells everything of the desk, its game and master too; a part leaves what it omits.
-    const bool whole = std::ranges::all_of(std::initializer_list<const char*>{"ownerID", "desc", "passwd", "targetDay",
-                                                                            "createAt", "mode", "coin"},
-                                           present);
+    const bool whole =
+        std::ranges::all_of(std::initializer_list<const char*>{"ownerID", "desc", "passwd", "targetDay",
+                                                               "createAt", "mode", "coin"},
+                            present);
     if (whole || present("desk"))
         DeskInfo = LiveGame(json);
     if (present("ownerID"))
@@ -56,7 +57,8 @@ void StallDeskInfo::SetDeskData(const JObject& json) {
 QString StallDeskInfo::GetDeskName(bool isNull) const {
     if (!desc.isEmpty())
         return desc;
-    return isNull ? LocalizedUtil::t(LString::STALL_DESK_NONE) : LocalizedUtil::t(LString::STALL_DESK_GIVEN, ownerName);
+    return isNull ? LocalizedUtil::t(LString::STALL_DESK_NONE)
+                  : LocalizedUtil::t(LString::STALL_DESK_GIVEN, ownerName);
 }
 
 JObject StallDeskInfo::Params() const {
@@ -71,94 +73,102 @@ void StallDeskInfo::JoinDesk(const std::optional<QString>& passwd, Toolkit::Call
     if (passwd)
         param["passwd"] = *passwd;
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.enterStallDesk", param,
-                            [deskID](StallModule& stalls, const JToken& ret) {
-                                const JObject record = ret.AsObject();
-                                if (const auto desk = stalls.deskDic.Find(deskID))
-                                    desk->SetDeskData(record);
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.enterStallDesk", param,
+        [deskID](StallModule& stalls, const JToken& ret) {
+            const JObject record = ret.AsObject();
+            if (const auto desk = stalls.deskDic.Find(deskID))
+                desk->SetDeskData(record);
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::ChangeDesc(const QString& text, Toolkit::Callback<bool> onDone) {
     JObject param = Params();
     param["desc"] = text;
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.changeStallDeskDesc", param,
-                            [deskID, text](StallModule& stalls, const JToken&) {
-                                if (const auto desk = stalls.deskDic.Find(deskID))
-                                    desk->desc = text;
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.changeStallDeskDesc", param,
+        [deskID, text](StallModule& stalls, const JToken&) {
+            if (const auto desk = stalls.deskDic.Find(deskID))
+                desk->desc = text;
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::ChangePasswd(const QString& text, Toolkit::Callback<bool> onDone) {
     JObject param = Params();
     param["passwd"] = text;
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.changeStallDeskPasswd", param,
-                            [deskID](StallModule& stalls, const JToken& ret) {
-                                const QString stored = ret["passwd"].AsString();
-                                if (const auto desk = stalls.deskDic.Find(deskID))
-                                    desk->passwd = stored;
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.changeStallDeskPasswd", param,
+        [deskID](StallModule& stalls, const JToken& ret) {
+            const QString stored = ret["passwd"].AsString();
+            if (const auto desk = stalls.deskDic.Find(deskID))
+                desk->passwd = stored;
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::SelectDeskCoin(int stake, Toolkit::Callback<bool> onDone) {
     JObject param = Params();
     param["coin"] = stake;
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.selectStallDeskCoin", param,
-                            [deskID, stake](StallModule& stalls, const JToken&) {
-                                if (const auto desk = stalls.deskDic.Find(deskID))
-                                    desk->coin = stake;
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.selectStallDeskCoin", param,
+        [deskID, stake](StallModule& stalls, const JToken&) {
+            if (const auto desk = stalls.deskDic.Find(deskID))
+                desk->coin = stake;
+        },
+        std::move(onDone));
 }
 
-void StallDeskInfo::EditStallDeskRule(int totalTime, int stepTime, int countDown, Toolkit::Callback<bool> onDone) {
+void StallDeskInfo::EditStallDeskRule(int totalTime, int stepTime, int countDown,
+                                      Toolkit::Callback<bool> onDone) {
     JObject param = Params();
     param["totalTime"] = totalTime;
     param["stepTime"] = stepTime;
     param["countDown"] = countDown;
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.editStallDeskRule", param,
-                            [deskID](StallModule& stalls, const JToken& ret) {
-                                const JObject mode = ret["mode"].AsObject();
-                                const qint64 total = mode["totalTime"].AsLong();
-                                const qint64 step = mode["stepTime"].AsLong();
-                                const qint64 count = mode["countDown"].AsLong();
-                                if (const auto desk = stalls.deskDic.Find(deskID)) {
-                                    desk->TimeOption.TotalTime = total;
-                                    desk->TimeOption.StepTime = step;
-                                    desk->TimeOption.CountDown = count;
-                                }
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.editStallDeskRule", param,
+        [deskID](StallModule& stalls, const JToken& ret) {
+            const JObject mode = ret["mode"].AsObject();
+            const qint64 total = mode["totalTime"].AsLong();
+            const qint64 step = mode["stepTime"].AsLong();
+            const qint64 count = mode["countDown"].AsLong();
+            if (const auto desk = stalls.deskDic.Find(deskID)) {
+                desk->TimeOption.TotalTime = total;
+                desk->TimeOption.StepTime = step;
+                desk->TimeOption.CountDown = count;
+            }
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::StartStallDesk(Toolkit::Callback<bool> onDone) {
-    Client::Ins->stall->Req("Stall.startStallDesk", Params(),
-                            [](StallModule&, const JToken& ret) {
-                                // The plate shows what the server has taken, not what was asked.
-                                const bool ready = ret["ready"].AsBool();
-                                if (UI::GameBoard* table = UI::GameBoard::Ins)
-                                    table->MarkOwnReady(ready);
-                                StatEvent::联机对战_准备.Trigger({{"模式", "StallGame"}});
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.startStallDesk", Params(),
+        [](StallModule&, const JToken& ret) {
+            // The plate shows what the server has taken, not what was asked.
+            const bool ready = ret["ready"].AsBool();
+            if (UI::GameBoard* table = UI::GameBoard::Ins)
+                table->MarkOwnReady(ready);
+            StatEvent::联机对战_准备.Trigger({{"模式", "StallGame"}});
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::enterStallDeskWatch(Toolkit::Callback<bool> onDone) {
     const int deskID = id;
-    Client::Ins->stall->Req("Stall.enterStallDeskWatch", Params(),
-                            [deskID](StallModule& stalls, const JToken& ret) {
-                                // The desk as it stands now, moves and all, for the watch board.
-                                if (const auto desk = stalls.deskDic.Find(deskID); desk && ret.IsObject())
-                                    desk->SetDeskData(ret.AsObject());
-                            },
-                            std::move(onDone));
+    Client::Ins->stall->Req(
+        "Stall.enterStallDeskWatch", Params(),
+        [deskID](StallModule& stalls, const JToken& ret) {
+            // The desk as it stands now, moves and all, for the watch board.
+            if (const auto desk = stalls.deskDic.Find(deskID); desk && ret.IsObject())
+                desk->SetDeskData(ret.AsObject());
+        },
+        std::move(onDone));
 }
 
 void StallDeskInfo::leaveStallDeskWatch(Toolkit::Callback<bool> onDone) {

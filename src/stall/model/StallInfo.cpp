@@ -18,27 +18,29 @@ void StallInfo::ChangeStallNotice(const QString& notice, Toolkit::Callback<bool>
     StallModule& module = *Client::Ins->stall;
     // The record may be replaced by the next enter while the answer is on its way: the module owns the work.
     const int stallID = id;
-    module.Req("Stall.changeStallNotice", {{"id", stallID}, {"notice", notice}},
-               [stallID](StallModule& stalls, const JToken& ret) {
-                   const QString text = ret["notice"].AsString();
-                   if (stalls.Info && stalls.Info->id == stallID)
-                       stalls.Info->notice = text;
-               },
-               std::move(onDone));
+    module.Req(
+        "Stall.changeStallNotice", {{"id", stallID}, {"notice", notice}},
+        [stallID](StallModule& stalls, const JToken& ret) {
+            const QString text = ret["notice"].AsString();
+            if (stalls.Info && stalls.Info->id == stallID)
+                stalls.Info->notice = text;
+        },
+        std::move(onDone));
 }
 
 void StallInfo::ChangeStallName(const QString& title, Toolkit::Callback<bool> onDone) {
     StallModule& module = *Client::Ins->stall;
     const int stallID = id;
-    module.Req("Stall.changeStallName", {{"id", stallID}, {"title", title}},
-               [stallID](StallModule& stalls, const JToken& ret) {
-                   const QString text = ret["title"].AsString();
-                   if (stalls.Info && stalls.Info->id == stallID)
-                       stalls.Info->title = text;
-                   if (const auto row = stalls.MyStallInfoDic.Find(stallID))
-                       row->title = text;
-               },
-               std::move(onDone));
+    module.Req(
+        "Stall.changeStallName", {{"id", stallID}, {"title", title}},
+        [stallID](StallModule& stalls, const JToken& ret) {
+            const QString text = ret["title"].AsString();
+            if (stalls.Info && stalls.Info->id == stallID)
+                stalls.Info->title = text;
+            if (const auto row = stalls.MyStallInfoDic.Find(stallID))
+                row->title = text;
+        },
+        std::move(onDone));
 }
 
 } // namespace GameClient

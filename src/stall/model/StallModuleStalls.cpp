@@ -1,10 +1,10 @@
 // The stall half of the module: the lists, the entered stall, its requests and pushes.
 
 #include "client/net/NetworkModule.h"
+#include "client/net/rpc/RPCReq.h"
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
 #include "framework/ui/dialogs/CommonDialog.h"
-#include "client/net/rpc/RPCReq.h"
 #include "online/model/StallModule.h"
 #include "social/model/ItemModule.h"
 
@@ -19,7 +19,7 @@ namespace {
 void Fill(RecordMap<MyStallInfo>& list, const JArray& rows) {
     for (int i = 0; i < rows.Count(); ++i) {
         auto row = std::make_shared<MyStallInfo>(rows[i].AsObject());
-        list.Set(row->id, std::move(row));
+        list.Set(std::move(row));
     }
 }
 
@@ -37,10 +37,11 @@ void StallModule::Destroy() {
 }
 
 void StallModule::Req(const QString& action, const JObject& param,
-                      std::function<void(StallModule&, const JToken&)> apply, Toolkit::Callback<bool> onDone) {
+                      std::function<void(StallModule&, const JToken&)> apply,
+                      Toolkit::Callback<bool> onDone) {
     Client::Ins->Network->Req(action, param,
-                              {this, [this, apply = std::move(apply), onDone = std::move(onDone)](
-                                         const Tessel::RPC::RPCResp& resp) {
+                              {this, [this, apply = std::move(apply),
+                                      onDone = std::move(onDone)](const Tessel::RPC::RPCResp& resp) {
                                    if (!resp.Success()) {
                                        onDone(false);
                                        return;
@@ -52,7 +53,8 @@ void StallModule::Req(const QString& action, const JObject& param,
 }
 
 void StallModule::Query(Toolkit::Callback<bool> onDone) {
-    Req("Stall.queryStall", JObject(),
+    Req(
+        "Stall.queryStall", JObject(),
         [](StallModule& stalls, const JToken& ret) {
             stalls.MyStallInfoDic.Clear();
             stalls.deleteList.clear();
@@ -69,7 +71,8 @@ void StallModule::Query(Toolkit::Callback<bool> onDone) {
 }
 
 void StallModule::enterStall(int id, Toolkit::Callback<bool> onDone) {
-    Req("Stall.enterStall", {{"id", id}},
+    Req(
+        "Stall.enterStall", {{"id", id}},
         [](StallModule& stalls, const JToken& ret) {
             stalls.Info = std::make_shared<StallInfo>(ret["stall"].AsObject());
             stalls.Me = std::make_shared<StallMemberInfo>(ret["me"].AsObject());
@@ -77,7 +80,7 @@ void StallModule::enterStall(int id, Toolkit::Callback<bool> onDone) {
             const JArray desks = ret["desks"].AsArray();
             for (int i = 0; i < desks.Count(); ++i) {
                 auto desk = std::make_shared<StallDeskInfo>(desks[i].AsObject());
-                stalls.deskDic.AddFirst(desk->id, std::move(desk));
+                stalls.deskDic.AddFirst(std::move(desk));
             }
             stalls.MemberInfos.Clear();
             stalls.NoSpeakDic.Clear();
@@ -85,7 +88,7 @@ void StallModule::enterStall(int id, Toolkit::Callback<bool> onDone) {
             const JArray members = ret["member"].AsArray();
             for (int i = 0; i < members.Count(); ++i) {
                 auto member = std::make_shared<StallMemberInfo>(members[i].AsObject());
-                stalls.MemberInfos.AddFirst(member->id, std::move(member));
+                stalls.MemberInfos.AddFirst(std::move(member));
             }
         },
         std::move(onDone));
@@ -96,31 +99,33 @@ void StallModule::LeaveStall(int id, Toolkit::Callback<bool> onDone) {
 }
 
 void StallModule::CreateMyStall(const QString& name, Toolkit::Callback<bool> onDone) {
-    Req("Stall.createStall", {{"title", name}, {"notice", QStringLiteral("天天")}},
+    Req(
+        "Stall.createStall", {{"title", name}, {"notice", QStringLiteral("天天")}},
         [](StallModule& stalls, const JToken& ret) {
             const JArray rewards = ret["rewards"].AsArray();
             auto row = std::make_shared<MyStallInfo>(ret["stall"].AsObject());
             // The server has charged the stall: its totals are what the player holds now.
             for (int i = 0; i < rewards.Count(); ++i)
                 Client::Ins->Item->SetAmount(rewards[i].AsObject());
-            stalls.MyStallInfoDic.Set(row->id, std::move(row));
+            stalls.MyStallInfoDic.Set(std::move(row));
         },
         std::move(onDone));
 }
 
 void StallModule::StallCollection(int id, Toolkit::Callback<bool> onDone) {
-    Client::Ins->Network->Req("Stall.favoritesStall", {{"id", id}},
-                              {this, [this, id, onDone = std::move(onDone)](const Tessel::RPC::RPCResp& resp) {
-                                   if (!resp.Success())
-                                       return;
-                                   const bool state = resp.Ret["state"].AsBool();
-                                   const int replied = resp.Ret["id"].AsInt();
-                                   if (!state || FavoriteStallInfoDic.Contains(replied))
-                                       FavoriteStallInfoDic.Remove(id);
-                                   else if (const auto row = MyStallInfoDic.Find(id))
-                                       FavoriteStallInfoDic.Set(id, row);
-                                   onDone(true);
-                               }});
+    Client::Ins->Network->Req(
+        "Stall.favoritesStall", {{"id", id}},
+        {this, [this, id, onDone = std::move(onDone)](const Tessel::RPC::RPCResp& resp) {
+             if (!resp.Success())
+                 return;
+             const bool state = resp.Ret["state"].AsBool();
+             const int replied = resp.Ret["id"].AsInt();
+             if (!state || FavoriteStallInfoDic.Contains(replied))
+                 FavoriteStallInfoDic.Remove(id);
+             else if (const auto row = MyStallInfoDic.Find(id))
+                 FavoriteStallInfoDic.Set(id, row);
+             onDone(true);
+         }});
 }
 
 void StallModule::JoinMyStall(const QString& id, Toolkit::Callback<bool> onDone) {
@@ -128,16 +133,18 @@ void StallModule::JoinMyStall(const QString& id, Toolkit::Callback<bool> onDone)
     const int stallID = id.toInt(&number, 10);
     if (!number)
         return;
-    Req("Stall.joinStall", {{"id", stallID}},
+    Req(
+        "Stall.joinStall", {{"id", stallID}},
         [](StallModule& stalls, const JToken& ret) {
             auto row = std::make_shared<MyStallInfo>(ret.AsObject());
-            stalls.MyStallInfoDic.Set(row->id, std::move(row));
+            stalls.MyStallInfoDic.Set(std::move(row));
         },
         std::move(onDone));
 }
 
 void StallModule::DeleteStall(int id, Toolkit::Callback<bool> onDone) {
-    Req("Stall.deleteStall", {{"id", id}},
+    Req(
+        "Stall.deleteStall", {{"id", id}},
         [](StallModule& stalls, const JToken& ret) {
             const int gone = ret["id"].AsInt();
             stalls.MyStallInfoDic.Remove(gone);
@@ -147,22 +154,25 @@ void StallModule::DeleteStall(int id, Toolkit::Callback<bool> onDone) {
 }
 
 void StallModule::BuyStallDesk(int id, int amount, int day, Toolkit::Callback<bool> onDone) {
-    Req("Stall.buyStallDesk", {{"id", id}, {"amount", amount}, {"day", day}},
+    Req(
+        "Stall.buyStallDesk", {{"id", id}, {"amount", amount}, {"day", day}},
         [](StallModule& stalls, const JToken& ret) {
             const JObject bought = ret["desk"].AsObject();
-            // The server charged the desks: the coins it left are the player's now.
-            if (const std::optional<JObject> coins = ret["coin"].GetObject())
-                Client::Ins->Item->SetAmount(*coins);
+            // The server charged the desks: the totals it left are the player's now.
+            const JArray totals = ret["rewards"].OptArray();
+            for (int i = 0; i < totals.Count(); ++i)
+                Client::Ins->Item->SetAmount(totals[i].AsObject());
             for (const QString& key : bought.Keys()) {
                 auto desk = std::make_shared<StallDeskInfo>(bought[key].AsObject());
-                stalls.deskDic.AddFirst(desk->id, std::move(desk));
+                stalls.deskDic.AddFirst(std::move(desk));
             }
         },
         std::move(onDone));
 }
 
 void StallModule::ClearAllDeskDesc(Toolkit::Callback<bool> onDone) {
-    Req("Stall.clearAllStallDeskDesc", {{"id", Info ? Info->id : 0}},
+    Req(
+        "Stall.clearAllStallDeskDesc", {{"id", Info ? Info->id : 0}},
         [](StallModule& stalls, const JToken& ret) {
             const JArray records = ret.AsArray();
             for (int i = 0; i < records.Count(); ++i) {

@@ -49,6 +49,15 @@ public:
         if (!Contains(id))
             _items.emplace_back(id, std::move(record));
     }
+    // The same under the record's own id.
+    void Set(Ptr record) {
+        const int id = record->id;
+        Set(id, std::move(record));
+    }
+    void AddFirst(Ptr record) {
+        const int id = record->id;
+        AddFirst(id, std::move(record));
+    }
     void Remove(int id) {
         std::erase_if(_items, [id](const auto& item) { return item.first == id; });
     }

@@ -30,7 +30,7 @@ void MyStallItem::OnStallMainClick() {
     if (!Data())
         return;
     StallModule& stalls = *Client::Ins->stall;
-    stalls.enterStall(Data()->id, {this, [](bool entered) {
+    stalls.enterStall(Data()->id, {Client::Ins->stall, [](bool entered) {
                                        if (entered && Client::Ins->stall->Info)
                                            StallMainBoard::show(Client::Ins->stall->Info);
                                    }});
@@ -40,12 +40,15 @@ void MyStallItem::OnEditClick() {
     if (!Data())
         return;
     const int stallID = Data()->id;
-    CommonDialog::Confirm(LocalizedUtil::t(LString::STALL_DELETE_ASK), {this, [stallID] {
-                              Client::Ins->stall->DeleteStall(stallID, {Client::Ins->stall, [](bool deleted) {
-                                                                            if (deleted && GuildSelectBoard::ins)
-                                                                                GuildSelectBoard::ins->Refresh();
-                                                                        }});
-                          }});
+    // The list is drawn again when the question closes, so the answer is the module's, not the cell's.
+    CommonDialog::Confirm(LocalizedUtil::t(LString::STALL_DELETE_ASK),
+                          {Client::Ins->stall, [stallID] {
+                               Client::Ins->stall->DeleteStall(stallID,
+                                                               {Client::Ins->stall, [](bool deleted) {
+                                                                    if (deleted && GuildSelectBoard::ins)
+                                                                        GuildSelectBoard::ins->Refresh();
+                                                                }});
+                           }});
 }
 
 } // namespace UI

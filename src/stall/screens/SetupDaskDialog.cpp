@@ -12,7 +12,8 @@ using namespace GameClient;
 static const Toolkit::QmlType<SetupDaskDialog> qmlType("SetupDaskDialog");
 
 void SetupDaskDialog::show(std::shared_ptr<StallDeskInfo> Info, bool isPasswd) {
-    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/SetupDaskDialog"}, Lumo::Args<SetupDaskDialog>(std::move(Info), isPasswd));
+    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/SetupDaskDialog"},
+                          Lumo::Args<SetupDaskDialog>(std::move(Info), isPasswd));
 }
 
 void SetupDaskDialog::OnUIShowArgs(std::shared_ptr<StallDeskInfo> desk, bool passwd) {
@@ -20,7 +21,8 @@ void SetupDaskDialog::OnUIShowArgs(std::shared_ptr<StallDeskInfo> desk, bool pas
     isPasswd = passwd;
     descObj->setVisible(!passwd);
     passwdObj->setVisible(passwd);
-    titleText->SetText(LocalizedUtil::t(passwd ? LString::STALL_CHANGE_PASSWORD : LString::STALL_CHANGE_DESC));
+    titleText->SetText(
+        LocalizedUtil::t(passwd ? LString::STALL_CHANGE_PASSWORD : LString::STALL_CHANGE_DESC));
 }
 
 void SetupDaskDialog::Saved(bool saved) {

@@ -53,12 +53,12 @@ void StallBuyDeskDialog::Init() {
 
 void StallBuyDeskDialog::OnBuyClick() {
     Client::Ins->stall->BuyStallDesk(Id, Num, Day, {this, [this](bool bought) {
-                                         if (!bought)
-                                             return;
-                                         if (StallMainBoard::ins)
-                                             StallMainBoard::ins->Refresh();
-                                         Close();
-                                     }});
+                                                        if (!bought)
+                                                            return;
+                                                        if (StallMainBoard::ins)
+                                                            StallMainBoard::ins->Refresh();
+                                                        Close();
+                                                    }});
 }
 
 } // namespace UI

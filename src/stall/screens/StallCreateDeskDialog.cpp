@@ -11,7 +11,8 @@ using namespace GameClient;
 static const Toolkit::QmlType<StallCreateDeskDialog> qmlType("StallCreateDeskDialog");
 
 void StallCreateDeskDialog::show(std::shared_ptr<StallInfo> info) {
-    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/StallCreateDeskDialog"}, Lumo::Args<StallCreateDeskDialog>(std::move(info)));
+    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/StallCreateDeskDialog"},
+                          Lumo::Args<StallCreateDeskDialog>(std::move(info)));
 }
 
 void StallCreateDeskDialog::OnUIShowArgs(std::shared_ptr<StallInfo> stall) {

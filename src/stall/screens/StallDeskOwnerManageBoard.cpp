@@ -45,8 +45,9 @@ void StallDeskOwnerManageBoard::DesDesc() {
 
 void StallDeskOwnerItem::Fill(const std::shared_ptr<StallDeskInfo>& row) {
     deskNum->SetText(row ? QString::number(row->id) : QString());
-    password->SetText(!row || row->passwd.isEmpty() ? LocalizedUtil::t(LString::STALL_NO_PASSWORD)
-                                                    : LocalizedUtil::t(LString::STALL_PASSWORD_IS, row->passwd));
+    password->SetText(!row || row->passwd.isEmpty()
+                          ? LocalizedUtil::t(LString::STALL_NO_PASSWORD)
+                          : LocalizedUtil::t(LString::STALL_PASSWORD_IS, row->passwd));
     desc->SetText(row ? row->GetDeskName(true) : QString());
 }
 

@@ -40,11 +40,13 @@ void StallJoinDialog::Joined(bool done) {
 }
 
 void StallJoinDialog::OnJoinClick() {
-    Client::Ins->stall->JoinMyStall(inputNumber->Text().trimmed(), {this, [this](bool done) { Joined(done); }});
+    Client::Ins->stall->JoinMyStall(inputNumber->Text().trimmed(),
+                                    {this, [this](bool done) { Joined(done); }});
 }
 
 void StallJoinDialog::OnCreateClick() {
-    Client::Ins->stall->CreateMyStall(inputName->Text().trimmed(), {this, [this](bool done) { Joined(done); }});
+    Client::Ins->stall->CreateMyStall(inputName->Text().trimmed(),
+                                      {this, [this](bool done) { Joined(done); }});
 }
 
 void StallJoinDialog::InputPasswd() {
@@ -54,16 +56,17 @@ void StallJoinDialog::InputPasswd() {
         Close();
         return;
     }
-    desk->JoinDesk(inputPasswd->Text(), {this, [this, desk](bool joined) {
-                       if (!joined) {
-                           CommonDialog::Alert(LocalizedUtil::t(LString::STALL_PASSWORD_WRONG));
-                           return;
-                       }
-                       // Leaving the table goes back to the stall, not to the password.
-                       Close();
-                       if (desk->DeskInfo)
-                           GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo, std::nullopt);
-                   }});
+    desk->JoinDesk(inputPasswd->Text(),
+                   {this, [this, desk](bool joined) {
+                        if (!joined) {
+                            CommonDialog::Alert(LocalizedUtil::t(LString::STALL_PASSWORD_WRONG));
+                            return;
+                        }
+                        // Leaving the table goes back to the stall, not to the password.
+                        Close();
+                        if (desk->DeskInfo)
+                            GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo, std::nullopt);
+                    }});
 }
 
 } // namespace UI

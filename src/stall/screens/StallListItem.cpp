@@ -72,10 +72,12 @@ void StallListItem::OnJoinClick() {
     }
     // The cell may show another desk by the time the answer comes: the module sees it through.
     desk->JoinDesk(std::nullopt, {Client::Ins->stall, [desk](bool joined) {
-                       // The answer carries the desk's game with this player seated; without one there is no table.
-                       if (joined && desk->DeskInfo)
-                           GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo, std::nullopt);
-                   }});
+                                      // The answer carries the desk's game with this player seated; without
+                                      // one there is no table.
+                                      if (joined && desk->DeskInfo)
+                                          GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo,
+                                                          std::nullopt);
+                                  }});
 }
 
 void StallListItem::OnWatchDesk() {

@@ -21,7 +21,7 @@ StallMainBoard {
 
     ColumnLayout {
         anchors { fill: parent; margins: Theme.gapLarge }
-        anchors.bottomMargin: (Theme.landscape ? 1 : 2) * (Theme.touch + Theme.gap) + Theme.gapLarge
+        anchors.bottomMargin: (Theme.landscape ? 1 : 2) * (Theme.touch + Theme.gap) + 2 * Theme.gapLarge
         spacing: Theme.gap
 
         Label { id: title; objectName: "stallTitle"; Layout.fillWidth: true; size: Theme.textTitle; title: true; mayElide: true }
@@ -47,34 +47,46 @@ StallMainBoard {
             }
         }
     }
-    GridLayout {
+    RowLayout {
         x: Theme.gapLarge
         y: parent.height - height - Theme.gapLarge
         width: parent.width - 2 * Theme.gapLarge
-        columns: Theme.landscape ? 8 : 4
-        rowSpacing: Theme.gap
-        columnSpacing: Theme.gap
+        spacing: Theme.gap
 
         IconButton {
             objectName: "back"
+            Layout.alignment: Qt.AlignBottom
             key: "GAME_BOARD_BACK"
             icon: "back"
 
             MenuBackBtn {}
         }
         Item { Layout.fillWidth: true; visible: board.alignRight }
-        SecondaryButton { objectName: "searchDesk"; key: "STALL_SEARCH"; handler: "OnSearchOnClick" }
-        SecondaryButton { objectName: "donateDesk"; key: "STALL_DONATE"; handler: "OnDonateOnClick" }
-        SecondaryButton {
-            objectName: "favoriteStall"
-            handler: "OnLickClick"
-            key: "STALL_FAVORITE"
+        GridLayout {
+            Layout.fillWidth: !board.alignRight
+            columns: Theme.landscape ? 6 : 3
+            rowSpacing: Theme.gap
+            columnSpacing: Theme.gap
 
-            Icon { id: liked; objectName: "liked"; name: "starFilled"; tint: Theme.gold; x: 8; anchors.verticalCenter: parent.verticalCenter; width: 32; visible: false }
-            Icon { id: notLiked; name: "star"; x: 8; anchors.verticalCenter: parent.verticalCenter; width: 32 }
+            Action { objectName: "searchDesk"; key: "STALL_SEARCH"; handler: "OnSearchOnClick" }
+            Action { objectName: "donateDesk"; key: "STALL_DONATE"; handler: "OnDonateOnClick" }
+            Action {
+                objectName: "favoriteStall"
+                handler: "OnLickClick"
+                key: "STALL_FAVORITE"
+
+                Icon { id: liked; objectName: "liked"; name: "starFilled"; tint: Theme.gold; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 30; visible: false }
+                Icon { id: notLiked; name: "star"; x: 10; anchors.verticalCenter: parent.verticalCenter; width: 30 }
+            }
+            Action { id: memberButton; objectName: "stallMembers"; key: "STALL_MEMBERS_BUTTON"; handler: "OnMemberClick" }
+            Action { id: deskButton; objectName: "manageDesks"; key: "STALL_DESKS_BUTTON"; handler: "OnDeskBoardClick" }
+            Action { id: stallButton; objectName: "editStall"; key: "STALL_EDIT_BUTTON"; handler: "OnCreateDeskClick" }
         }
-        SecondaryButton { id: memberButton; objectName: "stallMembers"; key: "STALL_MEMBERS_BUTTON"; handler: "OnMemberClick" }
-        SecondaryButton { id: deskButton; objectName: "manageDesks"; key: "STALL_DESKS_BUTTON"; handler: "OnDeskBoardClick" }
-        SecondaryButton { id: stallButton; objectName: "editStall"; key: "STALL_EDIT_BUTTON"; handler: "OnCreateDeskClick" }
+    }
+
+    component Action: SecondaryButton {
+        Layout.fillWidth: true
+        Layout.preferredWidth: 180
+        size: Theme.textNote
     }
 }

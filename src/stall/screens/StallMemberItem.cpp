@@ -86,9 +86,10 @@ void StallMemberItem::OnJoinClick() {
         return;
     }
     desk->JoinDesk(std::nullopt, {Client::Ins->stall, [desk](bool joined) {
-                       if (joined && desk->DeskInfo)
-                           GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo, std::nullopt);
-                   }});
+                                      if (joined && desk->DeskInfo)
+                                          GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo,
+                                                          std::nullopt);
+                                  }});
 }
 
 void StallMemberItem::OnSetupClick() {
@@ -103,7 +104,8 @@ void StallMemberItem::OnSetupClick() {
     speak->setVisible(account != AccountStateType::FORBIDSPEAK);
     managerText->SetText(LocalizedUtil::t(info->duty == DutyType::MANAGER ? LString::STALL_MANAGER_OFF
                                                                           : LString::STALL_MANAGER_ON));
-    noSpeakText->SetText(LocalizedUtil::t(IsMuted(account) ? LString::STALL_MUTE_OFF : LString::STALL_MUTE_ON));
+    noSpeakText->SetText(
+        LocalizedUtil::t(IsMuted(account) ? LString::STALL_MUTE_OFF : LString::STALL_MUTE_ON));
     blacklistText->SetText(
         LocalizedUtil::t(IsBlacklisted(account) ? LString::STALL_BLACK_OFF : LString::STALL_BLACK_ON));
 }
@@ -117,7 +119,8 @@ void StallMemberItem::AfterChange() {
         StallItemMemberBoard::ins->Refresh();
 }
 
-// The answer is the module's to apply; the panel closes with whatever came, if the cell still shows the member.
+// The answer is the module's to apply; the panel closes with whatever came, if the cell still shows the
+// member.
 void StallMemberItem::OnManagerClick() {
     if (const std::shared_ptr<StallMemberInfo> info = Data())
         info->SetStallMemberAuthor(info->duty != DutyType::MANAGER, {this, [this](bool) { AfterChange(); }});
@@ -130,7 +133,8 @@ void StallMemberItem::OnNoSpeakClick() {
 
 void StallMemberItem::OnBlacklistClick() {
     if (const std::shared_ptr<StallMemberInfo> info = Data())
-        info->SetStallMemberBlack(!IsBlacklisted(info->accountState), {this, [this](bool) { AfterChange(); }});
+        info->SetStallMemberBlack(!IsBlacklisted(info->accountState),
+                                  {this, [this](bool) { AfterChange(); }});
 }
 
 } // namespace UI

@@ -4,8 +4,8 @@
 
 namespace GameClient {
 
-std::vector<std::shared_ptr<StallMemberInfo>> SearchMembers(const std::vector<std::shared_ptr<StallMemberInfo>>& members,
-                                                            const QString& text) {
+std::vector<std::shared_ptr<StallMemberInfo>>
+SearchMembers(const std::vector<std::shared_ptr<StallMemberInfo>>& members, const QString& text) {
     if (text.isEmpty())
         return members;
     std::vector<std::shared_ptr<StallMemberInfo>> found;

@@ -17,7 +17,7 @@ GuildSelectBoard {
         spacing: Theme.gapSmall
         lanes: Theme.landscape ? 2 : 1
 
-        StallRow {}
+        Component { StallRow {} }
     }
 
     ColumnLayout {
@@ -65,20 +65,26 @@ GuildSelectBoard {
 
             MenuBackBtn {}
         }
-        Item { Layout.fillWidth: true }
+        Item { Layout.fillWidth: true; visible: Theme.landscape }
         SecondaryButton {
             objectName: "editStalls"
+            Layout.fillWidth: !Theme.landscape
+            size: Theme.textNote
             key: "STALL_EDIT"
             handler: "OnEditClick"
-            visible: mineTab.isOn
+            enabled: mineTab.isOn
         }
         SecondaryButton {
             objectName: "joinStall"
+            Layout.fillWidth: !Theme.landscape
+            size: Theme.textNote
             key: "STALL_JOIN"
             handler: "OnJoinClick"
         }
         PrimaryButton {
             objectName: "createStall"
+            Layout.fillWidth: !Theme.landscape
+            size: Theme.textNote
             key: "STALL_CREATE"
             handler: "OnCreateClick"
         }

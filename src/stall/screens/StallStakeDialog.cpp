@@ -14,7 +14,8 @@ using namespace GameClient;
 static const Toolkit::QmlType<StallStakeDialog> qmlType("StallStakeDialog");
 
 void StallStakeDialog::show(std::shared_ptr<StallDeskInfo> info) {
-    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/StallStakeDialog"}, Lumo::Args<StallStakeDialog>(std::move(info)));
+    ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/StallStakeDialog"},
+                          Lumo::Args<StallStakeDialog>(std::move(info)));
 }
 
 void StallStakeDialog::OnUIShowArgs(std::shared_ptr<StallDeskInfo> desk) {

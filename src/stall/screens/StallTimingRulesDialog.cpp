@@ -28,7 +28,8 @@ void StallTimingRulesDialog::OnUIShowArgs(std::shared_ptr<StallDeskInfo> info) {
 }
 
 void StallTimingRulesDialog::GetTime(const QList<TabBtn*>& options, const QList<Toolkit::Label*>& texts,
-                                     QList<int>& values, int current, void (StallTimingRulesDialog::*choose)(int)) {
+                                     QList<int>& values, int current,
+                                     void (StallTimingRulesDialog::*choose)(int)) {
     values.clear();
     for (TabBtn* option : options)
         values.append(option->customArg.toInt());

@@ -43,12 +43,14 @@ void StallTipsDialog::SetData() {
     const Game::TimeOption& rule = _info->TimeOption;
     vsTimeText->SetText(LocalizedUtil::t(LString::STALL_TIPS_TOTAL, StallTimeSpan(rule.TotalTime)));
     stepTimeText->SetText(LocalizedUtil::t(LString::STALL_TIPS_STEP, StallTimeSpan(rule.StepTime)));
-    countDownTimeText->SetText(LocalizedUtil::t(LString::STALL_TIPS_COUNTDOWN, StallTimeSpan(rule.CountDown)));
+    countDownTimeText->SetText(
+        LocalizedUtil::t(LString::STALL_TIPS_COUNTDOWN, StallTimeSpan(rule.CountDown)));
     const bool stake = _info->coin != 0;
     coinText->setVisible(stake);
     if (stake)
         coinText->SetText(LocalizedUtil::t(LString::STALL_TIPS_STAKE, _info->coin));
-    isGuessText->SetText(LocalizedUtil::t(stake ? LString::STALL_TIPS_GUESS_ON : LString::STALL_TIPS_GUESS_OFF));
+    isGuessText->SetText(
+        LocalizedUtil::t(stake ? LString::STALL_TIPS_GUESS_ON : LString::STALL_TIPS_GUESS_OFF));
 }
 
 void StallTipsDialog::ShowReady() {

@@ -295,7 +295,8 @@ void GameBoard::OnDeskGameEnd(const QList<int>& scoreChange, int reward) {
             coins->SetAmount(*chess->CoinsAfterGame, false);
         }
         ModMenu::Ins->BackTo(Group);
-        const bool slow = chess->Result == Game::GameResult::Mate || chess->Result == Game::GameResult::Timeout;
+        const bool slow =
+            chess->Result == Game::GameResult::Mate || chess->Result == Game::GameResult::Timeout;
         OnlineGameOverDialog::Show(scoreChange, reward, slow ? 1.0f : 0.3f, gameInfo, deskInfo);
         return;
     }

@@ -74,19 +74,19 @@ void GameBoard::LeaveStallDesk(bool midGame) {
     const StallModule& stalls = *Client::Ins->stall;
     const JObject param{{"id", stalls.Info ? stalls.Info->id : 0},
                         {"deskID", gameInfo->StallDeskInfo ? gameInfo->StallDeskInfo->id : 0}};
-    Client::Ins->Network->Req("Stall.leaveStallDesk", param, {this, [this, midGame](const RPCResp& resp) {
-                                                                  isShowDialog = false;
-                                                                  if (!resp.Success())
-                                                                      return;
-                                                                  if (midGame)
-                                                                      StatEvent::联机对战_中途离开.Trigger(
-                                                                          {{"模式", "StallGame"}});
-                                                                  ModMenu::Ins->Back(true);
-                                                                  if (midGame)
-                                                                      Services::Ad->ShowInter("QuitFromBoard");
-                                                                  else
-                                                                      RequestPraiseDialog::Show();
-                                                              }});
+    Client::Ins->Network->Req("Stall.leaveStallDesk", param,
+                              {this, [this, midGame](const RPCResp& resp) {
+                                   isShowDialog = false;
+                                   if (!resp.Success())
+                                       return;
+                                   if (midGame)
+                                       StatEvent::联机对战_中途离开.Trigger({{"模式", "StallGame"}});
+                                   ModMenu::Ins->Back(true);
+                                   if (midGame)
+                                       Services::Ad->ShowInter("QuitFromBoard");
+                                   else
+                                       RequestPraiseDialog::Show();
+                               }});
 }
 
 } // namespace UI

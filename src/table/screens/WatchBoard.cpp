@@ -268,8 +268,10 @@ void WatchBoard::OnBackClick() {
                           {this,
                            [this] {
                                isShowDialog = false;
-                               // A stall's desk is left through its stall, and only a leave it took ends the watch.
-                               if (gameInfo && gameInfo->Mode == GameMode::StallGame && gameInfo->StallDeskInfo) {
+                               // A stall's desk is left through its stall, and only a leave it took ends the
+                               // watch.
+                               if (gameInfo && gameInfo->Mode == GameMode::StallGame &&
+                                   gameInfo->StallDeskInfo) {
                                    gameInfo->StallDeskInfo->leaveStallDeskWatch({this, [this](bool left) {
                                                                                      if (left)
                                                                                          Close();

@@ -16,7 +16,12 @@ StallListItemBase {
     lockObj: lock
     watchBtn: watch
     implicitWidth: 620
-    implicitHeight: 200
+    implicitHeight: 264
+
+    component Seat: Item {
+        Layout.fillWidth: true
+        Layout.preferredHeight: 88
+    }
 
     Card {
         Rectangle {
@@ -43,22 +48,22 @@ StallListItemBase {
             }
             RowLayout {
                 Layout.fillWidth: true
-                spacing: Theme.gap
+                spacing: Theme.gapSmall
 
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 96
-
+                Seat {
                     PlayerIconItem { id: leftPlayer; anchors.fill: parent; avatarSize: 72; rankName: null }
                     Label { id: leftEmpty; anchors.centerIn: parent; key: "STALL_EMPTY_SEAT"; color: Theme.inkSoft }
                 }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.preferredHeight: 96
-
+                Label { key: "STALL_VS"; bold: true; color: Theme.cinnabar }
+                Seat {
                     PlayerIconItem { id: rightPlayer; anchors.fill: parent; avatarSize: 72; rankName: null }
                     Label { id: rightEmpty; anchors.centerIn: parent; key: "STALL_EMPTY_SEAT"; color: Theme.inkSoft }
                 }
+            }
+            RowLayout {
+                Layout.alignment: Qt.AlignRight
+                spacing: Theme.gap
+
                 SecondaryButton {
                     id: watch
                     objectName: "watchDesk"

@@ -21,29 +21,46 @@ StallMemberItemBase {
     speak: speaking
     setupObj: panel
     implicitWidth: 620
-    implicitHeight: 128
+    implicitHeight: 196
 
     Card {
-        PlayerIconItem { id: who; Layout.fillWidth: true; avatarSize: 72; rankName: null }
-        Badge { id: owner; key: "STALL_OWNER_BADGE"; tone: Theme.cinnabar }
-        Badge { id: manager; key: "STALL_MANAGER_BADGE"; tone: Theme.wood }
-        Label { id: where; objectName: "memberState"; Layout.maximumWidth: 190; size: Theme.textNote; color: Theme.inkSoft; mayShrink: true }
-        SecondaryButton {
-            id: join
-            objectName: "memberDesk"
-            implicitWidth: 130
-            size: Theme.textNote
-            key: "STALL_SIT"
-            handler: "OnJoinClick"
-            target: row
-        }
-        IconButton {
-            id: setup
-            objectName: "memberSetup"
-            key: "STALL_SETUP"
-            icon: "settings"
-            handler: "OnSetupClick"
-            target: row
+        visible: !panel.visible
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+
+                PlayerIconItem { id: who; Layout.fillWidth: true; avatarSize: 72; rankName: null }
+                Badge { id: owner; key: "STALL_OWNER_BADGE"; tone: Theme.cinnabar }
+                Badge { id: manager; key: "STALL_MANAGER_BADGE"; tone: Theme.wood }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: Theme.gapSmall
+
+                Label { id: where; objectName: "memberState"; Layout.fillWidth: true; size: Theme.textNote; color: Theme.inkSoft; mayElide: true }
+                SecondaryButton {
+                    id: join
+                    objectName: "memberDesk"
+                    implicitWidth: 160
+                    size: Theme.textNote
+                    key: "STALL_SIT"
+                    handler: "OnJoinClick"
+                    target: row
+                }
+                IconButton {
+                    id: setup
+                    objectName: "memberSetup"
+                    key: "STALL_SETUP"
+                    icon: "settings"
+                    handler: "OnSetupClick"
+                    target: row
+                }
+            }
         }
     }
     // The setup panel lies over the row while it is open; its last button closes it.
@@ -57,10 +74,12 @@ StallMemberItemBase {
         border.width: Theme.stroke
         border.color: Theme.rule
 
-        RowLayout {
+        GridLayout {
             anchors.fill: parent
             anchors.margins: Theme.gapSmall
-            spacing: Theme.gapSmall
+            columns: 2
+            rowSpacing: Theme.gapSmall
+            columnSpacing: Theme.gapSmall
 
             SecondaryButton { id: managerButton; objectName: "memberManager"; Layout.fillWidth: true; size: Theme.textNote; handler: "OnManagerClick"; target: row }
             SecondaryButton {
@@ -75,7 +94,7 @@ StallMemberItemBase {
                 Item { id: speaking }
             }
             SecondaryButton { id: blackButton; objectName: "memberBlacklist"; Layout.fillWidth: true; size: Theme.textNote; handler: "OnBlacklistClick"; target: row }
-            IconButton { objectName: "memberSetupClose"; key: "UI_CLOSE"; icon: "close"; handler: "OnSetupClick"; target: row }
+            IconButton { objectName: "memberSetupClose"; Layout.alignment: Qt.AlignRight; key: "UI_CLOSE"; icon: "close"; handler: "OnSetupClick"; target: row }
         }
     }
 
