@@ -14,6 +14,7 @@
 #include "online/screens/ChooseFieldDialog.h"
 #include "platform/bridge/NativeModule.h"
 #include "platform/zenta/ZentaCenter.h"
+#include "season/screens/RankMatchDialog.h"
 #include "server/EmbeddedServer.h"
 #include "table/screens/RequestPraiseDialog.h"
 #include "toolkit/Files.h"
@@ -71,6 +72,7 @@ Application::~Application() {
     ClientConfig::LaunchValues = {};
     UI::ChooseFieldDialog::CurField = 0;
     UI::RequestPraiseDialog::winCount = 0;
+    UI::RankMatchDialog::ForgetSettlement();
 }
 
 int Application::Run() {

@@ -44,12 +44,6 @@ TEST_F(StartJourney, TheMainMenuHasRoomForEveryEntryInEveryLanguageAndEdition) {
             data.Mark = [&news] { return &news; };
         placeholders.push_back(std::make_unique<UI::MenuEntry>(std::move(data)));
     };
-    add({.Name = "ranked",
-         .Place = MenuPlace::Modes,
-         .Order = 30,
-         .Key = "MAIN_BOARD_RANKED",
-         .NoteKey = "MAIN_BOARD_RANKED_NOTE",
-         .Icon = "Piece301/rn"});
     // The day's sign-in is there already, first.
     int order = 10;
     for (const auto& [name, key, icon] : {std::tuple("activity", "MAIN_BOARD_ACTIVITY", "flag"),

@@ -232,9 +232,15 @@ TEST_F(SeasonTest, AnEndedSeasonSettlesOnceAtTheFirstLobbyOfTheNext) {
     // Others see the new season's score at once, before the player has come to it.
     EXPECT_EQ(black->Ask("User.GetUserInfo", {{"id", red->Login["id"]}})["sScore"].OptInt(), 0);
     // The bands from 0 and from 550: 200 and 500 coins.
-    EXPECT_THAT(Lobby(*red), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":600})"));
+    EXPECT_THAT(
+        Lobby(*red),
+        IsJson(
+            R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":600,"rewards":[{"id":1,"amount":2700},{"id":1001,"amount":1}]})"));
     EXPECT_EQ(red->Amount(Coin), 2000 + 700);
-    EXPECT_THAT(Lobby(*black), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":0})"));
+    EXPECT_THAT(
+        Lobby(*black),
+        IsJson(
+            R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":0,"rewards":[{"id":1,"amount":2200},{"id":1001,"amount":1}]})"));
     EXPECT_EQ(black->Amount(Coin), 2000 + 200);
     // One who played no season match has nothing to settle.
     EXPECT_THAT(Lobby(*idle), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3})"));
@@ -259,7 +265,10 @@ TEST_F(SeasonTest, ASeasonThatWasNotVisitedIsSettledUnderItsOwnNumber) {
     Finish(*red);
     red->Ask("Desk.Leave");
     now += 2 * SeasonSeconds;
-    EXPECT_THAT(Lobby(*red), IsJson(R"({"cur":0,"remain":90,"curId":3,"ticket":3,"last":16})"));
+    EXPECT_THAT(
+        Lobby(*red),
+        IsJson(
+            R"({"cur":0,"remain":90,"curId":3,"ticket":3,"last":16,"rewards":[{"id":1,"amount":2200},{"id":1001,"amount":1}]})"));
     EXPECT_THAT(red->Ask("Season.SeasonLog"), IsJson(R"([{"id":1,"score":16}])"));
 }
 

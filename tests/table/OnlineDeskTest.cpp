@@ -12,11 +12,13 @@
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
 #include "online/model/StallModule.h"
-#include "stall/screens/StallMainBoard.h"
-#include "stall/screens/StallTipsDialog.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "platform/bridge/NativeModule.h"
+#include "season/screens/GetTicket.h"
+#include "season/screens/RankMatchDialog.h"
+#include "season/screens/SeasonRankDialog.h"
+#include "season/screens/SeasonRecord.h"
 #include "shop/model/FirstPayModule.h"
 #include "shop/model/FlashSalesModule.h"
 #include "shop/model/IAPModule.h"
@@ -31,6 +33,8 @@
 #include "social/screens/FriendBoard.h"
 #include "social/screens/FriendChatBoard.h"
 #include "social/screens/UserInfoDialog.h"
+#include "stall/screens/StallMainBoard.h"
+#include "stall/screens/StallTipsDialog.h"
 #include "support/ScriptedServer.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
@@ -1753,6 +1757,51 @@ void TapShopCell(int tab, const std::function<bool(const Cell&)>& buys, const st
     ADD_FAILURE() << "no cell to tap";
 }
 
+TEST_F(OnlineDeskTest, BrokenRepliesAndPushesOfTheSeasonsLeaveTheClientRunning) {
+    const auto menu = [] {
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Advance(0.5);
+    };
+    const auto seasonDesk = [this, menu] {
+        menu();
+        JObject desk = Desk(GameState::Playing);
+        desk["mode"] = int(OnlineGameMode::SeasonMatch);
+        Sit(desk);
+    };
+    const auto buy = [this, menu] {
+        menu();
+        Client::Ins->Player->Me.Coin->SetAmount(5000, false);
+        UI::GetTicket::Show({});
+        Settle();
+        Click("buyTickets");
+    };
+    const JObject row{{"id", OppID}, {"name", "Bo"}, {"avatar", 2}, {"sScore", 600}, {"index", 1}};
+    server.Answer("Season.Clear", JObject{{"cur", 20}, {"remain", 3}, {"curId", 2}, {"ticket", 1}});
+    server.Answer("Season.FetchRankList", JObject{{"me", row}, {"list", JArray{row}}});
+    const std::vector<Feed> feeds{
+        {"Season.Clear",
+         {{"cur", 600},
+          {"remain", 3},
+          {"curId", 2},
+          {"ticket", 0},
+          {"last", 700},
+          {"rewards", JArray{JObject{{"id", 1}, {"amount", 900}}, JObject{{"id", 1001}, {"amount", 1}}}}},
+         [] { UI::RankMatchDialog::Show(); },
+         menu},
+        {"Season.FetchRankList",
+         {{"me", row}, {"list", JArray{row}}},
+         [] { UI::SeasonRankDialog::Show(); },
+         menu},
+        {"Season.SeasonLog", {{"id", 1}, {"score", 700}}, [] { UI::SeasonRecord::Show(); }, menu, true},
+        {"Season.BuyTicket", {{"ticket", 3}, {"coin", 4500}}, buy, menu},
+        {"Game.OnFinish", {{"result", 1}, {"winner", 0}, {"scoreChange", JArray{25, -25}}}, {}, seasonDesk},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 150);
+    for (const char* reply : {"Season.Clear", "Season.FetchRankList", "Season.SeasonLog", "Season.BuyTicket"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
+}
+
 /// Every reply of the mall and every word of the host's store, as they should be and broken.
 std::vector<Feed> MallFeeds(const std::function<void()>& settle) {
     const int coin = int(ItemType::Coin);
@@ -1859,23 +1908,35 @@ TEST_F(OnlineDeskTest, AReplyOfTheMallThatCannotBeReadChangesNothing) {
     }
 }
 
-
 /// A desk of stall 12 as its record comes: its game with this player in red, and its master.
 JObject StallDesk(GameState state, int master = MyID, int stake = 0, bool withOpponent = true) {
     JObject game = Desk(state, {}, withOpponent);
     game["mode"] = int(OnlineGameMode::StallGame);
-    JObject record{{"id", 1},         {"ownerID", MyID}, {"ownerName", "Ann"}, {"desc", ""},
-                   {"passwd", ""},    {"targetDay", 1e9}, {"createAt", 100},   {"coin", stake},
-                   {"master", master}, {"desk", game},
-                   {"mode", JObject{{"totalTime", 1200}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}};
+    JObject record{
+        {"id", 1},
+        {"ownerID", MyID},
+        {"ownerName", "Ann"},
+        {"desc", ""},
+        {"passwd", ""},
+        {"targetDay", 1e9},
+        {"createAt", 100},
+        {"coin", stake},
+        {"master", master},
+        {"desk", game},
+        {"mode", JObject{{"totalTime", 1200}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}};
     return record;
 }
 
 JObject EnteredStall(const JObject& desk) {
-    const JObject member{{"id", MyID}, {"name", "Ann"}, {"duty", 1}, {"offlineTime", 0}, {"accountState", 0},
-                         {"state", 0}};
-    return {{"stall", JObject{{"id", 12}, {"owner", OppID}, {"title", "Oak"}, {"ownerName", "Bo"}, {"createAt", 1},
-                              {"offlineTime", 1}, {"notice", ""}}},
+    const JObject member{{"id", MyID},       {"name", "Ann"},     {"duty", 1},
+                         {"offlineTime", 0}, {"accountState", 0}, {"state", 0}};
+    return {{"stall", JObject{{"id", 12},
+                              {"owner", OppID},
+                              {"title", "Oak"},
+                              {"ownerName", "Bo"},
+                              {"createAt", 1},
+                              {"offlineTime", 1},
+                              {"notice", ""}}},
             {"me", member},
             {"desks", JArray{desk}},
             {"member", JArray{member}}};
@@ -1923,11 +1984,12 @@ TEST_F(StallDeskTest, TheMasterSetsStakeAndClockThenReadiesAsTheServerSays) {
 
     // The clock shows the desk's rule chosen, and what is sent is what was chosen.
     ASSERT_TRUE(Sees("total1200"));
-    EXPECT_TRUE(Get<UI::TabBtn>("total1200")->isOn());
+    EXPECT_TRUE(Get<UI::TabBtn>("total1200")->IsOn());
     Snapshot("stalls", "clock");
     Click("total600");
-    server.Answer("Stall.editStallDeskRule",
-                  JObject{{"mode", JObject{{"totalTime", 600}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
+    server.Answer(
+        "Stall.editStallDeskRule",
+        JObject{{"mode", JObject{{"totalTime", 600}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
     Click("confirmRules");
     Settle();
     EXPECT_EQ(LastSent("Stall.editStallDeskRule").ToString(),
@@ -1973,7 +2035,8 @@ TEST_F(StallDeskTest, AStallGameEndsOnceByTheServerWithTheCoinsItMoved) {
         else
             OpponentMoves(MateLine[i]);
     EXPECT_TRUE(scoreChanges.isEmpty()) << "the mate on the board does not end the game";
-    Push("Game.OnFinish", JObject{{"result", 1}, {"winner", 0}, {"scoreChange", JArray{0, 0}}, {"coin", 1500}});
+    Push("Game.OnFinish",
+         JObject{{"result", 1}, {"winner", 0}, {"scoreChange", JArray{0, 0}}, {"coin", 1500}});
     WaitForOnlineResult();
     EXPECT_EQ(scoreChanges.size(), 1);
     EXPECT_EQ(Coins(), 1500);
@@ -2035,18 +2098,21 @@ TEST_F(StallDeskTest, AStallGameFoundAfterARestartGoesOnAtItsDeskInItsStall) {
     EXPECT_TRUE(UI::StallMainBoard::ins) << "leaving the table goes back to the stall";
 }
 
-
 TEST_F(StallDeskTest, BrokenPushesAndRepliesOfTheStallsLeaveTheClientRunning) {
     const JObject desk = StallDesk(GameState::Playing);
-    const JObject member{{"id", OppID}, {"name", "Bo"}, {"duty", 1}, {"offlineTime", 0}, {"accountState", 0},
-                         {"state", 2}, {"deskID", 1}};
+    const JObject member{{"id", OppID},       {"name", "Bo"}, {"duty", 1},  {"offlineTime", 0},
+                         {"accountState", 0}, {"state", 2},   {"deskID", 1}};
     const JObject row{{"id", 12}, {"ownerName", "Bo"}, {"title", "Oak"}, {"online", 2}, {"owner", OppID}};
     const auto inStall = [this, desk] {
         if (UI::MainBoard::Group)
             UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
         JObject entered = EnteredStall(desk);
-        entered["member"].AsArray().Add(JObject{{"id", OppID}, {"name", "Bo"}, {"duty", 1}, {"offlineTime", 0},
-                                                {"accountState", 0}, {"state", 0}});
+        entered["member"].AsArray().Add(JObject{{"id", OppID},
+                                                {"name", "Bo"},
+                                                {"duty", 1},
+                                                {"offlineTime", 0},
+                                                {"accountState", 0},
+                                                {"state", 0}});
         server.Answer("Stall.enterStall", entered);
         Client::Ins->stall->enterStall(12, {});
         Settle();
@@ -2061,36 +2127,59 @@ TEST_F(StallDeskTest, BrokenPushesAndRepliesOfTheStallsLeaveTheClientRunning) {
         {"Stall.OnStallDesk", {{"desk", JArray{desk}}}, {}, inStall},
         {"Stall.OnEditStallDeskRule", desk, {}, inStall},
         {"Stall.queryStall",
-         {{"me", JArray{row}}, {"hot", JArray{row}}, {"favorites", JArray{row}}, {"delete", JArray{JObject{{"id", 3}}}}},
+         {{"me", JArray{row}},
+          {"hot", JArray{row}},
+          {"favorites", JArray{row}},
+          {"delete", JArray{JObject{{"id", 3}}}}},
          [stalls] { stalls()->Query(); },
          inStall},
         {"Stall.enterStall", EnteredStall(desk), [stalls] { stalls()->enterStall(12); }, inStall},
-        {"Stall.createStall", {{"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}, {"stall", row}},
+        {"Stall.createStall",
+         {{"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}, {"stall", row}},
          [stalls] { stalls()->CreateMyStall("Oak"); },
          inStall},
         {"Stall.joinStall", row, [stalls] { stalls()->JoinMyStall("12"); }, inStall},
-        {"Stall.favoritesStall", {{"state", true}, {"id", 12}}, [stalls] { stalls()->StallCollection(12); }, inStall},
+        {"Stall.favoritesStall",
+         {{"state", true}, {"id", 12}},
+         [stalls] { stalls()->StallCollection(12); },
+         inStall},
         {"Stall.deleteStall", {{"id", 12}}, [stalls] { stalls()->DeleteStall(12); }, inStall},
-        {"Stall.buyStallDesk", {{"desk", JObject{{"2", desk}}}, {"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}},
+        {"Stall.buyStallDesk",
+         {{"desk", JObject{{"2", desk}}}, {"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}},
          [stalls] { stalls()->BuyStallDesk(12, 1, 1); },
          inStall},
         {"Stall.clearAllStallDeskDesc", desk, [stalls] { stalls()->ClearAllDeskDesc(); }, inStall, true},
-        {"Stall.changeStallNotice", {{"notice", "n"}}, [stalls] { stalls()->Info->ChangeStallNotice("n"); }, inStall},
-        {"Stall.changeStallName", {{"title", "t"}}, [stalls] { stalls()->Info->ChangeStallName("t"); }, inStall},
+        {"Stall.changeStallNotice",
+         {{"notice", "n"}},
+         [stalls] { stalls()->Info->ChangeStallNotice("n"); },
+         inStall},
+        {"Stall.changeStallName",
+         {{"title", "t"}},
+         [stalls] { stalls()->Info->ChangeStallName("t"); },
+         inStall},
         {"Stall.enterStallDesk", desk, [firstDesk] { firstDesk()->JoinDesk(std::nullopt); }, inStall},
-        {"Stall.changeStallDeskPasswd", {{"passwd", "p"}}, [firstDesk] { firstDesk()->ChangePasswd("p"); }, inStall},
+        {"Stall.changeStallDeskPasswd",
+         {{"passwd", "p"}},
+         [firstDesk] { firstDesk()->ChangePasswd("p"); },
+         inStall},
         {"Stall.editStallDeskRule",
          {{"mode", JObject{{"totalTime", 600}, {"stepTime", 60}, {"countDown", 10}, {"stepAdd", 0}}}},
          [firstDesk] { firstDesk()->EditStallDeskRule(600, 60, 10); },
          inStall},
         {"Stall.startStallDesk", {{"ready", true}}, [firstDesk] { firstDesk()->StartStallDesk(); }, inStall},
         {"Stall.enterStallDeskWatch", desk, [firstDesk] { firstDesk()->enterStallDeskWatch(); }, inStall},
-        {"Stall.setStallMemberAuthor", {{"duty", 9}}, [firstMember] { firstMember()->SetStallMemberAuthor(true); },
+        {"Stall.setStallMemberAuthor",
+         {{"duty", 9}},
+         [firstMember] { firstMember()->SetStallMemberAuthor(true); },
          inStall},
-        {"Stall.setStallMemberForbid", {{"accountState", 1}},
-         [firstMember] { firstMember()->SetStallMemberForbid(true); }, inStall},
-        {"Stall.setStallMemberBlack", {{"accountState", 2}},
-         [firstMember] { firstMember()->SetStallMemberBlack(true); }, inStall},
+        {"Stall.setStallMemberForbid",
+         {{"accountState", 1}},
+         [firstMember] { firstMember()->SetStallMemberForbid(true); },
+         inStall},
+        {"Stall.setStallMemberBlack",
+         {{"accountState", 2}},
+         [firstMember] { firstMember()->SetStallMemberBlack(true); },
+         inStall},
     };
     EXPECT_GT(FeedEachBroken(feeds), 400);
     // And the stall still works.

@@ -25,9 +25,10 @@ import emblems
 import ranks
 import rules
 import scenes
+import seasons
 
 SUBJECTS = (avatars, board, brand, chapters, emblems, icons, items, landscape, levelmap, marks,
-            ornaments, pieces, ranks, rules, scenes)
+            ornaments, pieces, ranks, rules, scenes, seasons)
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 
 

@@ -28,6 +28,8 @@ MOODS = {
     104: Mood(("#D5DCDF", "#E6EAE8", "#EFEDE4"), "#6C7F86", "#E8E4D8", "rain", 104),
     105: Mood(("#F1D6C2", "#F5E2CE", "#F7EEDC"), "#8E3A2A", "#F3D27A", "lanterns", 105),
     106: Mood(("#F6E2C4", "#F7EAD2", "#F6F0DE"), "#A0522D", "#E07B39", "maples", 106),
+    # The first season's keepsake: maples under a golden evening.
+    1001: Mood(("#F2D49A", "#F6E3B8", "#F8EFD8"), "#8A4A22", "#F0B43C", "maples", 1001),
 }
 
 

@@ -115,7 +115,6 @@ void MainBoard::ShowTip() {
 
 void MainBoard::ShowSeason() {
     ShowIfAny(seasonText, Utils::SeasonTitle(Services::Rank->CurSeason));
-    SetActive(seasonRedPoint, Services::Rank->ShowRedPoint());
 }
 
 void MainBoard::FollowRedPoints() {

@@ -14,7 +14,6 @@ class MainBoard : public Lumo::UIBehaviour {
     Q_PROPERTY(Toolkit::Label* tip MEMBER Tip)
     Q_PROPERTY(Toolkit::Label* seasonText MEMBER seasonText)
     Q_PROPERTY(QQuickItem* feedbackPoint MEMBER _feedbackPoint)
-    Q_PROPERTY(QQuickItem* seasonRedPoint MEMBER seasonRedPoint)
     Q_PROPERTY(QQuickItem* redPoint MEMBER redPoint)
     Q_PROPERTY(QQuickItem* redPoint_tv MEMBER redPoint_tv)
     Q_PROPERTY(QQuickItem* showcasePanel MEMBER _showcasePanel)
@@ -65,7 +64,6 @@ private:
     Toolkit::Label* Tip = nullptr;
     Toolkit::Label* seasonText = nullptr;
     QQuickItem* _feedbackPoint = nullptr;
-    QQuickItem* seasonRedPoint = nullptr;
     /// Both show the root of the tree of red points.
     QQuickItem* redPoint = nullptr;
     QQuickItem* redPoint_tv = nullptr;

@@ -1,4 +1,5 @@
 #include "server/actions/Actions.h"
+#include "server/model/Bag.h"
 #include "server/model/Rules.h"
 #include "server/model/Season.h"
 
@@ -14,8 +15,18 @@ JToken Clear(Call& call) {
         {"curId", season.Number()},
         {"ticket", season.Tickets()},
     };
-    if (const std::optional<int> last = season.TakeSettledScore())
+    if (const std::optional<int> last = season.TakeSettledScore()) {
         lobby["last"] = *last;
+        // The settlement has been paid; the client takes the new totals of what it brought.
+        const Bag bag(call.State, call.Sender.PlayerId);
+        JArray totals{bag.EntryToJson(Coin)};
+        // The season settled last, which is the one before unless the player stayed away for a whole season.
+        const int settled = static_cast<int>(call.State.Db.Number(
+            "SELECT MAX(season) FROM season_log WHERE player = ?", {call.Sender.PlayerId}));
+        for (const int skin : Season::RewardOf(call.State, *last, settled).Skins)
+            totals.Add(bag.EntryToJson(skin));
+        lobby["rewards"] = totals;
+    }
     return lobby;
 }
 

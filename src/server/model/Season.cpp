@@ -78,8 +78,7 @@ void Season::Settle(int season, int score) {
     _world.Db.Run("INSERT OR IGNORE INTO season_log (player, season, score) VALUES (?, ?, ?)",
                   {_player, season, score});
     _world.Db.Run("UPDATE season_player SET unreported = ? WHERE player = ?", {score, _player});
-    const SeasonReward reward = SeasonReward::Of(Tables().Bands, score, season,
-                                                 [this](int item) { return _world.Items.Contains(item); });
+    const SeasonReward reward = RewardOf(_world, score, season);
     Bag bag(_world, _player);
     // A skin is owned once: a second copy would be of no use.
     for (const int skin : reward.Skins) {
@@ -100,6 +99,11 @@ int Season::DaysLeft(World& world) {
     const qint64 days = std::max<qint64>(0, (world.Now() - world.Db.Number("SELECT founded FROM server")) /
                                                 Rules::SecondsInDay);
     return Rules::SeasonDays - static_cast<int>(days % Rules::SeasonDays);
+}
+
+SeasonReward Season::RewardOf(World& world, int score, int season) {
+    return SeasonReward::Of(Tables().Bands, score, season,
+                            [&world](int item) { return world.Items.Contains(item); });
 }
 
 int Season::TicketCost() {

@@ -44,6 +44,8 @@ public:
     static int DaysLeft(World& world);
     /// What a ticket purchase costs, from the game's own tables.
     static int TicketCost();
+    /// What a final score of that season earns, by the game's own tables and catalogue.
+    static SeasonReward RewardOf(World& world, int score, int season);
 
     int Number() const { return _number; }
     int Score() const;

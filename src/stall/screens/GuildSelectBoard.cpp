@@ -4,6 +4,7 @@
 #include "framework/text/LString.h"
 #include "framework/text/LocalizedUtil.h"
 #include "online/model/StallModule.h"
+#include "season/screens/BattleEntry.h"
 #include "stall/screens/StallJoinDialog.h"
 
 namespace UI {
@@ -11,6 +12,13 @@ namespace UI {
 using namespace GameClient;
 
 static const Toolkit::QmlType<GuildSelectBoard> qmlType("GuildSelectBoard");
+// The stalls are one of the ways into battle of the ranked-battle screen.
+static const BattleEntry stalls({.Name = "stalls",
+                                 .Order = 20,
+                                 .Key = "STALL_SELECT_TITLE",
+                                 .NoteKey = "STALL_ENTRY_NOTE",
+                                 .Icon = "Piece301/bc",
+                                 .Open = [] { GuildSelectBoard::Show(); }});
 
 void GuildSelectBoard::Show() {
     Group = ModMenu::Ins->Cover({"UI/TopPanel", "UI/StallSelectBoard"});

@@ -13,6 +13,7 @@
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "platform/analytics/StatEvent.h"
+#include "season/screens/RankMatchOverDialog.h"
 #include "shop/model/AdService.h"
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
@@ -203,9 +204,10 @@ void GameBoard::OnStart(const RPCReq& req) {
 
 void GameBoard::PayEntry() {
     GameClient::ItemInfo* coins = Client::Ins->Player->Me.Coin;
-    // Nobody pays an entry at a friend's or a stall's desk.
+    // A friend's desk costs nothing, a season match its ticket, which the server takes, and a stall's desk
+    // nothing but its stake, which the server moves with the result.
     if (!deskInfo || !coins || deskInfo->mode == Game::OnlineGameMode::Friend ||
-        gameInfo->Mode == GameMode::StallGame)
+        deskInfo->mode == Game::OnlineGameMode::SeasonMatch || gameInfo->Mode == GameMode::StallGame)
         return;
     const DataModule& data = *Client::Ins->data;
     // A coin desk costs the entry of the field chosen in the lobby; without one nothing is charged.
@@ -323,8 +325,11 @@ void GameBoard::OnDeskGameEnd(const QList<int>& scoreChange, int reward) {
     // A mate or a time-out lets its own motion play first.
     const bool slowEnd =
         chess->Result == Game::GameResult::Mate || chess->Result == Game::GameResult::Timeout;
-    if (mode != Game::OnlineGameMode::SeasonMatch)
-        OnlineGameOverDialog::Show(scoreChange, reward, slowEnd ? 1.0f : 0.3f, gameInfo, deskInfo);
+    const float delay = slowEnd ? 1.0f : 0.3f;
+    if (mode == Game::OnlineGameMode::SeasonMatch)
+        RankMatchOverDialog::Show(scoreChange, delay, gameInfo, deskInfo);
+    else
+        OnlineGameOverDialog::Show(scoreChange, reward, delay, gameInfo, deskInfo);
 }
 
 void GameBoard::AddRewardCoinByServer(int coin) {

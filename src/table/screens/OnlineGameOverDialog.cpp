@@ -335,13 +335,18 @@ void OnlineGameOverDialog::OnAdAddScoreClick() {
 void OnlineGameOverDialog::OnCollectClick() {
     if (!gameInfo || !deskInfo)
         return;
-    if (gameInfo->Collect.value_or(false)) {
+    CollectDeskGame(gameInfo, deskInfo->recordID,
+                    {this, [this] { collectLabel->SetText(LocalizedUtil::t(LString::Collected)); }});
+}
+
+void OnlineGameOverDialog::CollectDeskGame(std::shared_ptr<Game::GameInfo> info, int recordId,
+                                           Callback<> collected) {
+    if (info->Collect.value_or(false)) {
         CommonTip::Show(LocalizedUtil::t(LString::GameRecord_Collected));
         return;
     }
-    const Callback<> collected{this, [this] { collectLabel->SetText(LocalizedUtil::t(LString::Collected)); }};
-    Client::Ins->Network->Req("Record.Collect", {{"id", deskInfo->recordID}},
-                              {Client::Ins, [info = gameInfo, collected](const RPCResp& resp) {
+    Client::Ins->Network->Req("Record.Collect", {{"id", recordId}},
+                              {Client::Ins, [info, collected](const RPCResp& resp) {
                                    if (!resp.Success())
                                        return;
                                    StatEvent::复盘_收藏.Trigger();
@@ -352,9 +357,11 @@ void OnlineGameOverDialog::OnCollectClick() {
 }
 
 void OnlineGameOverDialog::OnReviewClick() {
-    if (!deskInfo)
-        return;
-    const int recordId = deskInfo->recordID;
+    if (deskInfo)
+        ReviewDeskGame(deskInfo->recordID);
+}
+
+void OnlineGameOverDialog::ReviewDeskGame(int recordId) {
     Client::Ins->Network->Req("Desk.Leave", JObject(), {}, {.block = false});
     // The table outlives this dialog, which the replay closes.
     Client::Ins->Network->Req(

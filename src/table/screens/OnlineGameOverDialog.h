@@ -58,6 +58,12 @@ public:
     /// Leaves the desk and turns the table into a replay of the game just played.
     Q_INVOKABLE void OnReviewClick();
 
+    /// What the result dialogs of every desk do with the game just played. Turning the table into its
+    /// replay leaves the desk first; `collected` runs once the game is in the player's collection.
+    static void ReviewDeskGame(int recordId);
+    static void CollectDeskGame(std::shared_ptr<Game::GameInfo> info, int recordId,
+                                Toolkit::Callback<> collected);
+
 private:
     void ShowResult();
     void Count();

@@ -1,5 +1,7 @@
 #include "app/stall/StallFixtures.h"
 #include "client/core/Client.h"
+#include "client/core/ModMenu.h"
+#include "client/menu/MainBoard.h"
 #include "journeys/Journey.h"
 #include "online/model/StallModule.h"
 #include "stall/screens/GuildSelectBoard.h"
@@ -33,9 +35,14 @@ protected:
                 {"delete", JArray()}};
     }
 
-    /// The selection screen, as the ranked-battle screen opens it, once its lists have come.
+    /// The selection screen from the ranked-battle screen of the main menu, once its lists have come.
     void OpenSelection() {
-        UI::GuildSelectBoard::Show();
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        Settle();
+        Choose("ranked");
+        Settle();
+        Choose("stalls");
         Settle();
     }
     void Settle() {

@@ -8,6 +8,8 @@ RankIconBase {
     id: tier
 
     property bool compact
+    // Only the emblem and the name, for a row that has no room for the stars.
+    property bool badge
 
     implicitWidth: layout.implicitWidth
     implicitHeight: layout.implicitHeight
@@ -25,7 +27,7 @@ RankIconBase {
         Picture {
             id: emblem
             Layout.alignment: Qt.AlignCenter
-            Layout.preferredWidth: tier.compact ? 108 : 160
+            Layout.preferredWidth: tier.badge ? 56 : tier.compact ? 108 : 160
             Layout.preferredHeight: Layout.preferredWidth
         }
 
@@ -34,11 +36,12 @@ RankIconBase {
 
             Picture {
                 id: tierName
-                width: stars.width
+                width: tier.badge ? 72 : stars.width
                 height: tier.compact ? 36 : 48
             }
             Row {
                 id: stars
+                visible: !tier.badge
 
                 Repeater {
                     model: 10
@@ -50,6 +53,7 @@ RankIconBase {
                 }
             }
             Rectangle {
+                visible: !tier.badge
                 width: stars.width
                 height: width * 16 / 220
                 radius: height / 2

@@ -64,6 +64,12 @@ RankListItemBase {
             showMineInfo: cell.mine
             avatarSize: 72
         }
+        RankIcon {
+            id: tier
+            compact: true
+            badge: true
+            visible: false
+        }
         ColumnLayout {
             spacing: 0
             Layout.preferredWidth: Theme.landscape ? 260 : 150
@@ -78,12 +84,6 @@ RankListItemBase {
                 color: Theme.cinnabar
                 align: Text.AlignRight
                 mayShrink: true
-            }
-            RankIcon {
-                id: tier
-                Layout.alignment: Qt.AlignRight
-                compact: true
-                visible: false
             }
             Label {
                 id: rate
