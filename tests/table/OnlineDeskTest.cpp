@@ -2098,6 +2098,33 @@ TEST_F(StallDeskTest, AStallGameFoundAfterARestartGoesOnAtItsDeskInItsStall) {
     EXPECT_TRUE(UI::StallMainBoard::ins) << "leaving the table goes back to the stall";
 }
 
+TEST_F(StallDeskTest, TheDialogsOfTheTermsArePicturedUprightAndOnTv) {
+    for (const auto& [language, tv] : {std::pair("en", false), {"en", true}, {"zh", false}, {"zh", true}}) {
+        SCOPED_TRACE((language + QString(tv ? " tv" : " upright")).toStdString());
+        Quit();
+        Open({.options = {.tv = tv, .server = server.Url()}, .language = language});
+        WaitForMainMenu();
+        Client::Ins->Player->Me.Coin->SetAmount(5000, false);
+        SitAtStall(StallDesk(GameState::Prepare, MyID, 0));
+        Advance(1);
+        Snapshot("stalls", "stake");
+        server.Answer("Stall.selectStallDeskCoin", JObject{{"coin", 500}});
+        Click("stake500");
+        Click("confirmStake");
+        Settle();
+        Advance(1);
+        Snapshot("stalls", "clock");
+        server.Answer(
+            "Stall.editStallDeskRule",
+            JObject{
+                {"mode", JObject{{"totalTime", 1200}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
+        Click("confirmRules");
+        Settle();
+        Advance(1);
+        Snapshot("stalls", "terms");
+    }
+}
+
 TEST_F(StallDeskTest, BrokenPushesAndRepliesOfTheStallsLeaveTheClientRunning) {
     const JObject desk = StallDesk(GameState::Playing);
     const JObject member{{"id", OppID},       {"name", "Bo"}, {"duty", 1},  {"offlineTime", 0},

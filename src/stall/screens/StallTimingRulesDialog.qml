@@ -13,13 +13,19 @@ StallTimingRulesDialog {
 
     Dialog {
         titleKey: "STALL_RULES_TITLE"
-        width: Theme.landscape ? 900 : 660
+        width: Theme.landscape ? 1100 : 660
         spacing: Theme.gap
+
+        GridLayout {
+        Layout.fillWidth: true
+        columns: Theme.landscape ? 2 : 1
+        rowSpacing: Theme.gapSmall
+        columnSpacing: Theme.gap
 
         Label { key: "STALL_RULES_TOTAL"; size: Theme.textNote; color: Theme.inkSoft }
         GridLayout {
             Layout.fillWidth: true
-            columns: 3
+            columns: Theme.landscape ? 6 : 3
             rowSpacing: Theme.gapSmall
             columnSpacing: Theme.gapSmall
 
@@ -33,7 +39,7 @@ StallTimingRulesDialog {
         Label { key: "STALL_RULES_STEP"; size: Theme.textNote; color: Theme.inkSoft }
         GridLayout {
             Layout.fillWidth: true
-            columns: 3
+            columns: Theme.landscape ? 5 : 3
             rowSpacing: Theme.gapSmall
             columnSpacing: Theme.gapSmall
 
@@ -51,6 +57,7 @@ StallTimingRulesDialog {
             TabBtn { id: c20; objectName: "count20"; customArg: "20" }
             TabBtn { id: c30; objectName: "count30"; customArg: "30" }
             TabBtn { id: c60; objectName: "count60"; customArg: "60" }
+        }
         }
         PrimaryButton {
             objectName: "confirmRules"

@@ -483,7 +483,7 @@ GameBoard {
             objectName: "stallTips"
             Layout.alignment: Qt.AlignHCenter
             key: "STALL_TIPS_BUTTON"
-            icon: "book"
+            icon: "info"
             handler: "OnStallTipClick"
 
             ShowByMode { modes: [GameMode.StallGame] }
