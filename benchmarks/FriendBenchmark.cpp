@@ -28,7 +28,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <iostream>
 
@@ -42,12 +41,6 @@ constexpr double scrollSeconds = 4;
 
 QQuickWindow& Window() {
     return Toolkit::Stage::Ins->Window();
-}
-
-double ThreadCpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000 + double(now.tv_nsec) / 1e6;
 }
 
 JObject Friend(int id) {
@@ -135,8 +128,9 @@ private:
 };
 
 /// Milliseconds from the call to the first frame drawn with the list's rows, then the work of each frame
-/// while the list scrolls to its end and back.
-void Measure(const std::function<void()>& open, const QString& list) {
+/// while the list scrolls to its far end and back. A conversation opens at its last message, so that its
+/// far end is the first.
+void Measure(const std::function<void()>& open, const QString& list, bool opensAtEnd) {
     if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     RunFor(1);
@@ -161,17 +155,18 @@ void Measure(const std::function<void()>& open, const QString& list) {
     RunFor(1.5);
 
     std::vector<std::pair<double, double>> frames;
-    double last = ThreadCpuMillis();
+    double last = ProcessCpuMillis();
     QElapsedTimer drawing;
     const auto synchronizing =
         QObject::connect(&Window(), &QQuickWindow::beforeSynchronizing, [&] { drawing.start(); });
     connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&] {
-        const double now = ThreadCpuMillis();
+        const double now = ProcessCpuMillis();
         frames.emplace_back(now - last, Millis(drawing));
         last = now;
     });
-    for (const int end : {scroller->Count() - 1, 0}) {
-        last = ThreadCpuMillis();
+    const int lastRow = scroller->Count() - 1;
+    for (const int end : {opensAtEnd ? 0 : lastRow, opensAtEnd ? lastRow : 0}) {
+        last = ProcessCpuMillis();
         scroller->SmoothScrollTo(end, scrollSeconds);
         RunFor(scrollSeconds + 0.5);
     }
@@ -189,9 +184,10 @@ int RunGame(int argc, char** argv, const QString& scenario, const QString& folde
     App::Application game({.dataDir = folder + "/data", .size = {720, 1280}, .server = server.Url()});
     QTimer::singleShot(0, [scenario] {
         if (scenario == "friends")
-            Measure([] { UI::FriendBoard::Show(); }, "friends");
+            Measure([] { UI::FriendBoard::Show(); }, "friends", false);
         else
-            Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines");
+            Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines",
+                    true);
         QCoreApplication::quit();
     });
     return game.Run();

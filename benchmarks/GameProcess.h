@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QString>
 
+#include <ctime>
 #include <functional>
 
 /// What a benchmark's own game process sets before Qt starts: a window of the software renderer, offscreen,
@@ -36,6 +37,14 @@ inline bool MainMenuInFront() {
 /// Milliseconds since `since` started.
 inline double Millis(const QElapsedTimer& since) {
     return double(since.nsecsElapsed()) / 1e6;
+}
+
+/// The CPU time of the whole game process, in milliseconds: the work of a frame is done on several threads,
+/// since the software renderer hands parts of its drawing to a pool of them.
+inline double ProcessCpuMillis() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 /// Runs the app's own loop until `condition` holds; false after half a minute.

@@ -26,7 +26,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <deque>
 #include <functional>
 #include <iostream>
@@ -43,12 +42,6 @@ using GameClient::SkinType;
 
 QQuickWindow& Window() {
     return Toolkit::Stage::Ins->Window();
-}
-
-double CpuMillis() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
 /// Makes the backgrounds' tab list 60 skins: the catalogue's own, again and again, as their rows.
@@ -76,7 +69,7 @@ bool CellsDrawn() {
 
 /// From the call that opens the mall to the first frame drawn with the skins in it, once for each open.
 void OpenMalls() {
-    if (!RunUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     std::deque<ShopItemData> rows;
     SixtySkins(rows);
@@ -104,9 +97,9 @@ void OpenMalls() {
     }
 }
 
-/// The CPU time of the game's thread between two drawn frames, while the list glides to its end and back.
+/// The CPU time of the game process between two drawn frames, while the list glides to its end and back.
 void Scroll() {
-    if (!RunUntil([] { return UI::MainBoard::InMainBoard && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
         return;
     std::deque<ShopItemData> rows;
     SixtySkins(rows);
@@ -118,14 +111,14 @@ void Scroll() {
     if (!list)
         return;
     std::vector<double> frames;
-    double last = CpuMillis();
+    double last = ProcessCpuMillis();
     const auto connection = QObject::connect(&Window(), &QQuickWindow::frameSwapped, [&] {
-        const double now = CpuMillis();
+        const double now = ProcessCpuMillis();
         frames.push_back(now - last);
         last = now;
     });
     for (const int target : {skins - 1, 0}) {
-        last = CpuMillis();
+        last = ProcessCpuMillis();
         list->SmoothScrollTo(target, 3);
         RunFor(3.3);
     }

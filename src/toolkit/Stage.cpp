@@ -6,6 +6,7 @@
 #include "toolkit/Time.h"
 
 #include <QGuiApplication>
+#include <QLineF>
 #include <QOpenGLContext>
 
 namespace Toolkit {
@@ -79,6 +80,15 @@ void Stage::LoadScene(const Template& scene) {
     _scene.reset(scene.Instantiate(_window.contentItem()));
     FillParent(_scene.get());
     OnSceneLoaded.FireGuarded();
+}
+
+qreal Stage::PixelsPerUnitOf(const QQuickItem& item) {
+    const qreal perPoint = item.window() ? item.window()->effectiveDevicePixelRatio() : 1;
+    return QLineF(item.mapToScene({0, 0}), item.mapToScene({1, 0})).length() * perPoint;
+}
+
+bool Stage::AtTemplateScale(qreal pixelsPerUnit) const {
+    return qFuzzyCompare(pixelsPerUnit, _pixelsPerUnit * _window.effectiveDevicePixelRatio());
 }
 
 void Stage::SetPixelsPerUnit(qreal pixels) {

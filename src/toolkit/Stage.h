@@ -37,6 +37,13 @@ public:
     /// How many window pixels a unit of the templates takes. Pictures are drawn for this scale.
     qreal PixelsPerUnit() const { return _pixelsPerUnit; }
     void SetPixelsPerUnit(qreal pixels);
+    /// How many of the display's pixels a unit of `item` takes: the templates' scale inside the safe
+    /// area, another outside it, as for the backdrop. A picture drawn for these pixels is copied, not
+    /// stretched, and stays sharp.
+    static qreal PixelsPerUnitOf(const QQuickItem& item);
+    /// Whether that many pixels a unit are the templates' own, as they are unless a tween scales an item.
+    /// A picture drawn for them can be copied pixel for pixel, which is much cheaper than filtering it.
+    bool AtTemplateScale(qreal pixelsPerUnit) const;
 
     /// The pixels along the window's edges that screens must keep clear of.
     QMarginsF SafeMargins() const { return _safeMargins; }

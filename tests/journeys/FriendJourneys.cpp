@@ -13,6 +13,8 @@
 #include "journeys/SocketPlayer.h"
 #include "journeys/TableJourney.h"
 #include "server/EmbeddedServer.h"
+#include "shop/model/ShopItemData.h"
+#include "shop/model/ShopModule.h"
 #include "shop/screens/MallBoard.h"
 #include "social/model/FriendModule.h"
 #include "social/model/PlayerModule.h"
@@ -78,12 +80,8 @@ JObject FriendDesk(int id) {
         return JObject{{"id", player}, {"name", name},  {"avatar", 2},
                        {"side", side}, {"ready", true}, {"online", true}};
     };
-    return {{"id", id},
-            {"state", 0},
-            {"mode", 5},
-            {"watcher", 0},
-            {"myPlayer", seat(MyID, 0, "Ann")},
-            {"oppPlayer", seat(LanID, 1, "Lan")}};
+    return {{"id", id},     {"state", int(Game::GameState::Prepare)}, {"mode", 5},
+            {"watcher", 0}, {"myPlayer", seat(MyID, 0, "Ann")},       {"oppPlayer", seat(LanID, 1, "Lan")}};
 }
 
 /// The friends' screens against a server that the test scripts, after a real login.
@@ -406,6 +404,73 @@ TEST_F(FriendScreens, AConversationTellsTimeAfterAMinuteTakesLivePushesAndClaims
     EXPECT_EQ(LastSent("Friend.SendMsg")["msg"].OptString(), longest);
 }
 
+TEST_F(FriendScreens, ALineSeenAsItCameIsReadOnceMoreOnTheWayOutUnlessAReplyToldTheServer) {
+    Launch();
+    const auto line = [](int id) {
+        return JObject{{"id", QString::number(id)},
+                       {"time", Noon + id},
+                       {"msg", "line " + QString::number(id)},
+                       {"user", JObject{{"id", LanID}, {"name", "Lan"}}}};
+    };
+    server.Answer("Friend.SendMsg", Message(Noon + 300, "ok", true));
+    // Nothing came, a line came, a line came and was answered, a line of another conversation came.
+    struct Case {
+        const char* what;
+        std::vector<JObject> pushes;
+        bool reply;
+        int readAgain;
+    };
+    const Case cases[] = {
+        {"nothing came", {}, false, 0},
+        {"a line came", {line(1), line(2)}, false, 1},
+        {"a line came and was answered", {line(3)}, true, 0},
+        {"another's line came", {JObject{{"id", "4"}, {"user", JObject{{"id", BoID}}}}}, false, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        OpenChat(JArray{Message(Noon, "one", false)});
+        const int asked = server.Count("Friend.GetChatDetail");
+        for (const JObject& push : test.pushes)
+            Push("Friend.OnRecvChat", push);
+        if (test.reply) {
+            Click("chatInput");
+            Type("ok");
+            Press("send");
+        }
+        CloseTop();
+        Settle();
+        EXPECT_EQ(server.Count("Friend.GetChatDetail") - asked, test.readAgain);
+        if (test.readAgain) {
+            EXPECT_EQ(LastSent("Friend.GetChatDetail")["uid"].OptInt(), LanID);
+        }
+    }
+}
+
+// A short conversation, whose new line is the first of its kind, taller than those before it.
+TEST_F(FriendScreens, ALineThatComesIsScrolledIntoViewWhole) {
+    for (const bool tv : {false, true}) {
+        SCOPED_TRACE(tv ? "on TV" : "upright");
+        Launch(tv);
+        JArray history;
+        for (int line = 0; line < 4; ++line)
+            history.Add(Message(Noon + line, "line " + QString::number(line), line % 2 == 0));
+        OpenChat(history);
+        Push("Friend.OnRecvChat", {{"id", "900"},
+                                   {"time", Noon + 100},
+                                   {"msg", "Lan sent you 100 coins"},
+                                   {"mail", true},
+                                   {"type", 1},
+                                   {"extra", JObject{{"coin", 100}}},
+                                   {"user", JObject{{"id", LanID}, {"name", "Lan"}}}});
+        Advance(1);
+        const QRectF view = Testing::SceneRect(Get<QQuickItem>("chatLines"));
+        const QRectF claim = Testing::SceneRect(Get<QQuickItem>("claimGift"));
+        EXPECT_LE(claim.bottom(), view.bottom() + 0.5);
+        EXPECT_GE(claim.top(), view.top());
+        Quit();
+    }
+}
+
 TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
     Launch();
     server.Answer("Friend.GetChatListNew", JArray{JObject{{"id", LanID},
@@ -462,6 +527,21 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     EXPECT_EQ(UI::MallBoard::Ins->childIndex, UI::MallBoard::BambooTab);
     CloseTop();
     CloseTop();
+    // With the bamboo for one, the card alone is bought, and the new name is asked for.
+    const GameClient::ShopItemData* offer =
+        Client::Ins->Shop->GetPropByType(GameClient::ItemType::ChangeNameCard);
+    ASSERT_TRUE(offer);
+    Client::Ins->Player->Me.Bamboo->Amount = offer->CurrencyAmount;
+    server.Answer("Business.Buy", JObject{{"currency", JObject{{"id", offer->Currency->ID}, {"amount", 0}}},
+                                          {"item", JObject{{"id", offer->Item->ID}, {"amount", 1}}}});
+    OpenCard(Row(MyID, "Ann"));
+    Press("rename");
+    Press("confirm");
+    EXPECT_EQ(LastSent("Business.Buy")["OrderID"].OptInt(), offer->OrderID);
+    EXPECT_EQ(server.Count("Shop.BuyProp"), 0);
+    EXPECT_TRUE(UI::ChangeNickDialog::Group);
+    CloseTop();
+    CloseTop();
 
     UI::PlayerIconItem robot;
     robot.PlayerInfo = GameClient::PlayerInfo(JObject{{"id", 0}, {"name", "Robot"}});
@@ -470,6 +550,49 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     robot.OnClick();
     Settle();
     EXPECT_EQ(server.Count("User.GetUserInfo"), asked);
+}
+
+TEST_F(FriendScreens, ThePickerOpensOnAStoredPlaceThatItsListKnowsAndElseOnItsFirstProvince) {
+    Launch(false, "zh");
+    struct Case {
+        QString stored;
+        QString province;
+        QString city;
+    };
+    const Case cases[] = {
+        {"", "河北", "石家庄"},
+        {"全国", "河北", "石家庄"},
+        {"广东|韶关", "广东", "韶关"},
+        {"直辖市|上海", "直辖市", "上海"},
+        // A city that the province does not have gives way to its first.
+        {"广东|Springfield", "广东", "广州"},
+        {"广东", "河北", "石家庄"},
+        {"北京|东城", "河北", "石家庄"},
+        {"Atlantis|Poseidonia", "河北", "石家庄"},
+        {"广东|韶关|x", "河北", "石家庄"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.stored.toStdString());
+        Client::Ins->Player->SetLocal(test.stored);
+        UI::LocationDialog::Show();
+        Advance(0.5);
+        ASSERT_TRUE(UI::LocationDialog::Ins);
+        // The list of the language's folder, whole.
+        EXPECT_EQ(UI::LocationDialog::Ins->map.size(), 31u);
+        EXPECT_EQ(UI::LocationDialog::Ins->curProvince, test.province);
+        EXPECT_EQ(UI::LocationDialog::Ins->curCity, test.city);
+        CloseTop();
+    }
+
+    // Closing kept the old place; confirming keeps and sends the one shown.
+    EXPECT_EQ(Client::Ins->Player->Local(), cases[std::size(cases) - 1].stored);
+    server.Answer("User.UploadLocal");
+    Client::Ins->Player->SetLocal("广东|韶关");
+    UI::LocationDialog::Show();
+    Advance(0.5);
+    Press("confirm");
+    EXPECT_EQ(Client::Ins->Player->Local(), "广东|韶关");
+    EXPECT_EQ(LastSent("User.UploadLocal")["local"].OptString(), "广东|韶关");
 }
 
 TEST_F(FriendScreens,
@@ -499,6 +622,13 @@ TEST_F(FriendScreens,
     WaitUntil([] { return UI::GameBoard::Ins != nullptr; });
     EXPECT_TRUE(Client::Ins->Friend->InviteBattleRooms.contains(64));
     EXPECT_EQ(UI::GameBoard::Ins->deskInfo->mode, Game::OnlineGameMode::Friend);
+    // Both sit, and are made ready by themselves: the desk's plate has nothing to show until the start, and
+    // tells of the empty seat once the other leaves.
+    ASSERT_TRUE(Sees("deskPanel"));
+    EXPECT_EQ(Get<QQuickItem>("deskPanel")->opacity(), 0);
+    Push("Desk.OnPlayerLeave", {});
+    EXPECT_TRUE(Sees("matchingNote"));
+    EXPECT_EQ(Get<QQuickItem>("deskPanel")->opacity(), 1);
 
     Push("Friend.OnInviteBattleRefuse", {{"desk", 64}});
     Advance(1);

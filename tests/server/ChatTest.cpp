@@ -130,6 +130,10 @@ TEST_F(ChatTest, AGiftGoesOnceADayToEachFriendAndOnlyItsAddresseeClaimsItOnceAnd
     // The amount is the only number of the text, for the clients that read it there.
     EXPECT_EQ(mail["msg"].AsString().remove(QRegularExpression("\\D")),
               QString::number(Rules::FriendGiftCoins));
+    const JToken conversation = b->Ask("Friend.GetChatListNew")[0];
+    EXPECT_TRUE(conversation["mail"].AsBool());
+    EXPECT_EQ(conversation["msg"]["extra"]["coin"].OptInt(), Rules::FriendGiftCoins);
+    EXPECT_FALSE(a->Ask("Friend.GetChatListNew")[0]["msg"]["extra"].IsValid()) << "its sender reads its text";
     EXPECT_TRUE(Today(*a)["Friend"][QString("SendCoin_%1").arg(b->Login["id"].AsInt())].AsBool());
     EXPECT_EQ(a->Amount(Coin), Rules::StartingCoins);
 

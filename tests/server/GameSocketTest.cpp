@@ -49,9 +49,11 @@ TEST_F(GameSocketTest, NoActionStumblesOverOddParameters) {
             for (const JToken value : values) {
                 JObject params;
                 for (const char* name :
-                     {"id",   "amount", "name",   "OrderID", "param",    "info", "local", "content",
-                      "udid", "data",   "token",  "lang",    "timezone", "uid",  "msg",   "desk",
-                      "page", "reason", "avatar", "type",    "time",     "chat", "friend"})
+                     {"id",      "amount", "name",   "OrderID",   "param",    "info",     "local",
+                      "content", "udid",   "data",   "token",     "lang",     "timezone", "uid",
+                      "msg",     "desk",   "page",   "reason",    "avatar",   "type",     "time",
+                      "chat",    "friend", "deskID", "memberID",  "state",    "notice",   "passwd",
+                      "desc",    "coin",   "day",    "totalTime", "stepTime", "countDown"})
                     params[name] = value;
                 client->Request(action.Name, params);
             }

@@ -1,6 +1,7 @@
 #include "server/model/Stall.h"
 #include "server/Operator.h"
 #include "server/ServerTest.h"
+#include "server/actions/Actions.h"
 #include "server/base/Messages.h"
 #include "server/model/Catalogue.h"
 #include "server/model/Rules.h"
@@ -231,6 +232,15 @@ TEST_F(StallTest, ABlacklistedMemberIsPutOutAndEntersNothing) {
     });
     a->Ask("Stall.setStallMemberBlack", Member(*b, false));
     EXPECT_EQ(Enter(*b)["me"]["accountState"].AsInt(), 0);
+
+    // A game that runs plays to its end; then the blacklisted player may leave, but not play again.
+    StartGame(*a, *b);
+    a->Ask("Stall.setStallMemberBlack", Member(*b, true));
+    a->Ask("Game.GiveUp");
+    ExpectRefused(
+        {{"readying again", b.get(), "Desk.ChangeReady", {{"ready", true}}, Messages::StallBlacklisted}});
+    b->Ask("Stall.leaveStallDesk", Table(1));
+    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "1");
 }
 
 TEST_F(StallTest, OnlyTheOwnerReadsADesksPasswordAndTriesAreCounted) {
@@ -301,9 +311,13 @@ TEST_F(StallTest, TheMasterSetsStakeAndClockBeforeTheGameWithinBothPlayersCoins)
     ExpectRefused({{"a seat beyond one's coins", d.get(), "Stall.enterStallDesk", Table(1),
                     Messages::StakeNotCovered}});
 
+    // The master takes his time over the choices; the other player, ready, waits.
     b->Ask("Stall.enterStallDesk", Table(1));
-    a->Ask("Stall.startStallDesk", Table(1));
     b->Ask("Stall.startStallDesk", Table(1));
+    now += 2 * Rules::ReadySeconds;
+    QTest::qWait(600);
+    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "2");
+    a->Ask("Stall.startStallDesk", Table(1));
     ExpectRefused({{"during the game", a.get(), "Stall.selectStallDeskCoin", Table(1, {{"coin", 100}}),
                     Messages::GameRunning}});
 }
@@ -418,11 +432,17 @@ TEST_F(StallTest, ADeskThatRanOutRefusesEveryone) {
     Enter(*b);
     b->Ask("Stall.enterStallDesk", Table(2));
     now += Day;
+    // The desk that nobody waits at is gone, whether a query or the server's own look at the stalls comes
+    // first.
     EXPECT_TRUE(Enter(*a)["desks"].AsArray().IsEmpty());
+    a->Ask("Stall.queryStall");
+    EXPECT_EQ(Sql("SELECT group_concat(number) FROM stall_desk"), "2");
     ExpectRefused({
         {"sitting down", a.get(), "Stall.enterStallDesk", Table(1), Messages::NoSuchDesk},
         {"readying where one waited", b.get(), "Desk.ChangeReady", {{"ready", true}}, Messages::NoSuchDesk},
     });
+    // Leaving it is always allowed.
+    EXPECT_EQ(b->Ask("Stall.leaveStallDesk", Table(2))["master"].AsInt(), -1);
 }
 
 TEST_F(StallTest, TheOwnerWritesTheTextsAndDeletesTheStallBetweenGames) {
@@ -464,9 +484,14 @@ TEST_F(StallTest, TheOwnerWritesTheTextsAndDeletesTheStallBetweenGames) {
     b->Ask("Game.GiveUp");
     Enter(*d);
     d->Ask("Stall.enterStallDesk", Table(2));
+    c->Ask("Stall.joinStall", Here());
+    Enter(*c);
+    c->Ask("Stall.enterStallDeskWatch", Table(1));
     EXPECT_THAT(a->Ask("Stall.deleteStall", Here()), IsJson(QString(R"({"id":%1})").arg(stall)));
     EXPECT_TRUE(b->Ask("Stall.queryStall")["me"].AsArray().IsEmpty());
-    EXPECT_EQ(Sql("SELECT count(*) FROM seat"), "0");
+    EXPECT_EQ(Sql("SELECT (SELECT count(*) FROM seat) + (SELECT count(*) FROM watcher) + "
+                  "(SELECT count(*) FROM desk)"),
+              "0");
     // Only a stall that was taken back is reported so.
     EXPECT_TRUE(b->Ask("Stall.queryStall")["delete"].AsArray().IsEmpty());
 }
@@ -519,6 +544,36 @@ TEST_F(StallTest, AMutedMemberWatchesWithoutWritingAndNoRobotSitsDown) {
         {"changing desk", d.get(), "Desk.ChangeDesk", {}, Messages::BadRequest},
         {"changing stake", d.get(), "Desk.ChangeDeskCoin", {{"coin", 200}}, Messages::NoSuchField},
     });
+}
+
+// A fault of the server's own would be logged, which fails the test. The stall, a game at its first desk
+// (which keeps it from being deleted) and a waiting seat at its second are there, so that the odd values
+// reach past the first checks.
+TEST_F(StallTest, NoStallActionStumblesOverOddParameters) {
+    const JArray values =
+        JToken::Parse(
+            R"([null, true, -1, 0, 1, 2, 1.5, 4294967297, 1e300, "", "'; DROP TABLE bag; --", "\ud800",
+                         [], [[]], [{"id":1}], {}, {"1":"x"}])")
+            .AsArray();
+    StartGame(*a, *b);
+    Enter(*d);
+    d->Ask("Stall.enterStallDesk", Table(2));
+    for (const Action& action : StallActions()) {
+        for (const JToken value : values) {
+            now += 1;
+            JObject params{{"id", stall}, {"deskID", 1}, {"memberID", Id(*b)}};
+            for (const char* name : {"title", "notice", "passwd", "desc", "coin", "amount", "day", "state",
+                                     "totalTime", "stepTime", "countDown"})
+                params[name] = value;
+            a->Request(action.Name, params);
+            for (const char* name : {"id", "deskID", "memberID"}) {
+                JObject odd = params.Copy();
+                odd[name] = value;
+                a->Request(action.Name, odd);
+            }
+        }
+        a->Request(action.Name, JArray{1});
+    }
 }
 
 } // namespace

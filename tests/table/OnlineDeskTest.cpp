@@ -1652,15 +1652,12 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheDailyEndgameLeaveTheClientRunning) {
     EXPECT_GT(FeedEachBroken(feeds), 100);
 }
 
-TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunning) {
-    AllowLoggedError("left out");
-    AllowLoggedError("no text");
-    AllowLoggedError("without the player");
-    AllowLoggedError("without the coins");
+/// Every push of the friends' service and every reply of its screens, each from the screen that takes it.
+std::vector<Feed> FriendFeeds(const std::function<void()>& settle) {
     const auto menu = [] {
         if (UI::MainBoard::Group)
             UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
-        Advance(0.5);
+        Testing::Test::Advance(0.5);
     };
     const JObject player{{"id", OppID},    {"name", "Lan"},   {"avatar", 3}, {"status", true},
                          {"friend", true}, {"follow", false}, {"desk", -1},  {"followTime", 100}};
@@ -1678,18 +1675,18 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunni
         menu();
         UI::FriendChatBoard::Show(GameClient::PlayerInfo(JObject{{"id", OppID}, {"name", "Lan"}}));
     };
-    const auto friends = [this, menu] {
+    const auto friends = [settle, menu] {
         menu();
         UI::FriendBoard::Show();
-        Settle();
+        settle();
     };
-    const auto send = [this] {
-        Settle();
-        Click("chatInput");
-        Type("hello");
-        Click("send");
+    const auto send = [settle] {
+        settle();
+        Testing::WindowTest::Click("chatInput");
+        Testing::WindowTest::Type("hello");
+        Testing::WindowTest::Click("send");
     };
-    const std::vector<Feed> feeds{
+    return {
         {"Friend.OnRequest", {}, {}, menu},
         {"Friend.OnAccept", {{"name", "Lan"}}, {}, menu},
         {"Friend.onRefuse", {{"name", "Lan"}}, {}, menu},
@@ -1703,9 +1700,14 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunni
          menu},
         {"Friend.GetReqList", player, friends, menu, true},
         {"Friend.GetFriendList", player, friends, menu, true},
-        {"Follow.GetList", player, [this] { Click("followTab"); }, friends, true},
-        {"Follow.GetFollowList", player, [this] { Click("fanTab"); }, friends, true},
-        {"Follow.GetNewFollowCount", {}, [this] { Click("followTab"); }, friends, false, JToken(3)},
+        {"Follow.GetList", player, [] { Testing::WindowTest::Click("followTab"); }, friends, true},
+        {"Follow.GetFollowList", player, [] { Testing::WindowTest::Click("fanTab"); }, friends, true},
+        {"Follow.GetNewFollowCount",
+         {},
+         [] { Testing::WindowTest::Click("followTab"); },
+         friends,
+         false,
+         JToken(3)},
         {"Friend.GetChatListNew",
          {{"id", OppID}, {"name", "Lan"}, {"msg", JObject{{"time", 100}, {"msg", "hi"}}}, {"unread", 2}},
          [] { UI::ChatListBoard::Show(); },
@@ -1722,7 +1724,35 @@ TEST_F(OnlineDeskTest, BrokenPushesAndRepliesOfFriendsAndChatLeaveTheClientRunni
          },
          menu},
     };
-    EXPECT_GT(FeedEachBroken(feeds), 300);
+}
+
+/// The feeds of those actions alone.
+std::vector<Feed> FeedsOf(const std::vector<Feed>& feeds, const QStringList& actions) {
+    std::vector<Feed> chosen;
+    std::ranges::copy_if(feeds, std::back_inserter(chosen),
+                         [&](const Feed& feed) { return actions.contains(feed.action); });
+    return chosen;
+}
+
+/// What the client logs of the broken feeds of the friends' service.
+constexpr std::array FriendErrors{"left out", "no text", "without the player", "without the coins"};
+
+/// Chat, gifts, invitations and cards; the pushes and the lists are fed by the test before.
+const QStringList FriendReplies{"Friend.GetChatDetail", "Friend.SendMsg", "Friend.GetCoin",
+                                "Friend.InviteBattle", "User.GetUserInfo"};
+
+TEST_F(OnlineDeskTest, BrokenPushesOfFriendsAndTheRepliesOfTheirListsLeaveTheClientRunning) {
+    for (const char* error : FriendErrors)
+        AllowLoggedError(error);
+    std::vector<Feed> feeds = FriendFeeds([this] { Settle(); });
+    std::erase_if(feeds, [](const Feed& feed) { return FriendReplies.contains(feed.action); });
+    EXPECT_GT(FeedEachBroken(feeds), 150);
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfChatGiftsInvitationsAndCardsLeaveTheClientRunning) {
+    for (const char* error : FriendErrors)
+        AllowLoggedError(error);
+    EXPECT_GT(FeedEachBroken(FeedsOf(FriendFeeds([this] { Settle(); }), FriendReplies)), 100);
 }
 
 /// What the mall's replies may change: coins, bamboo, the skins and the cards.

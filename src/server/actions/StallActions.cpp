@@ -180,11 +180,19 @@ JToken EnterStallDesk(Call& call) {
     return desk.ToJson(call.Sender.PlayerId);
 }
 
+/// The desk that a leave names, also one that ran out or whose member was blacklisted meanwhile: leaving is
+/// always allowed. Nothing when the stall or the desk is gone.
+std::optional<StallDesk> LeftDesk(Call& call) {
+    return StallDesk::Find(call.State, call.Out, call.Args.Int("id", 1), call.Args.Int("deskID", 1));
+}
+
 JToken LeaveStallDesk(Call& call) {
-    const StallDesk desk = MemberDesk(call);
-    if (std::optional<Desk> game = desk.Game(); game && game->SeatOf(call.Sender.PlayerId))
+    const std::optional<StallDesk> desk = LeftDesk(call);
+    if (!desk)
+        return {};
+    if (std::optional<Desk> game = desk->Game(); game && game->SeatOf(call.Sender.PlayerId))
         game->Leave(call.Sender.PlayerId);
-    return desk.ToJson(call.Sender.PlayerId);
+    return desk->ToJson(call.Sender.PlayerId);
 }
 
 StallDesk OwnedDesk(Call& call) {
@@ -248,9 +256,9 @@ JToken EnterStallDeskWatch(Call& call) {
 
 JToken LeaveStallDeskWatch(Call& call) {
     const int me = call.Sender.PlayerId;
-    const StallDesk desk = MemberDesk(call);
-    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me)) {
-        if (const std::optional<Desk> game = desk.Game(); game && game->Id() == watched->Id())
+    const std::optional<StallDesk> desk = LeftDesk(call);
+    if (std::optional<Desk> watched = Desk::WatchedBy(call.State, call.Out, me); desk && watched) {
+        if (const std::optional<Desk> game = desk->Game(); game && game->Id() == watched->Id())
             watched->StopWatching(me);
     }
     return {};

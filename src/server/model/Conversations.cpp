@@ -49,13 +49,18 @@ JArray Conversations::List(Language language) const {
              "WHERE conversation.player = ? AND NOT closed ORDER BY last_message DESC LIMIT ?",
              {_player, Rules::ConversationListLength})) {
         const JObject last = MessageToJson(row, language);
+        // The row of a gift to the asker tells its coins from the mail's own amount; its sender reads the
+        // mail's text, which says who gave.
+        JObject lastMessage{{"time", last["time"]}, {"msg", last["msg"]}};
+        if (last.ContainsKey("extra") && !last["me"].OptBool())
+            lastMessage["extra"] = last["extra"];
         list.Add(JObject{
             {"id", row.Int("other")},
             {"name", row.Text("name")},
             {"avatar", row.Int("avatar")},
             {"rScore", row.Int("rank_score")},
             {"nScore", row.Int("normal_score")},
-            {"msg", JObject{{"time", last["time"]}, {"msg", last["msg"]}}},
+            {"msg", lastMessage},
             {"mail", last["mail"]},
             {"unread", row.Int("unread_count")},
         });

@@ -480,6 +480,11 @@ void Desk::Tick() {
     if (seats.size() == 2 && seats[0].Ready != seats[1].Ready &&
         waited >= Rules::ReadySeconds + Rules::GraceSeconds) {
         const Seat& late = seats[0].Ready ? seats[1] : seats[0];
+        // A stall desk's master chooses stake and clock before readying, and keeps the desk meanwhile.
+        if (const auto stallDesk =
+                desk.Int("mode") == StallMode ? StallDesk::OfGame(_world, _out, _id) : std::nullopt;
+            stallDesk && stallDesk->Record().Int("master") == late.Player)
+            return;
         _out.Push(late.Player, "Desk.OnKickout");
         Leave(late.Player, true);
     }

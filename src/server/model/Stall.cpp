@@ -185,15 +185,13 @@ void Stall::Delete() {
                              "WHERE stall_desk.stall = ? AND desk.state = ?",
                              {_id, Desk::Playing}) == 0,
             Messages::GameInStall);
-    // Those who wait at its desks or watch them stand up first, which closes those desks.
+    // Those who wait at its desks stand up first; the last to go closes a desk, with its watch.
     for (const Row& row : _world.Db.All("SELECT seat.player FROM seat JOIN stall_desk ON stall_desk.game = "
                                         "seat.desk WHERE stall_desk.stall = ? AND seat.player IS NOT NULL",
-                                        {_id}))
-        Desk::OfPlayer(_world, _out, row.Int("player"))->Leave(row.Int("player"));
-    for (const Row& row : _world.Db.All("SELECT watcher.player FROM watcher JOIN stall_desk ON "
-                                        "stall_desk.game = watcher.desk WHERE stall_desk.stall = ?",
-                                        {_id}))
-        Desk::WatchedBy(_world, _out, row.Int("player"))->StopWatching(row.Int("player"));
+                                        {_id})) {
+        if (std::optional<Desk> desk = Desk::OfPlayer(_world, _out, row.Int("player")))
+            desk->Leave(row.Int("player"));
+    }
     _world.Db.Run("DELETE FROM stall WHERE id = ?", {_id});
 }
 

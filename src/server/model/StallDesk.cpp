@@ -27,6 +27,13 @@ StallDesk StallDesk::Existing(World& world, Outbox& out, int stall, int number) 
     return {world, out, stall, number};
 }
 
+std::optional<StallDesk> StallDesk::Find(World& world, Outbox& out, int stall, int number) {
+    if (world.Db.Number("SELECT count(*) FROM stall_desk WHERE stall = ? AND number = ?", {stall, number}) ==
+        0)
+        return std::nullopt;
+    return StallDesk(world, out, stall, number);
+}
+
 std::optional<StallDesk> StallDesk::OfGame(World& world, Outbox& out, int desk) {
     const std::optional<Row> row =
         world.Db.First("SELECT stall, number FROM stall_desk WHERE game = ?", {desk});

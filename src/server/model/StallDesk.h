@@ -17,6 +17,8 @@ public:
 
     /// A desk of that stall that has not run out; refuses the request otherwise.
     static StallDesk Existing(World& world, Outbox& out, int stall, int number);
+    /// That desk of that stall, also one that ran out.
+    static std::optional<StallDesk> Find(World& world, Outbox& out, int stall, int number);
     /// The stall desk whose players sit at that desk of online play.
     static std::optional<StallDesk> OfGame(World& world, Outbox& out, int desk);
     /// New desks for so many days, numbered on from the stall's last; gives their numbers.

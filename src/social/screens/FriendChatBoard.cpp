@@ -29,6 +29,7 @@ void FriendChatBoard::OnUIShowArgs(const PlayerInfo& shown) {
     player = shown;
     nickname->SetText(player.Name);
     lastTime = 0;
+    _seenUnanswered = false;
     _lines.clear();
     chatItemParent->SetDatas(_lines);
     FriendModule::EventOnRecvChat.Register(
@@ -51,6 +52,16 @@ void FriendChatBoard::OnUIShowArgs(const PlayerInfo& shown) {
 
 void FriendChatBoard::OnUIResume(bool) {
     Client::Ins->Ads->HideBanner();
+}
+
+// The server counts a line as read once its conversation is opened or answered. One that came while the
+// conversation was open has been seen, so it is read once more on the way out, before the list behind asks
+// for its counts.
+void FriendChatBoard::OnUIClose() {
+    SingleUiBehaviour::OnUIClose();
+    if (std::exchange(_seenUnanswered, false))
+        Client::Ins->Network->Req("Friend.GetChatDetail", {{"uid", player.ID}},
+                                  {Client::Ins->Friend, [](const RPCResp&) {}}, {.block = false});
 }
 
 void FriendChatBoard::AddLine(JObject message, bool tellTime) {
@@ -85,6 +96,8 @@ void FriendChatBoard::OnSendClick() {
             message["time"] = TimeUtil::Timestamp();
         message["me"] = true;
         message["user"] = Client::Ins->Player->Me.ToJson();
+        // The server takes a reply for having read what came before it.
+        _seenUnanswered = false;
         input->SetText({});
         AddLine(message, true);
         chatItemParent->SetDatas(_lines);
@@ -102,6 +115,7 @@ void FriendChatBoard::OnRecvChat(const Tessel::RPC::RPCReq& push) {
     // Only a message of the server's own is a mail.
     message["mail"] = message["type"].OptInt() == 1 && message["mail"].OptBool();
     message["me"] = false;
+    _seenUnanswered = true;
     AddLine(message, false);
     chatItemParent->SetDatas(_lines);
     Toolkit::Delay(0.1, {this, [this] { MoveToBottom(); }});

@@ -24,6 +24,7 @@ public:
 
     void OnUIShowArgs(const GameClient::PlayerInfo& player);
     void OnUIResume(bool fromCover) override;
+    void OnUIClose() override;
 
     Q_INVOKABLE void OnSendClick();
 
@@ -43,6 +44,8 @@ private:
     SimpleScroller* chatItemParent = nullptr;
     Toolkit::Label* nickname = nullptr;
     std::vector<JObject> _lines;
+    /// A line came while the conversation was open, and no reply has told the server that it was seen.
+    bool _seenUnanswered = false;
 };
 
 } // namespace UI

@@ -528,6 +528,8 @@ GameBoard {
     OnlineGamePanel {
         id: deskPanel
         visible: false
+        // Where both sit and are made ready by themselves, there is nothing to show until the game starts.
+        opacity: matchingNote.visible || changeDesk.visible || readyButton.visible ? 1 : 0
         x: boardArea.x + (boardArea.width - width) / 2
         y: boardArea.y + (boardArea.height - height) / 2
         width: Math.min(boardArea.width - 2 * Theme.gap, 560)

@@ -317,6 +317,8 @@ WatchBoard {
     OnlineGamePanel {
         id: deskPanel
         visible: false
+        // With both seats taken there is nothing to show until the game starts.
+        opacity: matchingNote.visible ? 1 : 0
         x: boardArea.x + (boardArea.width - width) / 2
         y: boardArea.y + (boardArea.height - height) / 2
         width: Math.min(boardArea.width - 2 * Theme.gap, 520)

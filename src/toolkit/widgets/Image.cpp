@@ -39,10 +39,12 @@ void Image::SetGrey(bool grey) {
 }
 
 QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-    QRectF area({}, _fillMode == Fit ? _sprite.Size().scaled(size(), Qt::KeepAspectRatio) : size());
+    const qreal scale = Stage::PixelsPerUnitOf(*this);
+    const QSizeF units = _fillMode == Fit ? _sprite.Size().scaled(size(), Qt::KeepAspectRatio) : size();
+    const QSize pixels = (units * scale).toSize();
+    // Exactly as large as its pixels, so that they are copied rather than filtered.
+    QRectF area({}, pixels.isEmpty() ? units : QSizeF(pixels) / scale);
     area.moveCenter(boundingRect().center());
-    const QSize pixels =
-        (area.size() * Stage::Ins->PixelsPerUnit() * window()->effectiveDevicePixelRatio()).toSize();
 
     const bool shows = isVisible() && _fillAmount > 0;
     const QImage image = shows ? _sprite.Render({pixels, _fillMode == Crop, _grey, _round, _tint}) : QImage();
@@ -56,9 +58,9 @@ QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
         node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image));
         node->setOwnsTexture(true);
-        node->setFiltering(QSGTexture::Linear);
         _shownImage = image.cacheKey();
     }
+    node->setFiltering(Stage::Ins->AtTemplateScale(scale) ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(area.x(), area.y(), area.width() * _fillAmount, area.height());
     node->setSourceRect(0, 0, pixels.width() * _fillAmount, pixels.height());
     return node;

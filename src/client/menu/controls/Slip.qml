@@ -5,13 +5,12 @@ import Xiangqi
 Item {
     property alias color: sheet.color
 
-    Rectangle {
+    RoundedRect {
         id: sheet
         anchors.fill: parent
         radius: Theme.radiusSmall
-        rotation: Theme.seamless
         color: Qt.alpha(Theme.paperLight, 0.94)
-        border.width: Theme.stroke
-        border.color: Theme.rule
+        borderWidth: Theme.stroke
+        borderColor: Theme.rule
     }
 }

@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import Xiangqi
 
 // The face of a list's cell: a slip of paper that fills its parent, with a row for what is written inside.
-Rectangle {
+RoundedRect {
     id: card
 
     default property alias content: row.data
@@ -14,8 +14,8 @@ Rectangle {
     anchors.fill: parent
     radius: Theme.radiusSmall
     color: highlighted ? Qt.tint(Theme.paperLight, Qt.alpha(Theme.gold, 0.3)) : Theme.paperLight
-    border.width: highlighted ? 3 : Theme.stroke
-    border.color: highlighted ? Theme.cinnabar : Theme.rule
+    borderWidth: highlighted ? 3 : Theme.stroke
+    borderColor: highlighted ? Theme.cinnabar : Theme.rule
 
     RowLayout {
         id: row

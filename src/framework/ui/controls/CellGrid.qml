@@ -41,6 +41,9 @@ Item {
             height: root.height + root.spacing
             orientation: root.horizontal ? ListView.Horizontal : ListView.Vertical
             boundsBehavior: Flickable.DragOverBounds
+            // Cells drawn at a fraction of a pixel would be blurred, and the software renderer has to
+            // filter every pixel of them for it.
+            pixelAligned: true
             model: root.scroller.model
             reuseItems: true
             cacheBuffer: 0
@@ -64,6 +67,7 @@ Item {
                     model: root.scroller.lanes
 
                     SimpleViewHolder {
+                        id: holder
                         required property int index
 
                         scroller: root.scroller
@@ -79,6 +83,10 @@ Item {
                             id: cellLoader
                             anchors.fill: parent
                             sourceComponent: root.cell
+                            // Drawn once into a picture of its own when it changes, which scrolling
+                            // only moves.
+                            layer.enabled: true
+                            layer.textureSize: holder.pixels
                         }
                         Binding {
                             when: root.fitRows

@@ -18,35 +18,25 @@ Item {
                                  : button.hovered ? Qt.lighter(color, 1.07) : color
 
     anchors.fill: parent
-    rotation: Theme.seamless
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         anchors.topMargin: plate.depth
         radius: plate.radius
         color: plate.button.enabled ? plate.edge : Qt.darker(plate.greyColor, 1.3)
     }
 
-    Rectangle {
+    RoundedRect {
         id: face
         y: plate.button.pressed ? plate.depth - 1 : 0
         width: parent.width
         height: parent.height - plate.depth
         radius: plate.radius
-        border.width: Theme.stroke
-        border.color: plate.button.enabled ? plate.edge : Qt.darker(plate.greyColor, 1.3)
-        gradient: Gradient {
-            GradientStop { position: 0; color: Qt.lighter(plate.shown, 1.1) }
-            GradientStop { position: 1; color: Qt.darker(plate.shown, 1.06) }
-        }
-
-        Rectangle {
-            anchors.fill: parent
-            anchors.margins: 6
-            radius: plate.radius - 6
-            color: "transparent"
-            border.color: plate.button.enabled ? Theme.gold : Theme.greyLight
-            opacity: 0.55
-        }
+        borderWidth: Theme.stroke
+        borderColor: plate.button.enabled ? plate.edge : Qt.darker(plate.greyColor, 1.3)
+        color: Qt.lighter(plate.shown, 1.1)
+        bottomColor: Qt.darker(plate.shown, 1.06)
+        ringInset: 6
+        ringColor: Qt.alpha(plate.button.enabled ? Theme.gold : Theme.greyLight, 0.55)
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/ui/list/SimpleScroller.h"
 
 #include "toolkit/Sequence.h"
+#include "toolkit/Stage.h"
 
 static const Toolkit::QmlType<SimpleScroller> qmlType("SimpleScrollerBase");
 
@@ -78,6 +79,9 @@ void SimpleScroller::SmoothScrollTo(int index, double seconds, qreal offset, qre
 void SimpleScroller::ScrollToEnd() {
     StopMovement();
     QMetaObject::invokeMethod(_view, "positionViewAtEnd");
+    // The cells that come into view there take the height of their rows, which moves the end.
+    QMetaObject::invokeMethod(_view, "forceLayout");
+    QMetaObject::invokeMethod(_view, "positionViewAtEnd");
 }
 
 void SimpleScroller::ScrollToFraction(qreal fraction) {
@@ -126,6 +130,9 @@ qreal SimpleScroller::Position() const {
 }
 
 void SimpleScroller::SetPosition(qreal position) {
+    // On whole pixels, where cells are copied rather than filtered, and sharp.
+    const qreal pixels = Toolkit::Stage::PixelsPerUnitOf(*_view);
+    position = std::round(position * pixels) / pixels;
     _view->setProperty(_horizontal ? "contentX" : "contentY", AlongAxis("originX", "originY") + position);
 }
 

@@ -2,8 +2,25 @@
 
 #include "framework/ui/list/SimpleScroller.h"
 #include "toolkit/Guard.h"
+#include "toolkit/Stage.h"
 
 static const Toolkit::QmlType<SimpleViewHolder> qmlType("SimpleViewHolder");
+
+void SimpleViewHolder::Awake() {
+    connect(this, &SimpleViewHolder::widthChanged, this, &SimpleViewHolder::pixelsChanged);
+    connect(this, &SimpleViewHolder::heightChanged, this, &SimpleViewHolder::pixelsChanged);
+    // Only in the window does it take the scale of the items around it.
+    connect(this, &SimpleViewHolder::windowChanged, this, &SimpleViewHolder::pixelsChanged);
+    connect(Toolkit::Stage::Ins, &Toolkit::Stage::pixelsPerUnitChanged, this,
+            &SimpleViewHolder::pixelsChanged);
+    emit pixelsChanged();
+    Refresh();
+}
+
+QSize SimpleViewHolder::Pixels() const {
+    const QSizeF pixels = size() * Toolkit::Stage::PixelsPerUnitOf(*this);
+    return {qCeil(pixels.width()), qCeil(pixels.height())};
+}
 
 int SimpleViewHolder::ItemIndex() const {
     return _scroller->ItemIndexOf(_cellIndex);
@@ -15,7 +32,12 @@ void SimpleViewHolder::SetCellIndex(int cellIndex) {
 }
 
 void SimpleViewHolder::Refresh() {
-    for (SimpleCellView* cell : Toolkit::GetComponentsInChildren<SimpleCellView>(this))
+    // A cell's tree is made once, with the holder, so the views in it are looked for until it is there.
+    if (_cells.empty()) {
+        _cells = Toolkit::GetComponentsInChildren<SimpleCellView>(this);
+        _views = Toolkit::GetComponentsInChildren<ISimpleCellView>(this);
+    }
+    for (SimpleCellView* cell : _cells)
         cell->EndOwnedWork();
 
     // Qt merely stops drawing a pooled item, which could then still take the remote's focus.
@@ -25,6 +47,6 @@ void SimpleViewHolder::Refresh() {
 
     // A copy, since a cell may give the list new rows while it is being filled.
     const std::any row = _scroller->Data()[ItemIndex()];
-    for (ISimpleCellView* view : Toolkit::GetComponentsInChildren<ISimpleCellView>(this))
+    for (ISimpleCellView* view : _views)
         Toolkit::Guard([&] { view->UpdateCell(this, row); });
 }

@@ -2,6 +2,10 @@
 
 #include "toolkit/Node.h"
 
+#include <vector>
+
+class ISimpleCellView;
+class SimpleCellView;
 class SimpleScroller;
 
 /// The place of one cell in a list. Qt's view makes, moves and recycles holders; each keeps its cell
@@ -11,6 +15,8 @@ class SimpleViewHolder : public Toolkit::Node {
     Q_MOC_INCLUDE("framework/ui/list/SimpleScroller.h")
     Q_PROPERTY(SimpleScroller* scroller MEMBER _scroller REQUIRED)
     Q_PROPERTY(int cellIndex READ CellIndex WRITE SetCellIndex)
+    /// Its size in the display's pixels, for the picture its cell is drawn into.
+    Q_PROPERTY(QSize pixels READ Pixels NOTIFY pixelsChanged)
 
 public:
     SimpleScroller* Scroller() const { return _scroller; }
@@ -23,9 +29,16 @@ public:
     /// Ends what the cell has begun, then fills it with its row or hides it for want of one.
     void Refresh();
 
+    QSize Pixels() const;
+
+signals:
+    void pixelsChanged();
+
 private:
-    void Awake() override { Refresh(); }
+    void Awake() override;
 
     SimpleScroller* _scroller = nullptr;
     int _cellIndex = -1;
+    std::vector<SimpleCellView*> _cells;
+    std::vector<ISimpleCellView*> _views;
 };

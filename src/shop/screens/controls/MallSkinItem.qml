@@ -27,13 +27,13 @@ MallSkinItemBase {
     goCurrency: buy
     goOwn: use
 
-    Rectangle {
+    RoundedRect {
         anchors.fill: parent
         anchors.margins: Theme.gapSmall / 2
         radius: Theme.radiusSmall
         color: Theme.paperLight
-        border.width: inUse.visible ? 4 : Theme.stroke
-        border.color: inUse.visible ? Theme.cinnabar : Theme.rule
+        borderWidth: inUse.visible ? 4 : Theme.stroke
+        borderColor: inUse.visible ? Theme.cinnabar : Theme.rule
 
         ColumnLayout {
             anchors.fill: parent
@@ -48,7 +48,7 @@ MallSkinItemBase {
                 handler: "OnClick"
                 caption: ownFace.visible ? ownTitle.text : saleTitle.text
 
-                Rectangle {
+                RoundedRect {
                     anchors.fill: parent
                     radius: Theme.radiusSmall
                     color: Theme.paperDeep
@@ -68,7 +68,7 @@ MallSkinItemBase {
                         Picture { id: salePicture; anchors.centerIn: parent; width: parent.width - 16; height: parent.height - 16; fillMode: Picture.Fit }
                         Picture { id: saleBoard; anchors.fill: parent; anchors.margins: 8; fillMode: Picture.Fit }
                     }
-                    Rectangle {
+                    RoundedRect {
                         id: inUse
                         anchors { top: parent.top; right: parent.right; margins: Theme.gapSmall }
                         width: inUseText.implicitWidth + 2 * Theme.gapSmall
@@ -78,7 +78,7 @@ MallSkinItemBase {
 
                         Label { id: inUseText; anchors.centerIn: parent; key: "UI_MALLSKINITEM_11"; size: Theme.textSmall; color: Theme.paperLight; bold: true }
                     }
-                    Rectangle {
+                    RoundedRect {
                         id: vipMark
                         anchors { top: parent.top; left: parent.left; margins: Theme.gapSmall }
                         width: 80; height: 40; radius: height / 2
@@ -86,7 +86,7 @@ MallSkinItemBase {
 
                         Label { anchors.centerIn: parent; key: "MALL_VIP"; size: Theme.textSmall; color: Theme.woodDark; bold: true }
                     }
-                    Rectangle {
+                    RoundedRect {
                         id: seasonMark
                         anchors { top: parent.top; left: parent.left; margins: Theme.gapSmall }
                         width: seasonText.implicitWidth + 2 * Theme.gap; height: 40; radius: height / 2

@@ -2,7 +2,7 @@ import QtQuick
 import Xiangqi
 
 // A round avatar in a ring of wood or gold.
-Rectangle {
+RoundedRect {
     id: ring
 
     property real size: Theme.touch
@@ -12,13 +12,10 @@ Rectangle {
     implicitWidth: size
     implicitHeight: size
     radius: size / 2
-    antialiasing: true
-    border.width: Theme.stroke
-    border.color: gold ? Theme.wood : Theme.woodDark
-    gradient: Gradient {
-        GradientStop { position: 0; color: ring.gold ? Qt.lighter(Theme.gold, 1.15) : Theme.woodLight }
-        GradientStop { position: 1; color: ring.gold ? Qt.darker(Theme.gold, 1.2) : Theme.wood }
-    }
+    borderWidth: Theme.stroke
+    borderColor: gold ? Theme.wood : Theme.woodDark
+    color: gold ? Qt.lighter(Theme.gold, 1.15) : Theme.woodLight
+    bottomColor: gold ? Qt.darker(Theme.gold, 1.2) : Theme.wood
 
     Picture {
         id: face

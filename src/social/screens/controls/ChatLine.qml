@@ -42,7 +42,7 @@ ChatLineBase {
                 x: line.fromMe ? parent.width - width : 0
                 size: 64
             }
-            Rectangle {
+            RoundedRect {
                 id: bubble
                 visible: !line.isNotify
                 x: line.fromMe ? parent.width - face.width - Theme.gapSmall - width : face.width + Theme.gapSmall
@@ -50,8 +50,8 @@ ChatLineBase {
                 implicitHeight: text.implicitHeight + Theme.gap
                 radius: Theme.radiusSmall
                 color: line.fromMe ? Qt.tint(Theme.paperLight, Qt.alpha(Theme.jade, 0.22)) : Theme.paperLight
-                border.width: Theme.stroke
-                border.color: Theme.rule
+                borderWidth: Theme.stroke
+                borderColor: Theme.rule
 
                 Label {
                     id: text
@@ -64,7 +64,7 @@ ChatLineBase {
                 }
             }
             // A gift's mail: its coins, and the claim that only its addressee has.
-            Rectangle {
+            RoundedRect {
                 id: mail
                 visible: line.isNotify
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -72,8 +72,8 @@ ChatLineBase {
                 implicitHeight: mailRow.implicitHeight + Theme.gap
                 radius: Theme.radiusSmall
                 color: Qt.tint(Theme.paperLight, Qt.alpha(Theme.gold, 0.3))
-                border.width: Theme.stroke
-                border.color: Theme.gold
+                borderWidth: Theme.stroke
+                borderColor: Theme.gold
 
                 RowLayout {
                     id: mailRow

@@ -17,8 +17,6 @@ FriendListItemBase {
     presentBtn: gift
     implicitWidth: 620
     implicitHeight: 128
-    // Drawn once into a picture of its own, which scrolling only moves.
-    layer.enabled: true
 
     Card {
         PlayerIconItem {
@@ -27,7 +25,7 @@ FriendListItemBase {
             avatarSize: 80
 
             // A friend at a game has a jade ring, and the watch button in place of the battle button.
-            Rectangle {
+            RoundedRect {
                 id: playing
                 x: -5
                 y: (who.height - height) / 2
@@ -35,8 +33,8 @@ FriendListItemBase {
                 height: 90
                 radius: width / 2
                 color: "transparent"
-                border.width: 5
-                border.color: Theme.jade
+                borderWidth: 5
+                borderColor: Theme.jade
             }
         }
         RowLayout {
