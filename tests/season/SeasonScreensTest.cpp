@@ -8,6 +8,7 @@
 #include "online/model/RankService.h"
 #include "season/screens/BattleSeason.h"
 #include "season/screens/BattleSelectBoard.h"
+#include "season/screens/RankUpOrDownDialog.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "support/ScriptedServer.h"
@@ -57,6 +58,8 @@ protected:
         server.AnswerLogins(
             {{"token", "T0KEN"}, {"id", MyID}, {"name", "Ann"}, {"curSeason", 2}, {"lastSeason", 1}});
         server.Echo("Item.SetAmount");
+        // What the main menu asks each time it comes to the front.
+        server.Answer("Friend.RedPoint", JObject{{"friend", 0}, {"request", 0}, {"chat", 0}});
         server.Answer("Desk.Leave");
         server.Answer("Desk.ChangeReady");
         server.Answer("Season.FetchRankList",
@@ -269,6 +272,17 @@ TEST_F(SeasonScreensTest, TheSeasonNumberShowsInOneOrTwoDigitsAndOutsideThemInNo
                 ++shown;
         EXPECT_EQ(shown, int(test.left) + int(test.right)) << test.season;
     }
+
+    // A loss that leaves a tier is told with the way down.
+    UI::RankUpOrDownDialog::Show(false, 540);
+    WaitFor("RankUpOrDownDialog");
+    // Long enough for the tips of the login to have faded.
+    Advance(3);
+    EXPECT_TRUE(Sees("demotion"));
+    EXPECT_FALSE(Sees("promotion"));
+    Snapshot("season", "demotion");
+    Choose("rankChangeOk");
+    Advance(0.5);
 
     // Season 10 is the last with matches; from 11 on the entry says so and asks nothing.
     UI::Services::Rank->SetSeason(10, 11);

@@ -228,13 +228,17 @@ TEST_F(ServerProgramTest, ASeasonThatTheOperatorEndsIsSettledOnceAtTheFirstLobby
     red.Ask("Desk.Leave");
 
     EXPECT_EQ(Program(fresh.path(), {"--advance-clock", "90"}).WaitForExit(), 0);
-    // The score of 16 reaches the first band only.
-    EXPECT_THAT(red.Ask("Season.Clear"), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":16})"));
+    // The score of 16 reaches the first band only: its coins and the first season's background.
+    EXPECT_THAT(red.Ask("Season.Clear"),
+                IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3,"last":16,)"
+                       R"("rewards":[{"id":1,"amount":2200},{"id":1001,"amount":1}]})"));
     EXPECT_EQ(red.Amount(Server::Coin), 2200);
+    EXPECT_EQ(red.Amount(1001), 1);
     GameClient again(url);
     again.LogIn("User.Online", {{"udid", "device-red"}});
     EXPECT_THAT(again.Ask("Season.Clear"), IsJson(R"({"cur":0,"remain":90,"curId":2,"ticket":3})"));
     EXPECT_EQ(again.Amount(Server::Coin), 2200);
+    EXPECT_EQ(again.Amount(1001), 1);
     EXPECT_EQ(program.Stop(SIGTERM), 0);
 }
 

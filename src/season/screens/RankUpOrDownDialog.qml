@@ -24,6 +24,7 @@ RankUpOrDownDialog {
                 Item { Layout.fillWidth: true }
                 ColumnLayout {
                     id: up
+                    objectName: "promotion"
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.gapSmall
 
@@ -32,6 +33,7 @@ RankUpOrDownDialog {
                 }
                 ColumnLayout {
                     id: down
+                    objectName: "demotion"
                     Layout.alignment: Qt.AlignHCenter
                     spacing: Theme.gapSmall
 
