@@ -4,7 +4,8 @@ find_package(Python3 REQUIRED COMPONENTS Interpreter)
 block()
     set(folder ${PROJECT_BINARY_DIR}/include/xq_text_keys)
     set(script ${CMAKE_CURRENT_LIST_DIR}/text_keys.py)
-    set(tables ${PROJECT_SOURCE_DIR}/assets/en/ClientScriptText.json ${PROJECT_SOURCE_DIR}/assets/en/KeruText.json)
+    set(tables ${PROJECT_SOURCE_DIR}/assets/en/ClientScriptText.json ${PROJECT_SOURCE_DIR}/assets/en/KeruText.json
+               ${PROJECT_SOURCE_DIR}/assets/en/UITevloText.json)
     add_custom_command(OUTPUT ${folder}/LStringKeys.h
                        COMMAND Python3::Interpreter ${script} ${folder}/LStringKeys.h ${tables}
                        DEPENDS ${script} ${tables}

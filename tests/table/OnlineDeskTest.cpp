@@ -11,6 +11,7 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
 #include "journeys/TableJourney.h"
+#include "online/model/StallModule.h"
 #include "online/screens/ChooseFieldDialog.h"
 #include "online/screens/OnlineSelectBoard.h"
 #include "platform/bridge/NativeModule.h"
@@ -39,6 +40,8 @@
 #include "social/screens/FriendBoard.h"
 #include "social/screens/FriendChatBoard.h"
 #include "social/screens/UserInfoDialog.h"
+#include "stall/screens/StallMainBoard.h"
+#include "stall/screens/StallTipsDialog.h"
 #include "support/ScriptedServer.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
@@ -2017,6 +2020,310 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheWheelAndTheGiftsLeaveTheClientRunning) 
     EXPECT_GT(FeedEachBroken(feeds), 200);
     for (const char* reply : {"Turn.GetReward", "TimeBox.GetReward", "Gift.Gift", "OnlineGift.GetReward"})
         EXPECT_GT(server.Count(reply), 10) << reply;
+/// A desk of stall 12 as its record comes: its game with this player in red, and its master.
+JObject StallDesk(GameState state, int master = MyID, int stake = 0, bool withOpponent = true) {
+    JObject game = Desk(state, {}, withOpponent);
+    game["mode"] = int(OnlineGameMode::StallGame);
+    JObject record{
+        {"id", 1},
+        {"ownerID", MyID},
+        {"ownerName", "Ann"},
+        {"desc", ""},
+        {"passwd", ""},
+        {"targetDay", 1e9},
+        {"createAt", 100},
+        {"coin", stake},
+        {"master", master},
+        {"desk", game},
+        {"mode", JObject{{"totalTime", 1200}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}};
+    return record;
+}
+
+JObject EnteredStall(const JObject& desk) {
+    const JObject member{{"id", MyID},       {"name", "Ann"},     {"duty", 1},
+                         {"offlineTime", 0}, {"accountState", 0}, {"state", 0}};
+    return {{"stall", JObject{{"id", 12},
+                              {"owner", OppID},
+                              {"title", "Oak"},
+                              {"ownerName", "Bo"},
+                              {"createAt", 1},
+                              {"offlineTime", 1},
+                              {"notice", ""}}},
+            {"me", member},
+            {"desks", JArray{desk}},
+            {"member", JArray{member}}};
+}
+
+class StallDeskTest : public OnlineDeskTest {
+protected:
+    /// Enters the stall with that desk and sits down at it, as the desk's row does.
+    void SitAtStall(const JObject& desk) {
+        server.Answer("Stall.enterStall", EnteredStall(desk));
+        Client::Ins->stall->enterStall(12, {});
+        Settle();
+        stallDesk = Client::Ins->stall->deskDic.Find(1);
+        ASSERT_TRUE(stallDesk && stallDesk->DeskInfo);
+        GameBoard::Show(GameInfo::StallGame(stallDesk), stallDesk->DeskInfo, std::nullopt);
+        WaitFor("GameBoard");
+        Settle();
+        Advance(0.8);
+    }
+    static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
+
+    std::shared_ptr<GameClient::StallDeskInfo> stallDesk;
+};
+
+TEST_F(StallDeskTest, TheMasterSetsStakeAndClockThenReadiesAsTheServerSays) {
+    Client::Ins->Player->Me.Coin->SetAmount(300, false);
+    SitAtStall(StallDesk(GameState::Prepare));
+    EXPECT_TRUE(Sees("Stall 12, desk 1"));
+    EXPECT_FALSE(Sees("changeDesk")) << "a stall desk is not changed for another";
+    ASSERT_TRUE(Sees("stake500"));
+    Snapshot("stalls", "stake");
+
+    // A stake the coins do not cover is refused here; one they cover exactly is sent.
+    Click("stake500");
+    Click("confirmStake");
+    EXPECT_TRUE(Sees(Text(LString::STALL_STAKE_SHORT)));
+    Choose("confirm");
+    EXPECT_EQ(server.Count("Stall.selectStallDeskCoin"), 0);
+    Client::Ins->Player->Me.Coin->SetAmount(500, false);
+    server.Answer("Stall.selectStallDeskCoin", JObject{{"coin", 500}});
+    Click("confirmStake");
+    Settle();
+    EXPECT_EQ(LastSent("Stall.selectStallDeskCoin").ToString(), R"({"id":12,"deskID":1,"coin":500})");
+    EXPECT_EQ(stallDesk->coin, 500);
+
+    // The clock shows the desk's rule chosen, and what is sent is what was chosen.
+    ASSERT_TRUE(Sees("total1200"));
+    EXPECT_TRUE(Get<UI::TabBtn>("total1200")->IsOn());
+    Snapshot("stalls", "clock");
+    Click("total600");
+    server.Answer(
+        "Stall.editStallDeskRule",
+        JObject{{"mode", JObject{{"totalTime", 600}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
+    Click("confirmRules");
+    Settle();
+    EXPECT_EQ(LastSent("Stall.editStallDeskRule").ToString(),
+              R"({"id":12,"deskID":1,"totalTime":600,"stepTime":90,"countDown":30})");
+    EXPECT_EQ(GameBoard::Ins->gameInfo->TimeOption()->TotalTime, 600) << "the game's clock is the desk's";
+
+    ASSERT_TRUE(Sees("stallReady"));
+    EXPECT_EQ(Get<Toolkit::Label>("tipsStake")->Text(), "Stake: 500 coins");
+    Snapshot("stalls", "terms");
+    // The plate and the button follow what the server took.
+    server.Answer("Stall.startStallDesk", JObject{{"ready", false}});
+    Click("stallReady");
+    Settle();
+    EXPECT_FALSE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_TRUE(Get<QQuickItem>("stallReady")->isEnabled());
+    server.Answer("Stall.startStallDesk", JObject{{"ready", true}});
+    Click("stallReady");
+    Settle();
+    EXPECT_TRUE(GameBoard::Ins->playerInfoItemBottom->Ready());
+    EXPECT_FALSE(Get<QQuickItem>("stallReady")->isEnabled());
+
+    // The other side takes the stake away: the terms follow.
+    JObject free = StallDesk(GameState::Prepare);
+    free["coin"] = 0;
+    Push("Stall.OnEditStallDeskRule", free);
+    EXPECT_FALSE(Sees("tipsStake"));
+    EXPECT_EQ(Get<Toolkit::Label>("tipsGuess")->Text(), Text("STALL_TIPS_GUESS_OFF"));
+    // The start closes the terms and takes no entry.
+    Push("Desk.OnStart", JObject{{"side", 0}, {"recordID", 9}});
+    Advance(1);
+    EXPECT_FALSE(Sees("stallReady"));
+    EXPECT_EQ(Coins(), 500);
+}
+
+TEST_F(StallDeskTest, AStallGameEndsOnceByTheServerWithTheCoinsItMoved) {
+    Client::Ins->Player->Me.Coin->SetAmount(1000, false);
+    SitAtStall(StallDesk(GameState::Playing, OppID, 500));
+    EXPECT_FALSE(Sees("stallReady")) << "a running game has no terms to agree";
+    server.Answer("Game.AddMove", JObject{{"timeUsed", 1}});
+    for (size_t i = 0; i < MateLine.size(); ++i)
+        if (i % 2 == 0)
+            PlayMove(MateLine[i]);
+        else
+            OpponentMoves(MateLine[i]);
+    EXPECT_TRUE(scoreChanges.isEmpty()) << "the mate on the board does not end the game";
+    Push("Game.OnFinish",
+         JObject{{"result", 1}, {"winner", 0}, {"scoreChange", JArray{0, 0}}, {"coin", 1500}});
+    WaitForOnlineResult();
+    EXPECT_EQ(scoreChanges.size(), 1);
+    EXPECT_EQ(Coins(), 1500);
+    Advance(3);
+    EXPECT_TRUE(Sees("+500"));
+    EXPECT_EQ(server.Count("User.GetRewardCoinNew"), 0) << "the stake is the server's to pay";
+    Snapshot("stalls", "won");
+}
+
+TEST_F(StallDeskTest, LeavingAStallDeskOrItsWatchGoesThroughTheStall) {
+    SitAtStall(StallDesk(GameState::Prepare, OppID));
+    ASSERT_TRUE(Sees("stallReady")) << "a player who is not the master sees the terms";
+    Back();
+    server.Refuse("Stall.leaveStallDesk", "No");
+    GameBoard::Ins->OnBackClick();
+    Settle();
+    EXPECT_TRUE(GameBoard::Ins) << "a refused leave keeps the table";
+    EXPECT_EQ(LastSent("Stall.leaveStallDesk").ToString(), R"({"id":12,"deskID":1})");
+    server.Answer("Stall.leaveStallDesk", StallDesk(GameState::Prepare));
+    GameBoard::Ins->OnBackClick();
+    Settle();
+    Advance(0.5);
+    EXPECT_FALSE(GameBoard::Ins);
+    EXPECT_EQ(server.Count("Desk.Leave"), 0);
+
+    UI::WatchBoard::Show(GameInfo::StallGame(stallDesk), *stallDesk->DeskInfo);
+    WaitFor("WatchBoard");
+    server.Refuse("Stall.leaveStallDeskWatch", "No");
+    Choose("back");
+    Choose("confirm");
+    Settle();
+    EXPECT_TRUE(UI::WatchBoard::Ins) << "a refused leave keeps the watch";
+    server.Answer("Stall.leaveStallDeskWatch");
+    Choose("back");
+    Choose("confirm");
+    Settle();
+    Advance(0.5);
+    EXPECT_FALSE(UI::WatchBoard::Ins);
+    EXPECT_EQ(server.Count("Desk.LeaveWatch"), 0);
+}
+
+TEST_F(StallDeskTest, AStallGameFoundAfterARestartGoesOnAtItsDeskInItsStall) {
+    Quit();
+    JObject desk = StallDesk(GameState::Playing, MyID, 200)["desk"].AsObject();
+    desk["stallID"] = 12;
+    desk["stallDeskID"] = 1;
+    AnswerLogins(desk);
+    server.Answer("Stall.enterStall", EnteredStall(StallDesk(GameState::Playing, MyID, 200)));
+    server.Answer("Desk.Resume", StallDesk(GameState::Playing, MyID, 200)["desk"]);
+    Open({.options = {.server = server.Url()}, .language = "en"});
+    WaitUntil([] { return GameBoard::Ins != nullptr; });
+    Settle();
+    Advance(2);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->Mode, GameMode::StallGame);
+    ASSERT_TRUE(GameBoard::Ins->gameInfo->StallDeskInfo);
+    EXPECT_EQ(GameBoard::Ins->gameInfo->StallDeskInfo->id, 1);
+    EXPECT_TRUE(Sees("Stall 12, desk 1"));
+    EXPECT_EQ(server.Count("Stall.enterStall"), 1);
+    EXPECT_TRUE(UI::StallMainBoard::ins) << "leaving the table goes back to the stall";
+}
+
+TEST_F(StallDeskTest, TheDialogsOfTheTermsArePicturedUprightAndOnTv) {
+    for (const auto& [language, tv] : {std::pair("en", false), {"en", true}, {"zh", false}, {"zh", true}}) {
+        SCOPED_TRACE((language + QString(tv ? " tv" : " upright")).toStdString());
+        Quit();
+        Open({.options = {.tv = tv, .server = server.Url()}, .language = language});
+        WaitForMainMenu();
+        Client::Ins->Player->Me.Coin->SetAmount(5000, false);
+        SitAtStall(StallDesk(GameState::Prepare, MyID, 0));
+        Advance(1);
+        Snapshot("stalls", "stake");
+        server.Answer("Stall.selectStallDeskCoin", JObject{{"coin", 500}});
+        Click("stake500");
+        Click("confirmStake");
+        Settle();
+        Advance(1);
+        Snapshot("stalls", "clock");
+        server.Answer(
+            "Stall.editStallDeskRule",
+            JObject{
+                {"mode", JObject{{"totalTime", 1200}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
+        Click("confirmRules");
+        Settle();
+        Advance(1);
+        Snapshot("stalls", "terms");
+    }
+}
+
+TEST_F(StallDeskTest, BrokenPushesAndRepliesOfTheStallsLeaveTheClientRunning) {
+    const JObject desk = StallDesk(GameState::Playing);
+    const JObject member{{"id", OppID},       {"name", "Bo"}, {"duty", 1},  {"offlineTime", 0},
+                         {"accountState", 0}, {"state", 2},   {"deskID", 1}};
+    const JObject row{{"id", 12}, {"ownerName", "Bo"}, {"title", "Oak"}, {"online", 2}, {"owner", OppID}};
+    const auto inStall = [this, desk] {
+        if (UI::MainBoard::Group)
+            UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+        JObject entered = EnteredStall(desk);
+        entered["member"].AsArray().Add(JObject{{"id", OppID},
+                                                {"name", "Bo"},
+                                                {"duty", 1},
+                                                {"offlineTime", 0},
+                                                {"accountState", 0},
+                                                {"state", 0}});
+        server.Answer("Stall.enterStall", entered);
+        Client::Ins->stall->enterStall(12, {});
+        Settle();
+    };
+    const auto stalls = [] { return Client::Ins->stall; };
+    const auto firstDesk = [] { return Client::Ins->stall->deskDic.Find(1); };
+    const auto firstMember = [] { return Client::Ins->stall->MemberInfos.Find(OppID); };
+    const std::vector<Feed> feeds{
+        {"Stall.OnMemberEnter", {{"id", 12}, {"online", 3}}, {}, inStall},
+        {"Stall.OnMemberLeave", {{"id", 12}, {"online", 1}}, {}, inStall},
+        {"Stall.OnMemberChange", member, {}, inStall},
+        {"Stall.OnStallDesk", {{"desk", JArray{desk}}}, {}, inStall},
+        {"Stall.OnEditStallDeskRule", desk, {}, inStall},
+        {"Stall.queryStall",
+         {{"me", JArray{row}},
+          {"hot", JArray{row}},
+          {"favorites", JArray{row}},
+          {"delete", JArray{JObject{{"id", 3}}}}},
+         [stalls] { stalls()->Query(); },
+         inStall},
+        {"Stall.enterStall", EnteredStall(desk), [stalls] { stalls()->enterStall(12); }, inStall},
+        {"Stall.createStall",
+         {{"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}, {"stall", row}},
+         [stalls] { stalls()->CreateMyStall("Oak"); },
+         inStall},
+        {"Stall.joinStall", row, [stalls] { stalls()->JoinMyStall("12"); }, inStall},
+        {"Stall.favoritesStall",
+         {{"state", true}, {"id", 12}},
+         [stalls] { stalls()->StallCollection(12); },
+         inStall},
+        {"Stall.deleteStall", {{"id", 12}}, [stalls] { stalls()->DeleteStall(12); }, inStall},
+        {"Stall.buyStallDesk",
+         {{"desk", JObject{{"2", desk}}}, {"rewards", JArray{JObject{{"id", 1}, {"amount", 10}}}}},
+         [stalls] { stalls()->BuyStallDesk(12, 1, 1); },
+         inStall},
+        {"Stall.clearAllStallDeskDesc", desk, [stalls] { stalls()->ClearAllDeskDesc(); }, inStall, true},
+        {"Stall.changeStallNotice",
+         {{"notice", "n"}},
+         [stalls] { stalls()->Info->ChangeStallNotice("n"); },
+         inStall},
+        {"Stall.changeStallName",
+         {{"title", "t"}},
+         [stalls] { stalls()->Info->ChangeStallName("t"); },
+         inStall},
+        {"Stall.enterStallDesk", desk, [firstDesk] { firstDesk()->JoinDesk(std::nullopt); }, inStall},
+        {"Stall.changeStallDeskPasswd",
+         {{"passwd", "p"}},
+         [firstDesk] { firstDesk()->ChangePasswd("p"); },
+         inStall},
+        {"Stall.editStallDeskRule",
+         {{"mode", JObject{{"totalTime", 600}, {"stepTime", 60}, {"countDown", 10}, {"stepAdd", 0}}}},
+         [firstDesk] { firstDesk()->EditStallDeskRule(600, 60, 10); },
+         inStall},
+        {"Stall.startStallDesk", {{"ready", true}}, [firstDesk] { firstDesk()->StartStallDesk(); }, inStall},
+        {"Stall.enterStallDeskWatch", desk, [firstDesk] { firstDesk()->enterStallDeskWatch(); }, inStall},
+        {"Stall.setStallMemberAuthor",
+         {{"duty", 9}},
+         [firstMember] { firstMember()->SetStallMemberAuthor(true); },
+         inStall},
+        {"Stall.setStallMemberForbid",
+         {{"accountState", 1}},
+         [firstMember] { firstMember()->SetStallMemberForbid(true); },
+         inStall},
+        {"Stall.setStallMemberBlack",
+         {{"accountState", 2}},
+         [firstMember] { firstMember()->SetStallMemberBlack(true); },
+         inStall},
+    };
+    EXPECT_GT(FeedEachBroken(feeds), 400);
+    // And the stall still works.
+    inStall();
+    EXPECT_EQ(Client::Ins->stall->deskDic.Count(), 1);
 }
 
 } // namespace

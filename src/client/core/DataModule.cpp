@@ -34,6 +34,7 @@ void DataModule::Init(const JObject& db, Toolkit::Callback<> cb) {
             Refuse(key, "has another number of fields than ModeEnterCost");
     BuyDeskCoin = Row("BuyDeskCoin");
     RankModeCost = Row("RankModeCost").value(0);
+    StallCreateCoin = Row("StallCreateCoin").value(0);
     RankTicketCost = Row("RankTicketCost").value(0);
     cb();
 }

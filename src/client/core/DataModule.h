@@ -22,6 +22,8 @@ public:
     int FieldCount() const { return int(ModeEnterCost.size()); }
     QList<int> BuyDeskCoin;
     int RankModeCost = 0;
+    /// What opening a stall costs; the server takes it.
+    int StallCreateCoin = 0;
     int RankTicketCost = 0;
     int MaxTicket = 3;
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// One constant for each key of assets/en/ClientScriptText.json and KeruText.json, made by the build.
+// One constant for each key of assets/en/ClientScriptText.json, KeruText.json and UITevloText.json, made by
+// the build.
 #include "LStringKeys.h"
 #include "framework/text/LocalizedUtil.h"
 

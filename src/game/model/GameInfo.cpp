@@ -4,6 +4,7 @@
 #include "client/core/Defines.h"
 #include "framework/store/PrefstoreAES.h"
 #include "social/model/PlayerModule.h"
+#include "stall/model/StallDeskInfo.h"
 
 namespace Game {
 
@@ -67,6 +68,20 @@ std::shared_ptr<GameInfo> GameInfo::OnlinePvp(OnlineGameMode mode) {
     info->_timeOption = Preset(mode);
     info->AutoReady = mode == OnlineGameMode::Rank;
     return info;
+}
+
+std::shared_ptr<GameInfo> GameInfo::StallGame(std::shared_ptr<GameClient::StallDeskInfo> desk) {
+    std::shared_ptr<GameInfo> info(new GameInfo(GameMode::StallGame));
+    if (desk)
+        info->_timeOption = desk->TimeOption;
+    info->StallDeskInfo = std::move(desk);
+    return info;
+}
+
+std::optional<TimeOption> GameInfo::TimeOption() const {
+    if (StallDeskInfo)
+        return StallDeskInfo->TimeOption;
+    return _timeOption;
 }
 
 std::shared_ptr<GameInfo> GameInfo::OnlineBattle() {

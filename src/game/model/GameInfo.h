@@ -8,6 +8,10 @@
 #include <memory>
 #include <optional>
 
+namespace GameClient {
+class StallDeskInfo;
+}
+
 namespace Game {
 
 /// The setup of one game, shared by the screen that shows it and the controller that plays it. Each is
@@ -27,6 +31,8 @@ public:
     static std::shared_ptr<GameInfo> OnlinePvp(OnlineGameMode mode);
     /// A game between friends.
     static std::shared_ptr<GameInfo> OnlineBattle();
+    /// A desk of a stall, which carries its own time rule.
+    static std::shared_ptr<GameInfo> StallGame(std::shared_ptr<GameClient::StallDeskInfo> desk);
     /// A stored game played back; both sides' moves come from the record.
     static std::shared_ptr<GameInfo> ViewRecord(std::shared_ptr<QiyoRecord> record,
                                                 const GameClient::PlayerInfo& myPlayer,
@@ -37,8 +43,8 @@ public:
     /// Whether the legal destinations of a chosen piece are shown. Stored by the settings.
     static bool ShowHint();
 
-    /// The time control, none for a game without a clock.
-    std::optional<Game::TimeOption> TimeOption() const { return _timeOption; }
+    /// The time control, none for a game without a clock. A stall desk's is its rule as it stands now.
+    std::optional<Game::TimeOption> TimeOption() const;
     void SetTimeOption(std::optional<Game::TimeOption> option) { _timeOption = option; }
 
     GameMode Mode = GameMode::LocalAi;
@@ -62,6 +68,11 @@ public:
     bool FromShare = false;
     /// Whether a replayed record is in the player's collection; only a replay knows.
     std::optional<bool> Collect;
+    /// The stall desk of a stall game.
+    std::shared_ptr<GameClient::StallDeskInfo> StallDeskInfo;
+
+    /// A game at a server desk: the online modes and the stalls.
+    bool AtDesk() const { return Mode == GameMode::OnlinePvp || Mode == GameMode::StallGame; }
 
 private:
     explicit GameInfo(GameMode mode);

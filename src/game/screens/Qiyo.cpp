@@ -89,7 +89,7 @@ QQuickItem* Qiyo::Make(QQmlComponent* component, QQuickItem* parent) const {
 void Qiyo::StartGame(std::shared_ptr<Game::GameInfo> gameInfo,
                      const std::optional<std::vector<int>>& mvList) {
     GameInfo = std::move(gameInfo);
-    const bool online = GameInfo->Mode == GameMode::OnlinePvp || GameInfo->Mode == GameMode::StallGame;
+    const bool online = GameInfo->AtDesk();
     if (online && !mvList) {
         res->SpawnFx(res->fxStart, this);
         res->PlaySfx(res->sfxStart);
@@ -170,6 +170,7 @@ void Qiyo::Clean() {
     // A desk set up afresh has its own tries at being resumed.
     _resumeFailures = 0;
     _finishedByServer = false;
+    CoinsAfterGame.reset();
     State = GameState::Prepare;
     Result = GameResult::None;
     WinSide = -1;
@@ -270,7 +271,7 @@ void Qiyo::OnPieceClick(QiyoPiece* piece) {
 void Qiyo::OnBoardClick(QPointF scenePosition) {
     if (State != GameState::Playing || Busy || !NowPlayer().CurSelected)
         return;
-    if (Mode() == GameMode::OnlinePvp && !Client::Ins->Network->IsLogin()) {
+    if (GameInfo && GameInfo->AtDesk() && !Client::Ins->Network->IsLogin()) {
         UI::CommonTip::Show(LocalizedUtil::t(LString::QIYO_ON_BOARD_CLICK));
         return;
     }
@@ -300,8 +301,7 @@ void Qiyo::AddMove(int srcSq, int dstSq, bool fromRemote) {
         view->focusItem->ForceFirstFocus = true;
     const GameResult result = CheckResult();
     Busy = true;
-    const bool atDesk = Mode() == GameMode::OnlinePvp || Mode() == GameMode::StallGame;
-    if (atDesk && !fromRemote) {
+    if (GameInfo && GameInfo->AtDesk() && !fromRemote) {
         SendMove(mv, result);
         return;
     }
@@ -323,8 +323,10 @@ void Qiyo::PostMove(GameResult result) {
     QiyoPlayer& mover = NowPlayer().Opponent();
     mover.CurSelected = nullptr;
     Result = result;
+    // At a desk the server ends the game, once: the position only says what it will say.
+    const bool atDesk = GameInfo && GameInfo->AtDesk();
     if (result == GameResult::Draw) {
-        if (Mode() == GameMode::OnlinePvp)
+        if (atDesk)
             return;
         State = GameState::End;
         WinSide = -1;
@@ -335,7 +337,7 @@ void Qiyo::PostMove(GameResult result) {
         State = GameState::End;
         WinSide = mover.Side;
         NowPlayer().OnMate();
-        if (Mode() != GameMode::OnlinePvp)
+        if (!atDesk)
             EvtGameEnd.Trigger({});
         return;
     }

@@ -140,6 +140,8 @@ public:
     GameState State = GameState::Prepare;
     GameResult Result = GameResult::None;
     int WinSide = -1;
+    /// The player's coins after a game whose end the server said moved them (a stall's stake).
+    std::optional<int> CoinsAfterGame;
 
 private:
     void Awake() override;

@@ -239,6 +239,9 @@ void Qiyo::OnFinish(const RPCReq& req) {
     _finishedByServer = true;
     for (auto& player : Players)
         player->Timer.Set(player->Timer.TotalTimeUsed, 0);
+    // A stall game's stake has moved on the server with the result; this is what the player holds now.
+    const std::optional<int> coins = param["coin"].GetInt();
+    CoinsAfterGame = coins && *coins >= 0 ? coins : std::nullopt;
     // The result dialog reads each side's change by its index, and takes a side the list lacks as 0.
     const std::optional<QList<int>> scoreChange = IntList(param["scoreChange"]);
     if (!scoreChange) {

@@ -9,6 +9,7 @@
 #include "framework/ui/dialogs/CommonTip.h"
 #include "online/model/RankService.h"
 #include "online/screens/OnlineSelectBoard.h"
+#include "stall/screens/StallMainBoard.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/WatchBoard.h"
 #include "toolkit/Log.h"
@@ -41,7 +42,16 @@ void OpenTableAt(const JToken& reply) {
 
 bool TableAtDesk() {
     const UI::GameBoard* table = UI::GameBoard::Ins;
-    return table && table->gameInfo && table->gameInfo->Mode == Game::GameMode::OnlinePvp;
+    return table && table->gameInfo && table->gameInfo->AtDesk();
+}
+
+/// Back from a desk whose game is gone: a stall's table to its stall, any other to the lobby.
+void LeaveGoneDesk() {
+    UI::GameBoard* table = UI::GameBoard::Ins;
+    if (table && table->gameInfo && table->gameInfo->Mode == Game::GameMode::StallGame)
+        table->Close();
+    else
+        UI::OnlineSelectBoard::BackToLobby();
 }
 
 } // namespace
@@ -54,6 +64,14 @@ void StallModule::Init(const JObject&, Callback<> cb) {
                                  if (std::exchange(_deskToOpen, false))
                                      OpenResumedDesk();
                              }});
+    UI::MainBoard::EvtFront.Register({this, [this] { AlertReclaimed(); }});
+    // The router outlives the socket, so one registration serves every connection.
+    network.Ws.Router.Register<StallModule>("Stall", this,
+                                            {{"OnMemberEnter", &StallModule::OnMemberEnter},
+                                             {"OnMemberLeave", &StallModule::OnMemberLeave},
+                                             {"OnMemberChange", &StallModule::OnMemberChange},
+                                             {"OnStallDesk", &StallModule::OnStallDesk},
+                                             {"OnEditStallDeskRule", &StallModule::OnEditStallDeskRule}});
     cb();
 }
 
@@ -69,10 +87,15 @@ void StallModule::TakeUpDesk(const LoginReply& login) {
 
     const bool hasDesk = login.Reply["desk"].IsValid();
     _deskToOpen = hasDesk && login.First;
+    // A stall's game goes on in its stall, which is entered first.
+    const JObject desk = login.Reply["desk"].OptObject();
+    _stallToResume.reset();
+    if (desk["stallID"].GetInt() && desk["stallDeskID"].GetInt())
+        _stallToResume = std::pair(desk["stallID"].AsInt(), desk["stallDeskID"].AsInt());
     if (!hasDesk) {
         // The game that the table shows is over or gone on the server.
         if (TableAtDesk())
-            UI::OnlineSelectBoard::BackToLobby();
+            LeaveGoneDesk();
     } else if (!login.First && TableAtDesk()) {
         UI::GameBoard::Ins->ResumeDesk();
     } else if (!login.First) {
@@ -83,10 +106,48 @@ void StallModule::TakeUpDesk(const LoginReply& login) {
 }
 
 void StallModule::OpenResumedDesk() {
+    if (_stallToResume) {
+        const auto [stallID, deskID] = *_stallToResume;
+        enterStall(stallID, {this, [this, deskID](bool entered) {
+                                 if (entered)
+                                     ResumeStallDesk(deskID);
+                             }});
+        return;
+    }
     Client::Ins->Network->Req("Desk.Resume", std::nullopt, {this, [](const RPCResp& resp) {
                                                                 if (resp.Success())
                                                                     OpenTableAt(resp.Ret);
                                                             }});
+}
+
+void StallModule::ResumeStallDesk(int deskID) {
+    const std::shared_ptr<StallDeskInfo> desk = deskDic.Find(deskID);
+    if (!desk || !Info) {
+        Log::Error("The stall desk {0} of the running game is not in its stall", deskID);
+        return;
+    }
+    Client::Ins->Network->Req(
+        "Desk.Resume", std::nullopt,
+        {this, [this, desk](const RPCResp& resp) {
+             if (!resp.Success())
+                 return;
+             std::optional<Game::DeskInfo> game;
+             try {
+                 game.emplace(resp.Ret.AsObject());
+             } catch (const std::exception& error) {
+                 Log::Error("The resumed desk cannot be read: {0}", QString::fromUtf8(error.what()));
+                 return;
+             }
+             desk->DeskInfo = game;
+             UI::Black::FadeOutIn(1, {Client::Ins, [desk, game = *game] {
+                                          if (UI::MainBoard::Group)
+                                              UI::ModMenu::Ins->BackTo(UI::MainBoard::Group);
+                                          if (Client::Ins->stall->Info)
+                                              UI::StallMainBoard::show(Client::Ins->stall->Info);
+                                          UI::GameBoard::Show(Game::GameInfo::StallGame(desk), game,
+                                                              std::nullopt);
+                                      }});
+         }});
 }
 
 } // namespace GameClient

@@ -71,7 +71,7 @@ void GameBoard::OnEnable() {
     // What happened at the desk while the line was down is the server's to tell: the login asks for it.
     NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
     NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
-                                               if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
+                                               if (gameInfo && gameInfo->AtDesk())
                                                    playerInfoItemBottom->SetOffline(true);
                                            }});
 }
@@ -111,6 +111,12 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
         Client::Ins->Ads->ShowBanner();
         return;
     }
+    if (gameInfo->Mode == GameMode::StallGame && this->deskInfo) {
+        SetUpStallDesk();
+        RefreshCollectBtn();
+        Client::Ins->Ads->ShowBanner();
+        return;
+    }
     const ItemInfo* hints = HintCards();
     hintRedPoint->SetText(hints ? hints->Amount : 0);
     onlinePanel->setVisible(false);
@@ -126,7 +132,7 @@ void GameBoard::RefreshDialog(std::shared_ptr<Game::GameInfo> gameInfo,
 
 void GameBoard::ShowModeTitle() {
     const bool againstComputer = gameInfo->Mode == GameMode::LocalAi;
-    const bool atDesk = gameInfo->Mode == GameMode::OnlinePvp;
+    const bool atDesk = gameInfo->AtDesk();
     const bool replay = gameInfo->Mode == GameMode::ViewRecord;
     const bool puzzle = gameInfo->Mode == GameMode::LocalEndGame;
     const bool daily = gameInfo->Mode == GameMode::DailyEndGame;
@@ -193,7 +199,7 @@ PlayerInfoItem* GameBoard::GetPlayerItemBySide(int side) const {
 }
 
 void GameBoard::onGameStart() {
-    if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp) {
+    if (gameInfo && gameInfo->AtDesk()) {
         const JObject mode{{"模式", deskInfo ? Game::ToString(deskInfo->mode) : QString()}};
         if (playerInfoItemTop->Robot)
             StatEvent::联机对战_匹配到机器人.Trigger(mode);
@@ -222,7 +228,7 @@ void GameBoard::onGameEnd(const QList<int>& scoreChange) {
     int reward = 0;
     if (const auto row = Defines::BattleReward.find(mode); row != Defines::BattleReward.end())
         reward = row->second[won ? 0 : 1];
-    if (mode == GameMode::OnlinePvp) {
+    if (gameInfo->AtDesk()) {
         OnDeskGameEnd(scoreChange, reward);
         return;
     }
@@ -242,6 +248,10 @@ void GameBoard::OnBackClick() {
     isShowDialog = true;
     if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp) {
         OnBackOnline();
+        return;
+    }
+    if (gameInfo && gameInfo->Mode == GameMode::StallGame) {
+        OnBackStall();
         return;
     }
     if (gameInfo && gameInfo->Mode == GameMode::ViewRecord) {

@@ -108,6 +108,12 @@ public:
     /// The daily endgame's result dialog asks for another try.
     void OnRestartClick();
     Q_INVOKABLE void OnRankBtnClick();
+    /// The stall desk's stake, time rule and ready button.
+    Q_INVOKABLE void OnStallTipClick();
+    /// Shows the own plate ready or not, as the server has taken it.
+    void MarkOwnReady(bool ready);
+    /// Before a stall desk's game: the stake dialog for its master, the rules for everybody else.
+    void OpenStallDialogs();
     void RefreshDailyInfo();
     /// A press beside the open menu box closes it.
     Q_INVOKABLE void HideMenuBox() { DelayShowMenuBox(false); }
@@ -156,6 +162,12 @@ private:
     void RegisterRoutes();
     void RemoveRoutes();
     void OnBackOnline();
+
+    // A stall's desk (GameBoardStall.cpp).
+    /// The stall's and the desk's number, the watchers, and the master's or the others' dialogs.
+    void SetUpStallDesk();
+    void OnBackStall();
+    void LeaveStallDesk(bool midGame);
     /// Which side is this client's, and that the other side's moves come from the server.
     void SetMySide(int side);
     void ShowWatchers(const QString& count);

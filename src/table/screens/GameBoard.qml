@@ -204,7 +204,7 @@ GameBoard {
                 size: Theme.textNote
                 color: Theme.inkSoft
 
-                ShowByMode { modes: [GameMode.OnlinePvp] }
+                ShowByMode { modes: [GameMode.OnlinePvp, GameMode.StallGame] }
             }
             Row {
                 id: moveCount
@@ -368,7 +368,7 @@ GameBoard {
             icon: "undo"
 
             UndoBtn { redPoint: undoBadge }
-            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.ViewRecord]; show: false }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.StallGame, GameMode.ViewRecord]; show: false }
             RedPoint { id: undoBadge }
         }
         ToolButton {
@@ -398,7 +398,7 @@ GameBoard {
             icon: "restart"
             handler: "OnResetClick"
 
-            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.ViewRecord]; show: false }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.StallGame, GameMode.ViewRecord]; show: false }
         }
         // A replay: a move back, playing by itself, a move forward, and the record's buttons.
         ToolButton {
@@ -475,7 +475,18 @@ GameBoard {
             icon: "chat"
             handler: "OnChatBtnClick"
 
-            ShowByMode { modes: [GameMode.OnlinePvp] }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.StallGame] }
+        }
+        // The stall desk's stake and time rule, and the ready button.
+        ToolButton {
+            id: stallTips
+            objectName: "stallTips"
+            Layout.alignment: Qt.AlignHCenter
+            key: "STALL_TIPS_BUTTON"
+            icon: "info"
+            handler: "OnStallTipClick"
+
+            ShowByMode { modes: [GameMode.StallGame] }
         }
         ToolButton {
             id: menu
@@ -484,7 +495,7 @@ GameBoard {
             icon: "menu"
             handler: "OnMenuClick"
 
-            ShowByMode { modes: [GameMode.OnlinePvp] }
+            ShowByMode { modes: [GameMode.OnlinePvp, GameMode.StallGame] }
         }
         ToolButton {
             id: rank

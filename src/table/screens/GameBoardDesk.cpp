@@ -204,9 +204,10 @@ void GameBoard::OnStart(const RPCReq& req) {
 
 void GameBoard::PayEntry() {
     GameClient::ItemInfo* coins = Client::Ins->Player->Me.Coin;
-    // A friend's desk costs nothing, and a season match its ticket, which the server takes.
+    // A friend's desk costs nothing, a season match its ticket, which the server takes, and a stall's desk
+    // nothing but its stake, which the server moves with the result.
     if (!deskInfo || !coins || deskInfo->mode == Game::OnlineGameMode::Friend ||
-        deskInfo->mode == Game::OnlineGameMode::SeasonMatch)
+        deskInfo->mode == Game::OnlineGameMode::SeasonMatch || gameInfo->Mode == GameMode::StallGame)
         return;
     const DataModule& data = *Client::Ins->data;
     // A coin desk costs the entry of the field chosen in the lobby; without one nothing is charged.
@@ -287,6 +288,20 @@ void GameBoard::Reset(const RPCReq& req) {
 void GameBoard::OnDeskGameEnd(const QList<int>& scoreChange, int reward) {
     const bool won = chess->WinSide == chess->MyPlayer().Side;
     const Game::OnlineGameMode mode = deskInfo ? deskInfo->mode : Game::OnlineGameMode::Friend;
+    if (gameInfo->Mode == GameMode::StallGame) {
+        // The server has moved the stake with the result: what the coins did is what the game brought.
+        reward = 0;
+        GameClient::ItemInfo* coins = Client::Ins->Player->Me.Coin;
+        if (coins && chess->CoinsAfterGame) {
+            reward = *chess->CoinsAfterGame - coins->Amount;
+            coins->SetAmount(*chess->CoinsAfterGame, false);
+        }
+        ModMenu::Ins->BackTo(Group);
+        const bool slow =
+            chess->Result == Game::GameResult::Mate || chess->Result == Game::GameResult::Timeout;
+        OnlineGameOverDialog::Show(scoreChange, reward, slow ? 1.0f : 0.3f, gameInfo, deskInfo);
+        return;
+    }
     switch (mode) {
     case Game::OnlineGameMode::Friend:
     case Game::OnlineGameMode::SeasonMatch:
@@ -371,7 +386,7 @@ void GameBoard::OnDrawClick() {
 
 void GameBoard::OnGiveUpClick() {
     DelayShowMenuBox(false);
-    if (!gameInfo || gameInfo->Mode != GameMode::OnlinePvp)
+    if (!gameInfo || !gameInfo->AtDesk())
         return;
     CommonDialog::Confirm(
         LocalizedUtil::t(LString::GAME_BOARD_ON_GIVE_UP_CLICK),

@@ -95,6 +95,9 @@ JObject OnlineGameOverDialog::ModeParam() const {
 }
 
 int OnlineGameOverDialog::FinalReward() const {
+    // A stall's stake is all that a stall game moves.
+    if (gameInfo && gameInfo->Mode == GameMode::StallGame)
+        return finalReward;
     return isWin && IsVip() ? finalReward + Defines::VipRewardCoin : finalReward;
 }
 
@@ -163,7 +166,7 @@ void OnlineGameOverDialog::ShowResult() {
         TryToShowRequestPraiseDialog(isWin);
     showSide(rightPlayer, 1);
 
-    VipTip->setVisible(IsVip() && isWin);
+    VipTip->setVisible(IsVip() && isWin && !(gameInfo && gameInfo->Mode == GameMode::StallGame));
     VipCoin->SetText(QString::number(Defines::VipRewardCoin));
     count.Start(0, FinalReward());
     ShowCost();
@@ -186,7 +189,7 @@ void OnlineGameOverDialog::Count() {
     if (!counting)
         return;
     if (const std::optional<int> value = count.Step(FrameLoop::Delta()))
-        coinAddLabel->SetText("+" + QString::number(*value));
+        coinAddLabel->SetText(Signed(*value));
 }
 
 void OnlineGameOverDialog::TryToShowRequestPraiseDialog(bool isWin) {
@@ -214,6 +217,11 @@ void OnlineGameOverDialog::OnRestartClick() {
     if (!GameBoard::Ins || !(FriendOrStallDesk() || CheckCoinInArea()))
         return;
     Qiyo::Ins->Clean();
+    // A stall desk's next game is agreed again: stake and rule by its master, then ready in the rules.
+    if (gameInfo && gameInfo->Mode == GameMode::StallGame) {
+        GameBoard::Ins->OpenStallDialogs();
+        return;
+    }
     GameBoard::Ins->onlinePanel->setVisible(true);
     GameBoard::Ins->onlinePanel->OnChangeReadyClick();
 }
@@ -232,6 +240,8 @@ void OnlineGameOverDialog::OnCloseClick() {
     Qiyo::Ins->Clean();
     Client::Ins->Network->Req("Desk.ChangeReady", {{"ready", false}});
     StayAtDesk();
+    if (gameInfo && gameInfo->Mode == GameMode::StallGame)
+        GameBoard::Ins->onlinePanel->setVisible(false);
 }
 
 void OnlineGameOverDialog::StayAtDesk() {

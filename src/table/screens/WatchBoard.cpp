@@ -1,5 +1,7 @@
 #include "table/screens/WatchBoard.h"
 
+#include "stall/model/StallDeskInfo.h"
+
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "client/net/NetworkModule.h"
@@ -114,7 +116,7 @@ void WatchBoard::OnUIShow() {
 void WatchBoard::OnEnable() {
     NetworkModule::EvtConnect.Register({WhileEnabled(), [this] { playerInfoItemBottom->SetOffline(false); }});
     NetworkModule::EvtDisconnect.Register({WhileEnabled(), [this] {
-                                               if (gameInfo && gameInfo->Mode == GameMode::OnlinePvp)
+                                               if (gameInfo && gameInfo->AtDesk())
                                                    playerInfoItemBottom->SetOffline(true);
                                            }});
 }
@@ -266,6 +268,16 @@ void WatchBoard::OnBackClick() {
                           {this,
                            [this] {
                                isShowDialog = false;
+                               // A stall's desk is left through its stall, and only a leave it took ends the
+                               // watch.
+                               if (gameInfo && gameInfo->Mode == GameMode::StallGame &&
+                                   gameInfo->StallDeskInfo) {
+                                   gameInfo->StallDeskInfo->leaveStallDeskWatch({this, [this](bool left) {
+                                                                                     if (left)
+                                                                                         Close();
+                                                                                 }});
+                                   return;
+                               }
                                // Whatever the server answers, the spectator is gone from the desk.
                                Client::Ins->Network->Req("Desk.LeaveWatch", std::nullopt,
                                                          {this, [this](const RPCResp&) { Close(); }});
