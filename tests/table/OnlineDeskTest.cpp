@@ -2020,6 +2020,8 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheWheelAndTheGiftsLeaveTheClientRunning) 
     EXPECT_GT(FeedEachBroken(feeds), 200);
     for (const char* reply : {"Turn.GetReward", "TimeBox.GetReward", "Gift.Gift", "OnlineGift.GetReward"})
         EXPECT_GT(server.Count(reply), 10) << reply;
+}
+
 /// A desk of stall 12 as its record comes: its game with this player in red, and its master.
 JObject StallDesk(GameState state, int master = MyID, int stake = 0, bool withOpponent = true) {
     JObject game = Desk(state, {}, withOpponent);
@@ -2326,8 +2328,6 @@ TEST_F(StallDeskTest, BrokenPushesAndRepliesOfTheStallsLeaveTheClientRunning) {
     EXPECT_EQ(Client::Ins->stall->deskDic.Count(), 1);
 }
 
-} // namespace
-
 TEST_F(OnlineDeskTest, BrokenRepliesOfTheActivitiesAndTheChannelLeaveTheClientRunning) {
     for (const char* excused :
          {"Download Texture Fail", "calls itself", "which is no id", "not exists", "is not on the web"})
@@ -2356,3 +2356,5 @@ TEST_F(OnlineDeskTest, BrokenRepliesOfTheActivitiesAndTheChannelLeaveTheClientRu
     for (const GameClient::ActivityInfo* held : Client::Ins->Activity->GetAllActivityies())
         EXPECT_EQ(Client::Ins->Activity->Item(held->ID), held);
 }
+
+} // namespace

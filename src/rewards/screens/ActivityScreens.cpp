@@ -18,6 +18,11 @@
 #include "rewards/screens/GiftDialog.h"
 #include "rewards/screens/LuckyTurnNoticeDialog.h"
 #include "rewards/screens/OnlineGiftDialog.h"
+#include "season/screens/BattleSelectBoard.h"
+#include "season/screens/RankMatchDialog.h"
+#include "season/screens/SeasonManual.h"
+#include "season/screens/SeasonRankDialog.h"
+#include "season/screens/SeasonRecord.h"
 #include "shop/screens/CDKeyDialog.h"
 #include "shop/screens/FirstPayDialog.h"
 #include "shop/screens/NewYearGiftDialog.h"
@@ -53,6 +58,7 @@ struct KnownScreen {
 
 const std::map<QString, KnownScreen>& Registry() {
     static const std::map<QString, KnownScreen> screens{
+        {"BattleSelectBoard", {BattleSelectBoard::Show}},
         {"BookBoard", {BookBoard::Show}},
         {"CDKeyDialog", {CDKeyDialog::Show}},
         {"ChangeAvatarDialog", {ChangeAvatarDialog::Show}},
@@ -79,9 +85,13 @@ const std::map<QString, KnownScreen>& Registry() {
          {OnlineGiftDialog::Show, [] { return !Client::Ins->OnlineGift->BoxInfos.empty(); }}},
         {"OnlineSelectBoard", {OnlineSelectBoard::Show}},
         {"RankDialog", {RankDialog::Show}},
+        {"RankMatchDialog", {RankMatchDialog::Show}},
         {"RemoveAdsDialog", {RemoveAdsDialog::Show}},
         {"ReportDialog", {ReportDialog::Show}},
         {"RequestPraiseDialog", {RequestPraiseDialog::Show}},
+        {"SeasonManual", {SeasonManual::Show}},
+        {"SeasonRankDialog", {SeasonRankDialog::Show}},
+        {"SeasonRecord", {SeasonRecord::Show}},
         {"SettingDialog", {SettingDialog::Show}},
         {"StoreBoard", {StoreBoard::Show}},
         {"VipDialog", {VipDialog::Show}},
