@@ -200,6 +200,7 @@ protected:
     /// Feeds each push and reply as it should be and broken in every way, each on a screen of its own;
     /// returns how many cases there were.
     int FeedEachBroken(const std::vector<struct Feed>& feeds);
+    int FeedMallBroken(size_t first, size_t count);
 };
 
 TEST_F(OnlineDeskTest, AGameByMovesAndPushesEndsInMateWithTheScoresOfTheServer) {
@@ -1898,18 +1899,30 @@ std::vector<Feed> MallFeeds(const std::function<void()>& settle) {
     };
 }
 
-TEST_F(OnlineDeskTest, BrokenRepliesOfTheMallAndWordsOfTheStoreLeaveTheClientRunning) {
-    // Each case from the main menu; the older shop stays open from one case to the next.
-    const auto menu = [] {};
+/// The mall's feeds from `first` on, `count` of them, each case from the main menu; the older shop stays open
+/// from one case to the next.
+int OnlineDeskTest::FeedMallBroken(size_t first, size_t count) {
     std::vector<Feed> feeds = MallFeeds([this] { Settle(); });
+    feeds = {feeds.begin() + qsizetype(first),
+             feeds.begin() + qsizetype(std::min(first + count, feeds.size()))};
     for (Feed& feed : feeds)
-        feed.open = menu;
+        feed.open = [] {};
+    return FeedEachBroken(feeds);
+}
+
+// The mall's feeds in two halves, each within the time a test may take on a busy machine.
+TEST_F(OnlineDeskTest, BrokenRepliesOfThePurchasesOfTheMallLeaveTheClientRunning) {
+    EXPECT_GT(FeedMallBroken(0, 5), 100);
+    for (const char* reply :
+         {"Business.Buy", "Business.BuyFirstPay", "Business.BuyVipPay", "Shop.BuyCoinItem", "Shop.BuyProp"})
+        EXPECT_GT(server.Count(reply), 10) << reply;
+}
+
+TEST_F(OnlineDeskTest, BrokenRepliesOfTheOffersAndWordsOfTheStoreLeaveTheClientRunning) {
     // A delivery asked after the host's word is answered as it should be.
     server.Answer("COrder.GetPayOrderResult", JObject{{"rewards", JArray()}});
-    EXPECT_GT(FeedEachBroken(feeds), 200);
-    for (const char* reply :
-         {"Business.Buy", "Business.BuyFirstPay", "Business.BuyVipPay", "Shop.BuyCoinItem", "Shop.BuyProp",
-          "FlashSales.Show", "FlashSales.GetAdReward"})
+    EXPECT_GT(FeedMallBroken(5, 6), 100);
+    for (const char* reply : {"FlashSales.Show", "FlashSales.GetAdReward"})
         EXPECT_GT(server.Count(reply), 10) << reply;
 }
 
