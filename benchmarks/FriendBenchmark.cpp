@@ -18,7 +18,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -33,7 +32,6 @@
 
 namespace {
 
-constexpr char gameFlag[] = "--be-the-friends";
 constexpr int friendCount = 500;
 constexpr int messageCount = 1000;
 constexpr int me = 7;
@@ -193,14 +191,6 @@ int RunGame(int argc, char** argv, const QString& scenario, const QString& folde
     return game.Run();
 }
 
-QStringList RunScenario(const QString& scenario, const QString& folder) {
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QCoreApplication::applicationFilePath(), {gameFlag, scenario, folder});
-    game.waitForFinished(300'000);
-    return QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 /// The iteration's time is the mean work of a frame while scrolling; the 95th percentile is the figure
 /// that counts.
 void Scroll(benchmark::State& state, const QString& scenario) {
@@ -248,10 +238,5 @@ BENCHMARK(Conversation)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillis
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QLatin1String(argv[1]) == gameFlag)
-        return RunGame(argc, argv, argv[2], argv[3]);
-
-    benchmark::Initialize(&argc, argv);
-    const QCoreApplication qt(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return BenchmarkMain(argc, argv, RunGame);
 }

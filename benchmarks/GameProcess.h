@@ -9,9 +9,12 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QString>
+#include <QStringList>
+#include <benchmark/benchmark.h>
 
 #include <ctime>
 #include <functional>
@@ -77,4 +80,31 @@ inline QQuickItem* Find(QQuickItem* root, const QString& name) {
             return found;
     }
     return nullptr;
+}
+
+/// The flag with which a benchmark program starts itself again as a game process, followed by the scenario to
+/// play and the data folder.
+inline constexpr char GameFlag[] = "--play-scenario";
+
+/// Starts this program again as a game process that plays `scenario` on that data folder; its lines are the
+/// figures.
+inline QStringList RunScenario(const QString& scenario, const QString& folder) {
+    QProcess game;
+    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game.start(QCoreApplication::applicationFilePath(), {GameFlag, scenario, folder});
+    game.waitForFinished(300'000);
+    return QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+/// The main of a benchmark whose figures come from game processes of its own: started as one, it runs
+/// `runGame`; otherwise the benchmarks.
+inline int BenchmarkMain(int argc, char** argv,
+                         int (*runGame)(int argc, char** argv, const QString& scenario,
+                                        const QString& folder)) {
+    if (argc == 4 && QLatin1String(argv[1]) == GameFlag)
+        return runGame(argc, argv, argv[2], argv[3]);
+    benchmark::Initialize(&argc, argv);
+    const QCoreApplication qt(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
 }

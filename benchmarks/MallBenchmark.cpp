@@ -18,7 +18,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -32,7 +31,6 @@
 
 namespace {
 
-constexpr char gameFlag[] = "--be-the-mall";
 constexpr int opens = 10;
 constexpr int skins = 60;
 
@@ -143,14 +141,6 @@ int RunGame(int argc, char** argv, const QString& scenario, const QString& folde
     return game.Run();
 }
 
-QStringList RunScenario(const QString& scenario, const QString& folder) {
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QCoreApplication::applicationFilePath(), {gameFlag, scenario, folder});
-    game.waitForFinished(300'000);
-    return QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 /// The iterations are the opens after the first of a launch whose templates are compiled already.
 void SkinPageOpens(benchmark::State& state) {
     const QTemporaryDir folder;
@@ -194,10 +184,5 @@ BENCHMARK(SkinPageScrollFrames)->UseManualTime()->Iterations(1)->Unit(benchmark:
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QLatin1String(argv[1]) == gameFlag)
-        return RunGame(argc, argv, argv[2], argv[3]);
-
-    benchmark::Initialize(&argc, argv);
-    const QCoreApplication qt(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return BenchmarkMain(argc, argv, RunGame);
 }

@@ -14,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -30,7 +29,6 @@
 
 namespace {
 
-constexpr char gameFlag[] = "--be-the-table";
 constexpr int opens = 10;
 constexpr double idleSeconds = 5;
 
@@ -202,15 +200,6 @@ int RunGame(int argc, char** argv, const QString& scenario, const QString& folde
     return game.Run();
 }
 
-/// Starts a game process on that data folder; its lines are the figures.
-QStringList RunScenario(const QString& scenario, const QString& folder) {
-    QProcess game;
-    game.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game.start(QCoreApplication::applicationFilePath(), {gameFlag, scenario, folder});
-    game.waitForFinished(300'000);
-    return QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-}
-
 /// The first open of a fresh install compiles the table's templates, and that of a later launch loads
 /// them compiled; the iterations are the opens after the first in one process.
 void TableOpens(benchmark::State& state) {
@@ -269,10 +258,5 @@ BENCHMARK(IdleTable)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 4 && QLatin1String(argv[1]) == gameFlag)
-        return RunGame(argc, argv, argv[2], argv[3]);
-
-    benchmark::Initialize(&argc, argv);
-    const QCoreApplication qt(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    return BenchmarkMain(argc, argv, RunGame);
 }
