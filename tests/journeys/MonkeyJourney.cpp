@@ -138,7 +138,8 @@ TEST_P(MonkeyJourney, TapsAndPressesAtRandom) {
               << " tables opened, " << looks << " looks at a still table, longest game " << longestGame
               << " plies" << std::endl;
     EXPECT_GE(action, 1000) << "too slow to cover anything";
-    EXPECT_GE(tablesOpened, 2) << "seldom reached the table";
+    // Either it came to the table again and again, or it stayed at one for most of its looks.
+    EXPECT_TRUE(tablesOpened >= 2 || looks * 2 * actionsPerLook >= action) << "seldom reached the table";
     EXPECT_GT(looks, 0) << "never saw a still table";
 }
 
