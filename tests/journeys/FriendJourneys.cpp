@@ -503,16 +503,25 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
                 names.append(name);
         return names.join(' ');
     };
+    // Each card goes back to the pool as it closes, so that the next is the same screen, which must show
+    // all of its kind whatever the one before hid.
+    const auto pool = [] {
+        UI::ModMenu::Ins->Back(false);
+        Advance(0.5);
+    };
     OpenCard(Row(MyID, "Ann"));
+    auto* const card = Get<UserInfoDialog>("card");
     EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter redeemCode cardSettings logout");
-    CloseTop();
+    pool();
     OpenCard(Row(LanID, "Lan", {{"friend", false}}));
+    EXPECT_EQ(Get<UserInfoDialog>("card"), card) << "the pooled card is used again";
     EXPECT_EQ(shown(), "addFriend follow chat battle history inform");
     EXPECT_TRUE(Sees(Text(LString::PLAYER_ICON_ITEM_SET_DATA_SHOW_STATUS)));
     Press("chat");
     EXPECT_TRUE(Sees(Text(LString::USER_INFO_DIALOG_ON_CHAT_CLICK))) << "only friends chat";
-    CloseTop();
+    pool();
     OpenCard(Row(MyID, "Ann"));
+    EXPECT_EQ(Get<UserInfoDialog>("card"), card);
     EXPECT_EQ(shown(), "rename changeAvatar resetRecord feedback userCenter redeemCode cardSettings logout");
     Press("redeemCode");
     EXPECT_TRUE(Sees("code")) << "the redeem dialog";

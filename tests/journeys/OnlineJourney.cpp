@@ -325,9 +325,10 @@ TEST_F(OnlineJourney, EachWayOfLeavingADeskIsToldWithItsReason) {
     Choose("field0");
     WaitUntil([] { return GameBoard::Ins && GameBoard::Ins->deskInfo.has_value(); });
     WaitUntil([] { return GameBoard::Ins->playerInfoItemTop->Robot; });
-    for (int second = 0; second < 40 && Sees("GameBoard"); ++second)
-        Advance(1);
-    EXPECT_TRUE(Sees("OnlineSelectBoard"));
+    // As above: pass the time to be ready at once, then give the server its look at the desks.
+    Advance(Server::Rules::ReadySeconds + Server::Rules::GraceSeconds);
+    WaitUntil([&] { return Sees("OnlineSelectBoard"); });
+    Advance(0.3);
     EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_KICKOUT)));
     Snapshot("online", "not-ready");
 }
