@@ -79,14 +79,25 @@ Item {
 
                         FocusVantoItem {}
 
-                        Loader {
-                            id: cellLoader
-                            anchors.fill: parent
-                            sourceComponent: root.cell
-                            // Drawn once into a picture of its own when it changes, which scrolling
-                            // only moves.
+                        // The cell is drawn once into a picture of its own when it changes, which
+                        // scrolling only moves. The picture stands at the display's own scale, so that
+                        // it is copied pixel for pixel rather than scaled each frame.
+                        Item {
+                            id: snapshot
+                            transformOrigin: Item.TopLeft
+                            scale: 1 / holder.pixelsPerUnit
+                            width: holder.pixels.width
+                            height: holder.pixels.height
                             layer.enabled: true
-                            layer.textureSize: holder.pixels
+
+                            Loader {
+                                id: cellLoader
+                                transformOrigin: Item.TopLeft
+                                scale: holder.pixelsPerUnit
+                                width: holder.width
+                                height: holder.height
+                                sourceComponent: root.cell
+                            }
                         }
                         Binding {
                             when: root.fitRows
@@ -100,13 +111,12 @@ Item {
         }
     }
 
-    // In the margin beside the list, so that it covers no cell.
+    // Over the cells' far edge rather than in a margin of its own: the software renderer then repaints
+    // one rectangle as the list scrolls, not the list and a strip beside it, which it fills far slower.
     ScrollMark {
         view: view
         horizontal: root.horizontal
         anchors.fill: parent
-        anchors.rightMargin: horizontal ? 0 : -11
-        anchors.bottomMargin: horizontal ? -11 : 0
         visible: !root.scroller.loopItems
     }
 

@@ -17,8 +17,12 @@ void SimpleViewHolder::Awake() {
     Refresh();
 }
 
+qreal SimpleViewHolder::PixelsPerUnit() const {
+    return Toolkit::Stage::PixelsPerUnitOf(*this);
+}
+
 QSize SimpleViewHolder::Pixels() const {
-    const QSizeF pixels = size() * Toolkit::Stage::PixelsPerUnitOf(*this);
+    const QSizeF pixels = size() * PixelsPerUnit();
     return {qCeil(pixels.width()), qCeil(pixels.height())};
 }
 

@@ -17,6 +17,8 @@ class SimpleViewHolder : public Toolkit::Node {
     Q_PROPERTY(int cellIndex READ CellIndex WRITE SetCellIndex)
     /// Its size in the display's pixels, for the picture its cell is drawn into.
     Q_PROPERTY(QSize pixels READ Pixels NOTIFY pixelsChanged)
+    /// How many of the display's pixels a unit of it takes.
+    Q_PROPERTY(qreal pixelsPerUnit READ PixelsPerUnit NOTIFY pixelsChanged)
 
 public:
     SimpleScroller* Scroller() const { return _scroller; }
@@ -30,6 +32,7 @@ public:
     void Refresh();
 
     QSize Pixels() const;
+    qreal PixelsPerUnit() const;
 
 signals:
     void pixelsChanged();
