@@ -127,12 +127,8 @@ protected:
         Settle();
     }
     void Push(const QString& action, const JObject& param) {
-        server.Send(JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}});
+        server.Push(action, param);
         Settle();
-    }
-    JObject LastSent(const QString& action) const {
-        const std::vector<JObject> frames = server.Frames(action);
-        return frames.empty() ? JObject() : frames.back()["P"].OptObject();
     }
     void OpenFriends() {
         FriendBoard::Show();
@@ -279,7 +275,7 @@ TEST_F(FriendScreens, RowsCarryTheirOwnFollowAndGiftAndAskNothingEachAndAPressAc
     server.Answer("Follow.Follow");
     Click(Named(rows[0], "gift"));
     Settle();
-    EXPECT_EQ(LastSent("Friend.SendCoin")["uid"].OptInt(), LanID);
+    EXPECT_EQ(server.LastSent("Friend.SendCoin")["uid"].OptInt(), LanID);
     EXPECT_TRUE(rows[0]->Presented());
     EXPECT_FALSE(Named(rows[0], "gift")->isEnabled()) << "one gift a day";
 
@@ -327,7 +323,7 @@ TEST_F(FriendScreens, RequestsComeFirstAndAFailedRefusalLeavesTheRequestThatTheS
     server.Answer("Friend.Accept");
     server.Answer("Friend.GetReqList", JArray());
     Press("acceptRequest");
-    EXPECT_EQ(LastSent("Friend.Accept")["uid"].OptInt(), 31);
+    EXPECT_EQ(server.LastSent("Friend.Accept")["uid"].OptInt(), 31);
     EXPECT_TRUE(Sees("Lan"));
     EXPECT_FALSE(Sees("Mei"));
 }
@@ -342,14 +338,14 @@ TEST_F(FriendScreens, MoreContinuesTheSearchThatWasMadeAndAnEmptyFieldSearchesNo
     Type("Bob");
     server.Answer("User.Find", JArray{Row(24, "Annabel", {{"friend", false}})});
     Press("more");
-    const JObject more = LastSent("User.Find");
+    const JObject more = server.LastSent("User.Find");
     EXPECT_EQ(more["name"].OptString(), "Ann");
     EXPECT_EQ(more["page"].OptInt(), 2);
     EXPECT_TRUE(Sees("Annabel"));
 
     server.Answer("User.Find", JArray());
     Press("more");
-    EXPECT_EQ(LastSent("User.Find")["page"].OptInt(), 3);
+    EXPECT_EQ(server.LastSent("User.Find")["page"].OptInt(), 3);
     EXPECT_TRUE(Sees(Text(LString::UI_SEARCHNODE_ONGETMORECLICK)));
 
     const int finds = server.Count("User.Find");
@@ -374,8 +370,8 @@ TEST_F(FriendScreens, AConversationTellsTimeAfterAMinuteTakesLivePushesAndClaims
 
     server.Answer("Friend.GetCoin", JObject{{"coin", 600}});
     Press("claimGift");
-    EXPECT_EQ(LastSent("Friend.GetCoin")["id"].OptString(), QString::number(Noon + 130));
-    EXPECT_EQ(LastSent("Friend.GetCoin")["uid"].OptInt(), LanID);
+    EXPECT_EQ(server.LastSent("Friend.GetCoin")["id"].OptString(), QString::number(Noon + 130));
+    EXPECT_EQ(server.LastSent("Friend.GetCoin")["uid"].OptInt(), LanID);
     EXPECT_EQ(Coins(), 600);
 
     // A message from someone else is only told.
@@ -401,7 +397,7 @@ TEST_F(FriendScreens, AConversationTellsTimeAfterAMinuteTakesLivePushesAndClaims
         Press("send");
     }
     EXPECT_EQ(server.Count("Friend.SendMsg"), 1);
-    EXPECT_EQ(LastSent("Friend.SendMsg")["msg"].OptString(), longest);
+    EXPECT_EQ(server.LastSent("Friend.SendMsg")["msg"].OptString(), longest);
 }
 
 TEST_F(FriendScreens, ALineSeenAsItCameIsReadOnceMoreOnTheWayOutUnlessAReplyToldTheServer) {
@@ -441,7 +437,7 @@ TEST_F(FriendScreens, ALineSeenAsItCameIsReadOnceMoreOnTheWayOutUnlessAReplyTold
         Settle();
         EXPECT_EQ(server.Count("Friend.GetChatDetail") - asked, test.readAgain);
         if (test.readAgain) {
-            EXPECT_EQ(LastSent("Friend.GetChatDetail")["uid"].OptInt(), LanID);
+            EXPECT_EQ(server.LastSent("Friend.GetChatDetail")["uid"].OptInt(), LanID);
         }
     }
 }
@@ -485,7 +481,7 @@ TEST_F(FriendScreens, AnEmptyConversationListEmptiesTheListAfterAClose) {
     server.Answer("Friend.CloseChat");
     server.Answer("Friend.GetChatListNew", JArray());
     Press("closeChat");
-    EXPECT_EQ(LastSent("Friend.CloseChat")["uid"].OptInt(), LanID);
+    EXPECT_EQ(server.LastSent("Friend.CloseChat")["uid"].OptInt(), LanID);
     EXPECT_FALSE(Sees("conversation"));
     EXPECT_TRUE(Sees(Text(LString::CHAT_LIST_BOARD_REFRESH_3)));
     EXPECT_FALSE(Sees("edit"));
@@ -546,7 +542,7 @@ TEST_F(FriendScreens, OneCardShowsEachKindWholeAndARobotsPictureOpensNone) {
     OpenCard(Row(MyID, "Ann"));
     Press("rename");
     Press("confirm");
-    EXPECT_EQ(LastSent("Business.Buy")["OrderID"].OptInt(), offer->OrderID);
+    EXPECT_EQ(server.LastSent("Business.Buy")["OrderID"].OptInt(), offer->OrderID);
     EXPECT_EQ(server.Count("Shop.BuyProp"), 0);
     EXPECT_TRUE(UI::ChangeNickDialog::Group);
     CloseTop();
@@ -601,7 +597,7 @@ TEST_F(FriendScreens, ThePickerOpensOnAStoredPlaceThatItsListKnowsAndElseOnItsFi
     Advance(0.5);
     Press("confirm");
     EXPECT_EQ(Client::Ins->Player->Local(), "广东|韶关");
-    EXPECT_EQ(LastSent("User.UploadLocal")["local"].OptString(), "广东|韶关");
+    EXPECT_EQ(server.LastSent("User.UploadLocal")["local"].OptString(), "广东|韶关");
 }
 
 TEST_F(FriendScreens,
@@ -611,12 +607,12 @@ TEST_F(FriendScreens,
     Push("Friend.OnInviteBattle", {{"friend", false}, {"user", Row(40, "Qin")}, {"desk", 62}});
     Click("refuseStrangers");
     Press("refuse");
-    EXPECT_EQ(LastSent("Friend.RefuseBattle").ToString(), R"({"uid":40,"desk":62})");
+    EXPECT_EQ(server.LastSent("Friend.RefuseBattle").ToString(), R"({"uid":40,"desk":62})");
     EXPECT_FALSE(PrefstoreAES::GetBool(GameClient::Defines::SettingAllowStranger, true));
 
     Push("Friend.OnInviteBattle", {{"friend", false}, {"user", Row(41, "Ren")}, {"desk", 63}});
     EXPECT_FALSE(Sees("refuse")) << "no dialog";
-    EXPECT_EQ(LastSent("Friend.RefuseBattle")["desk"].OptInt(), 63);
+    EXPECT_EQ(server.LastSent("Friend.RefuseBattle")["desk"].OptInt(), 63);
 
     // A table for a friend desk that this client never took part in closes at once.
     UI::GameBoard::Show(Game::GameInfo::OnlineBattle(), Game::DeskInfo(FriendDesk(70)), std::nullopt);
@@ -626,7 +622,7 @@ TEST_F(FriendScreens,
     server.Answer("Desk.JoinDesk", FriendDesk(64));
     Push("Friend.OnInviteBattle", {{"friend", true}, {"user", Row(LanID, "Lan")}, {"desk", 64}});
     Press("accept");
-    EXPECT_EQ(LastSent("Desk.JoinDesk")["id"].OptInt(), 64);
+    EXPECT_EQ(server.LastSent("Desk.JoinDesk")["id"].OptInt(), 64);
     Advance(1);
     WaitUntil([] { return UI::GameBoard::Ins != nullptr; });
     EXPECT_TRUE(Client::Ins->Friend->InviteBattleRooms.contains(64));

@@ -76,7 +76,7 @@ protected:
     }
     void Settle() { RoundTrip(server); }
     void Push(const QString& action, const JObject& param) {
-        server.Send(JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}});
+        server.Push(action, param);
         Settle();
     }
     static QString TextOf(const QString& name) { return Get<Toolkit::Label>(name)->Text(); }

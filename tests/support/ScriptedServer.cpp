@@ -72,6 +72,18 @@ std::vector<JObject> ScriptedServer::Frames(const QString& typeOrAction) const {
     return found;
 }
 
+JObject ScriptedServer::LastSent(const QString& action) const {
+    const std::vector<JObject> frames = Frames(action);
+    return frames.empty() ? JObject() : frames.back()["P"].OptObject();
+}
+
+JObject ScriptedServer::PushFrame(const QString& action, const JToken& param) {
+    JObject frame{{"T", "Push"}, {"ID", 0}, {"A", action}};
+    if (!param.IsNone())
+        frame["P"] = param;
+    return frame;
+}
+
 QStringList ScriptedServer::Actions() const {
     QStringList actions;
     for (const JObject& frame : _frames) {

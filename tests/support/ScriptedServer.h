@@ -37,12 +37,17 @@ public:
     void Send(const QString& text);
     void Send(const JObject& frame) { Send(frame.ToString()); }
     void Reply(const JObject& request, const JToken& result = {});
+    /// A push of the server's own; without `param` it carries none.
+    static JObject PushFrame(const QString& action, const JToken& param = {});
+    void Push(const QString& action, const JToken& param = {}) { Send(PushFrame(action, param)); }
     /// Cuts the line without a goodbye.
     void Drop();
 
     /// The frames received so far of that type, or requests and pushes of that action.
     std::vector<JObject> Frames(const QString& typeOrAction) const;
     int Count(const QString& typeOrAction) const { return int(Frames(typeOrAction).size()); }
+    /// The parameters of the last request of that action, as sent; empty when none was.
+    JObject LastSent(const QString& action) const;
     /// The actions of all requests and pushes, in order.
     QStringList Actions() const;
 

@@ -104,10 +104,6 @@ protected:
     }
     static QString Text(const QString& name) { return Get<Toolkit::Label>(name)->Text(); }
     static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
-    JObject LastSent(const QString& action) const {
-        const std::vector<JObject> frames = server.Frames(action);
-        return frames.empty() ? JObject() : frames.back()["P"].OptObject();
-    }
 
     Testing::ScriptedServer server;
 };
@@ -204,11 +200,11 @@ TEST_F(DailyEndGameTableTest, ARedWinOrADrawSolvesThePuzzleAndOnlyTheComputersWi
         Advance(0.5);
     }
     // The time is the table's, in ticks; a failure tells the day alone, without the location.
-    const qint64 ticks = LastSent("EndGame.Success")["time"].AsLong();
+    const qint64 ticks = server.LastSent("EndGame.Success")["time"].AsLong();
     EXPECT_GE(ticks, 30'000'000);
     EXPECT_LT(ticks, 60'000'000);
-    EXPECT_EQ(LastSent("EndGame.Success")["day"].AsInt(), Day);
-    EXPECT_EQ(LastSent("EndGame.Fail").ToJsonString(), (JObject{{"day", Day}}).ToJsonString());
+    EXPECT_EQ(server.LastSent("EndGame.Success")["day"].AsInt(), Day);
+    EXPECT_EQ(server.LastSent("EndGame.Fail").ToJsonString(), (JObject{{"day", Day}}).ToJsonString());
 }
 
 TEST_F(DailyEndGameTableTest, ADayThatCannotBeReadStillOpensTheChaptersWithTheLastDayRead) {
@@ -347,7 +343,7 @@ TEST_F(DailyEndGameTableTest, TheRankingsShowTheOwnRowRankedUnrankedOrClearedWit
     server.Answer("EndGame.Like", 4);
     Click(first->findChild<QQuickItem*>("like"));
     Advance(0.5);
-    EXPECT_EQ(LastSent("EndGame.Like").ToJsonString(), (JObject{{"id", 8}}).ToJsonString());
+    EXPECT_EQ(server.LastSent("EndGame.Like").ToJsonString(), (JObject{{"id", 8}}).ToJsonString());
     EXPECT_TRUE(first->Liked());
     EXPECT_EQ(first->findChild<Toolkit::Label*>("likes")->Text(), "4");
     Click(mine->findChild<QQuickItem*>("like"));

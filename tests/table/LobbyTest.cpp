@@ -67,13 +67,8 @@ protected:
         Settle();
     }
     void Push(const QString& action, const JObject& param) {
-        server.Send(JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}});
+        server.Push(action, param);
         Settle();
-    }
-    /// The parameters of the last request of that action, as sent.
-    QString LastSent(const QString& action) const {
-        const std::vector<JObject> frames = server.Frames(action);
-        return frames.empty() ? QString() : frames.back()["P"].ToString();
     }
     static void SetCoins(int coins) { Client::Ins->Player->Me.Coin->SetAmount(coins, false); }
     static int Coins() { return Client::Ins->Player->Me.Coin->Amount; }
@@ -121,7 +116,8 @@ TEST_F(LobbyTest, EachFieldLetsInOnlyTheCoinsOfItsRangeAndJoinsWithItsStake) {
         EXPECT_EQ(Sees("primaryField"), test.outcome == Short);
         EXPECT_EQ(Sees(Text(LString::UI_CHOOSEFIELDDIALOG_CHECKCANENTER)), test.outcome == OutOfRange);
         if (test.outcome == Joins) {
-            EXPECT_EQ(LastSent("Desk.Join"), JObject({{"mode", 3}, {"coin", test.stake}}).ToString());
+            EXPECT_EQ(server.LastSent("Desk.Join").ToString(),
+                      JObject({{"mode", 3}, {"coin", test.stake}}).ToString());
             EXPECT_EQ(ChooseFieldDialog::CurField, test.field);
             EXPECT_TRUE(GameBoard::Ins) << "the table opens at the desk";
             EXPECT_EQ(Coins(), test.coins) << "the entry is paid when a game begins, not before";
@@ -146,7 +142,7 @@ TEST_F(LobbyTest, AFieldWithoutAnUpperLimitAdmitsAnyBalanceAndSaysSo) {
     Press("fiveMinutes");
     EXPECT_TRUE(Sees("100~0"));
     Press("field0");
-    EXPECT_EQ(LastSent("Desk.Join"), JObject({{"mode", 2}, {"coin", 200}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.Join").ToString(), JObject({{"mode", 2}, {"coin", 200}}).ToString());
 }
 
 TEST_F(LobbyTest, RankJoinsWithoutAStakeAndNeverOpensTheFields) {
@@ -160,7 +156,7 @@ TEST_F(LobbyTest, RankJoinsWithoutAStakeAndNeverOpensTheFields) {
     SetCoins(200);
     Press("rankMode");
     EXPECT_FALSE(Sees("field0"));
-    EXPECT_EQ(LastSent("Desk.Join"), JObject({{"mode", 1}, {"coin", 0}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.Join").ToString(), JObject({{"mode", 1}, {"coin", 0}}).ToString());
     EXPECT_TRUE(GameBoard::Ins);
 }
 
@@ -189,13 +185,14 @@ TEST_F(LobbyTest, TheShortfallOffersAVideoForCoinsAndThePrimaryFieldWhateverTheB
     WaitUntil([] { return !Sees("SampleVideo"); });
     Settle();
     EXPECT_EQ(Coins(), rewarded);
-    EXPECT_EQ(LastSent("Item.SetAmount"), JObject({{"id", 1}, {"amount", rewarded}}).ToString());
+    EXPECT_EQ(server.LastSent("Item.SetAmount").ToString(),
+              JObject({{"id", 1}, {"amount", rewarded}}).ToString());
 
     SetCoins(50);
     Press("field0");
     EXPECT_EQ(server.Count("Desk.Join"), 0);
     Press("primaryField");
-    EXPECT_EQ(LastSent("Desk.Join"), JObject({{"mode", 4}, {"coin", 200}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.Join").ToString(), JObject({{"mode", 4}, {"coin", 200}}).ToString());
     EXPECT_EQ(ChooseFieldDialog::CurField, 0);
     EXPECT_FALSE(Sees("primaryField"));
 }
@@ -237,7 +234,7 @@ TEST_F(LobbyTest, TheWatchListAsksForItsFilterAndShowsFullEmptyAndFailedLists) {
                                          JObject{{"mode", 3}, {"players", JArray()}}});
     Press("watchTab");
     ExpectLoggedError("A live desk without its id or mode is left out");
-    EXPECT_EQ(LastSent("Desk.GetList"), "{}") << "all modes name none";
+    EXPECT_EQ(server.LastSent("Desk.GetList").ToString(), "{}") << "all modes name none";
     for (const char* name : {"Cao", "Dai", "Eng", "Fu"})
         EXPECT_TRUE(Sees(name)) << name;
     EXPECT_TRUE(Sees(Text(LString::WATCH_LIST_ITEM_SET_DATA_2).replace("{0}", "1")))
@@ -254,7 +251,7 @@ TEST_F(LobbyTest, TheWatchListAsksForItsFilterAndShowsFullEmptyAndFailedLists) {
     server.Answer("Desk.GetList", JArray{LiveDesk(43, 5, 10, "Gao", "Hu")});
     Press("filter");
     Press("filter5");
-    EXPECT_EQ(LastSent("Desk.GetList"), JObject({{"mode", 5}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.GetList").ToString(), JObject({{"mode", 5}}).ToString());
     EXPECT_TRUE(Sees("Gao"));
     EXPECT_FALSE(Sees("Cao"));
     EXPECT_TRUE(Sees(Text("ONLINE_SELECT_BOARD_FILTER_5")));

@@ -163,10 +163,7 @@ protected:
     void Settle() { RoundTrip(server); }
 
     void Push(const QString& action, const JToken& param = JObject()) {
-        JObject frame{{"T", "Push"}, {"ID", 0}, {"A", action}};
-        if (!param.IsNone())
-            frame["P"] = param;
-        server.Send(frame);
+        server.Push(action, param);
         Settle();
     }
 
@@ -185,12 +182,6 @@ protected:
     void OpponentMoves(int mv, int timeUsed = 3) {
         Push("Game.OnAddMove", JObject{{"mv", mv}, {"timeUsed", timeUsed}});
         WaitForTurn();
-    }
-
-    /// The last request of that action, as sent.
-    JObject LastSent(const QString& action) const {
-        const std::vector<JObject> frames = server.Frames(action);
-        return frames.empty() ? JObject() : frames.back()["P"].OptObject();
     }
 
     Testing::ScriptedServer server;
@@ -212,7 +203,7 @@ TEST_F(OnlineDeskTest, AGameByMovesAndPushesEndsInMateWithTheScoresOfTheServer) 
     for (size_t i = 0; i < MateLine.size(); ++i) {
         if (i % 2 == 0) {
             PlayMove(MateLine[i]);
-            EXPECT_EQ(LastSent("Game.AddMove")["mv"].OptInt(), MateLine[i]);
+            EXPECT_EQ(server.LastSent("Game.AddMove")["mv"].OptInt(), MateLine[i]);
             // The server's total counts the move, and the motion adds nothing to it.
             EXPECT_EQ(Chess().Players[0]->Timer.TotalTimeUsed, 4);
         } else {
@@ -223,7 +214,7 @@ TEST_F(OnlineDeskTest, AGameByMovesAndPushesEndsInMateWithTheScoresOfTheServer) 
         EXPECT_TRUE(BoardMatchesPosition());
     }
     EXPECT_EQ(server.Count("Game.AddMove"), 3);
-    EXPECT_EQ(LastSent("Game.AddMove").ToString(),
+    EXPECT_EQ(server.LastSent("Game.AddMove").ToString(),
               JObject({{"mv", MateLine.back()}, {"result", int(GameResult::Mate)}, {"v", 2}}).ToString());
     EXPECT_TRUE(scoreChanges.isEmpty()) << "the server, not the board, ends a desk's game";
 
@@ -261,9 +252,6 @@ TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
         WaitUntil([&] { return server.Count("Game.AddMove") > 0; });
         return server.Frames("Game.AddMove").back();
     };
-    const auto push = [](const QString& action, const JObject& param) {
-        return JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}};
-    };
 
     // A push that comes behind the desk the server resumed, before the screen is dark, follows that desk.
     server.Refuse("Game.AddMove", "Not your turn");
@@ -272,7 +260,7 @@ TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
     sendMove(MateLine[0]);
     WaitUntil([this] { return server.Count("Desk.Resume") == 1; });
     server.Reply(server.Frames("Desk.Resume")[0], Desk(GameState::Playing, {MateLine[0]}));
-    server.Send(push("Game.OnAddMove", {{"mv", MateLine[1]}, {"timeUsed", 2}}));
+    server.Push("Game.OnAddMove", JObject{{"mv", MateLine[1]}, {"timeUsed", 2}});
     Settle();
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 2);
@@ -282,8 +270,8 @@ TEST_F(OnlineDeskTest, WhatTheServerSaysDuringAMotionOrAFadeIsKeptInOrder) {
     server.Ignore("Game.AddMove");
     const JObject request = sendMove(MateLine[2]);
     server.Reply(request, JObject{{"timeUsed", 6}});
-    server.Send(push("Game.OnFinish",
-                     {{"result", int(GameResult::GiveUp)}, {"winner", 0}, {"scoreChange", JArray{3, -3}}}));
+    server.Push("Game.OnFinish",
+                JObject{{"result", int(GameResult::GiveUp)}, {"winner", 0}, {"scoreChange", JArray{3, -3}}});
     Settle();
     EXPECT_TRUE(Chess().Busy) << "the move is still in motion";
     WaitForTurn();
@@ -308,18 +296,15 @@ TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMove
         Snapshot("online", "undo-offer");
         Click(agree ? "confirm" : "cancel");
         Settle();
-        EXPECT_EQ(LastSent("Game.ConfirmUndo").ToString(), JObject({{"agree", agree}}).ToString());
+        EXPECT_EQ(server.LastSent("Game.ConfirmUndo").ToString(), JObject({{"agree", agree}}).ToString());
         EXPECT_EQ(Chess().TotalMoves(), 1) << "nothing changes before the server says so";
     }
     Push("Game.OnRejectUndo");
     EXPECT_TRUE(Sees(Text(LString::QIYO_ON_REJECT_UNDO)));
 
     // A take-back told during the motion of the move before it is kept until the board is still.
-    server.Send(JObject{{"T", "Push"},
-                        {"ID", 0},
-                        {"A", "Game.OnAddMove"},
-                        {"P", JObject{{"mv", MateLine[1]}, {"timeUsed", 2}}}});
-    server.Send(JObject{{"T", "Push"}, {"ID", 0}, {"A", "Game.OnUndo"}, {"P", JObject{{"side", 1}}}});
+    server.Push("Game.OnAddMove", JObject{{"mv", MateLine[1]}, {"timeUsed", 2}});
+    server.Push("Game.OnUndo", JObject{{"side", 1}});
     Settle();
     WaitForTurn();
     EXPECT_EQ(Chess().TotalMoves(), 1);
@@ -334,13 +319,10 @@ TEST_F(OnlineDeskTest, AnOfferToTakeBackIsAnsweredAndOnlyTheServersUndoTakesMove
 TEST_F(OnlineDeskTest, WhatTheServerSaysWhileTwoMovesAreTakenBackWaitsAndRunsInOrder) {
     Sit(Desk(GameState::Playing, {MateLine[0], MateLine[1], MateLine[2]}));
     // Black, to move, takes back red's move and its own, and plays again at once; then the game ends.
-    const auto push = [](const QString& action, const JObject& param) {
-        return JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}};
-    };
-    server.Send(push("Game.OnUndo", {{"side", 1}}));
-    server.Send(push("Game.OnAddMove", {{"mv", MateLine[1]}, {"timeUsed", 5}}));
-    server.Send(push("Game.OnFinish",
-                     {{"result", int(GameResult::GiveUp)}, {"winner", 1}, {"scoreChange", JArray{-4, 4}}}));
+    server.Push("Game.OnUndo", JObject{{"side", 1}});
+    server.Push("Game.OnAddMove", JObject{{"mv", MateLine[1]}, {"timeUsed", 5}});
+    server.Push("Game.OnFinish",
+                JObject{{"result", int(GameResult::GiveUp)}, {"winner", 1}, {"scoreChange", JArray{-4, 4}}});
     Settle();
     WaitForTurn();
     EXPECT_EQ(Chess().Pos.mvList.back(), MateLine[1]);
@@ -424,7 +406,7 @@ TEST_F(OnlineDeskTest, ADrawIsOfferedFromTheMenuAndAnOfferedOneIsAccepted) {
     WaitFor("confirm");
     Click("confirm");
     Settle();
-    EXPECT_EQ(LastSent("Game.ConfirmDraw").ToString(), JObject({{"agree", true}}).ToString());
+    EXPECT_EQ(server.LastSent("Game.ConfirmDraw").ToString(), JObject({{"agree", true}}).ToString());
     EXPECT_EQ(Chess().State, GameState::Playing);
 
     Push("Game.OnFinish", JObject{{"result", int(GameResult::Draw)}, {"scoreChange", JArray{0, 0}}});
@@ -688,7 +670,7 @@ TEST_F(OnlineDeskTest, ThePresetChatSendsItsRowAndTheServerShowsItOnTheSendersPl
     Snapshot("online", "chat");
     Click("chat2");
     Settle();
-    EXPECT_EQ(LastSent("Desk.SendChatPreset").ToString(), JObject({{"id", 2}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.SendChatPreset").ToString(), JObject({{"id", 2}}).ToString());
     EXPECT_FALSE(Sees("chat2")) << "the picker closes";
     Push("Desk.OnChatMsgPreset", JObject{{"id", 2}, {"uid", MyID}});
     EXPECT_TRUE(Sees(Text("DEFINES_CHAT_2")));
@@ -1000,7 +982,7 @@ TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesk
         const bool rankWin = c.mode == OnlineGameMode::Rank && nodes == "w";
         if (c.claimed > 0) {
             ASSERT_EQ(server.Count("User.GetRewardCoinNew"), claims + 1);
-            EXPECT_EQ(LastSent("User.GetRewardCoinNew").ToString(),
+            EXPECT_EQ(server.LastSent("User.GetRewardCoinNew").ToString(),
                       JObject({{"coin", c.claimed}}).ToString());
             EXPECT_EQ(Coins(), 5000) << "the server's total is the player's";
         } else {
@@ -1114,14 +1096,14 @@ TEST_F(OnlineResultTest, AnotherGameAtTheDeskOrAFieldThatSuitsTheCoins) {
     Settle();
     EXPECT_FALSE(Sees("OnlineGameOverDialog"));
     EXPECT_TRUE(Sees("deskPanel"));
-    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", true}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", true}}).ToString());
     EXPECT_TRUE(GameBoard::Ins->playerInfoItemBottom->Ready());
     EXPECT_EQ(Chess().State, GameState::Prepare);
 
     EndAt(stale, GameResult::Mate, 1, {-16, 16});
     Click("close");
     Settle();
-    EXPECT_EQ(LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", false}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.ChangeReady").ToString(), JObject({{"ready", false}}).ToString());
     EXPECT_TRUE(Sees("deskPanel"));
     EXPECT_FALSE(GameBoard::Ins->playerInfoItemBottom->Ready());
     EXPECT_EQ(server.Count("Desk.ChangeDeskCoin"), 0);
@@ -1136,7 +1118,7 @@ TEST_F(OnlineResultTest, AnotherGameAtTheDeskOrAFieldThatSuitsTheCoins) {
     Settle();
     Advance(1);
     Settle();
-    EXPECT_EQ(LastSent("Desk.ChangeDeskCoin").ToString(), JObject({{"coin", 4000}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.ChangeDeskCoin").ToString(), JObject({{"coin", 4000}}).ToString());
     EXPECT_EQ(server.Count("Desk.ChangeDesk"), 1);
     EXPECT_EQ(UI::ChooseFieldDialog::CurField, 2);
 
@@ -1187,7 +1169,7 @@ TEST_F(OnlineResultTest, VideosDoubleTheRewardAndWinBackTheScoreOnce) {
     EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
     ASSERT_TRUE(Sees("recovery"));
     WatchVideo("recover");
-    EXPECT_EQ(LastSent("Desk.AddScoreByAd").ToString(), JObject({{"score", -16}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.AddScoreByAd").ToString(), JObject({{"score", -16}}).ToString());
     EXPECT_EQ(Client::Ins->Player->today.OnlineGameOver["adTimes"].OptInt(), 2);
     EXPECT_FALSE(Sees("recovery"));
 
@@ -1205,7 +1187,7 @@ TEST_F(OnlineResultTest, TheGameIsCollectedOnce) {
     EndAt(DeskOf(OnlineGameMode::Normal5, 200), GameResult::Mate, 1, {-16, 16});
     Click("collect");
     Settle();
-    EXPECT_EQ(LastSent("Record.Collect").ToString(), JObject({{"id", 31}}).ToString());
+    EXPECT_EQ(server.LastSent("Record.Collect").ToString(), JObject({{"id", 31}}).ToString());
     EXPECT_TRUE(Sees(Text(LString::Collected)));
     Advance(3);
     Click("collect");
@@ -1226,7 +1208,8 @@ TEST_F(OnlineResultTest, ReviewLeavesTheDeskAndReplaysTheGameWithItsPlayers) {
     Click("review");
     Settle();
     EXPECT_EQ(server.Count("Desk.Leave"), 1);
-    EXPECT_EQ(LastSent("Record.ViewRecord").ToString(), JObject({{"id", 31}, {"full", true}}).ToString());
+    EXPECT_EQ(server.LastSent("Record.ViewRecord").ToString(),
+              JObject({{"id", 31}, {"full", true}}).ToString());
     WaitForTurn();
     EXPECT_FALSE(Sees("OnlineGameOverDialog"));
     ASSERT_TRUE(GameBoard::Ins);
@@ -2106,7 +2089,7 @@ TEST_F(StallDeskTest, TheMasterSetsStakeAndClockThenReadiesAsTheServerSays) {
     server.Answer("Stall.selectStallDeskCoin", JObject{{"coin", 500}});
     Click("confirmStake");
     Settle();
-    EXPECT_EQ(LastSent("Stall.selectStallDeskCoin").ToString(), R"({"id":12,"deskID":1,"coin":500})");
+    EXPECT_EQ(server.LastSent("Stall.selectStallDeskCoin").ToString(), R"({"id":12,"deskID":1,"coin":500})");
     EXPECT_EQ(stallDesk->coin, 500);
 
     // The clock shows the desk's rule chosen, and what is sent is what was chosen.
@@ -2119,7 +2102,7 @@ TEST_F(StallDeskTest, TheMasterSetsStakeAndClockThenReadiesAsTheServerSays) {
         JObject{{"mode", JObject{{"totalTime", 600}, {"stepTime", 90}, {"countDown", 30}, {"stepAdd", 0}}}});
     Click("confirmRules");
     Settle();
-    EXPECT_EQ(LastSent("Stall.editStallDeskRule").ToString(),
+    EXPECT_EQ(server.LastSent("Stall.editStallDeskRule").ToString(),
               R"({"id":12,"deskID":1,"totalTime":600,"stepTime":90,"countDown":30})");
     EXPECT_EQ(GameBoard::Ins->gameInfo->TimeOption()->TotalTime, 600) << "the game's clock is the desk's";
 
@@ -2181,7 +2164,7 @@ TEST_F(StallDeskTest, LeavingAStallDeskOrItsWatchGoesThroughTheStall) {
     GameBoard::Ins->OnBackClick();
     Settle();
     EXPECT_TRUE(GameBoard::Ins) << "a refused leave keeps the table";
-    EXPECT_EQ(LastSent("Stall.leaveStallDesk").ToString(), R"({"id":12,"deskID":1})");
+    EXPECT_EQ(server.LastSent("Stall.leaveStallDesk").ToString(), R"({"id":12,"deskID":1})");
     server.Answer("Stall.leaveStallDesk", StallDesk(GameState::Prepare));
     GameBoard::Ins->OnBackClick();
     Settle();

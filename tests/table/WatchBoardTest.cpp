@@ -66,13 +66,9 @@ protected:
         Advance(0.3);
     }
     void Push(const QString& action, const JObject& param) {
-        server.Send(JObject{{"T", "Push"}, {"ID", 0}, {"A", action}, {"P", param}});
+        server.Push(action, param);
         Settle();
         WaitForTurn();
-    }
-    QString LastSent(const QString& action) const {
-        const std::vector<JObject> frames = server.Frames(action);
-        return frames.empty() ? QString() : frames.back()["P"].ToString();
     }
 
     static PlayerInfoItem& Top() { return *WatchBoard::Ins->playerInfoItemTop; }
@@ -203,7 +199,7 @@ TEST_F(WatchBoardTest, TheChatSendsAHundredCharactersAtMostAndShowsNamesAndLines
         Settle();
     }
     EXPECT_EQ(server.Count("Desk.SendWatchChat"), 1);
-    EXPECT_EQ(LastSent("Desk.SendWatchChat"), JObject({{"msg", longest}}).ToString());
+    EXPECT_EQ(server.LastSent("Desk.SendWatchChat").ToString(), JObject({{"msg", longest}}).ToString());
     EXPECT_TRUE(Sees(Text(LString::WATCH_CHAT_PANEL_ON_SEND_CLICK_1)));
     EXPECT_EQ(Get<Toolkit::InputField>("chatInput")->Text(), "") << "a message sent leaves the field";
 
@@ -239,7 +235,7 @@ TEST_F(WatchBoardTest, LeavingAsksFirstAndEndsTheWatchWhateverTheServerSays) {
     Watch(Desk(GameState::Playing, true, Opening));
     Click("collect");
     Settle();
-    EXPECT_EQ(LastSent("Record.Collect"), JObject({{"id", 77}}).ToString());
+    EXPECT_EQ(server.LastSent("Record.Collect").ToString(), JObject({{"id", 77}}).ToString());
     EXPECT_TRUE(Sees(Text(LString::GAME_BOARD_ON_COLLECT_CLICK)));
     Advance(3);
 
