@@ -2,7 +2,7 @@ import QtQuick
 import Xiangqi
 
 // The events' carousel, in the main menu's showcase: a page for each, dots beneath, and on TV a button
-// that the remote can reach. With no events the still life stays.
+// round the pages that the remote can reach. With no events the still life stays.
 Notice {
     id: carousel
 
@@ -17,10 +17,12 @@ Notice {
     autoScanInterval: 4
     pauseTime: 3
 
+    // On TV the pages lie inside the remote's button, which takes the whole carousel above the dots.
     Item {
         id: window
         objectName: "carouselWindow"
-        anchors { fill: parent; bottomMargin: carousel.tvMode ? Theme.touch + Theme.gapSmall : dotRow.height }
+        parent: carousel.tvMode ? remoteButton : carousel
+        anchors { fill: parent; bottomMargin: carousel.tvMode ? 0 : dotRow.height }
         clip: true
         visible: carousel.count > 0
 
@@ -29,8 +31,7 @@ Notice {
 
     Item {
         id: dotRow
-        // Clear of the remote's button on TV.
-        anchors { horizontalCenter: parent.horizontalCenter; horizontalCenterOffset: carousel.tvMode ? -Theme.touch : 0; verticalCenter: parent.bottom; verticalCenterOffset: -(parent.height - window.height) / 2 }
+        anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: parent.bottom; verticalCenterOffset: -(parent.height - window.height) / 2 }
         visible: carousel.count > 1
 
         Row {
@@ -54,12 +55,13 @@ Notice {
         }
     }
 
-    // On TV the remote cannot tap a page: this performs the one in front.
-    IconButton {
+    // On TV the remote cannot tap a page: this button performs the one in front. It holds the pages, so that
+    // the remote's frame goes round them and they keep all the room but the dots'.
+    BaseButton {
+        id: remoteButton
         objectName: "carouselOpen"
-        anchors { right: parent.right; bottom: parent.bottom }
-        icon: "play"
-        key: "MAIN_BOARD_ACTIVITY"
+        anchors { fill: parent; bottomMargin: carousel.count > 1 ? 22 + 2 * Theme.gapSmall : 0 }
+        caption: Assets.text("MAIN_BOARD_ACTIVITY")
         visible: carousel.tvMode && carousel.count > 0
 
         ActivityClickOnTV { notice: carousel }

@@ -429,6 +429,8 @@ TEST_F(ActivitiesTest, TheMainMenuShowsTheCarouselUprightAndOnTv) {
             Launch(JObject{{"1", Record(1)}, {"2", Record(2)}}, tv, language);
             EXPECT_TRUE(Sees("carousel"));
             EXPECT_EQ(Sees("carouselOpen"), tv) << "the remote's button only on TV";
+            // The pages keep the room above the dots; on TV the remote's button holds them.
+            EXPECT_GT(Get("carouselWindow")->height(), 0.6 * Get("carousel")->height());
             if (tv) {
                 Choose("carouselOpen");
                 Advance(0.5);
