@@ -2,14 +2,13 @@
 // 720 x 1280: how long each takes to show, and how much work each frame costs while it scrolls from one
 // end to the other.
 //
-// Each figure comes from a game process of its own. A small server in that process answers the login and
-// the two lists, and refuses the rest, as a server that offers nothing else would.
+// Each figure comes from a game process of its own. A small server in that process answers the login, the
+// two lists and the badges' count, and refuses the rest, as a server that offers nothing else would.
 
 #include "GameProcess.h"
 #include "app/Application.h"
 #include "client/menu/MainBoard.h"
 #include "framework/json/Json.h"
-#include "framework/ui/dialogs/WaitTip.h"
 #include "framework/ui/list/SimpleScroller.h"
 #include "social/model/PlayerInfo.h"
 #include "social/screens/FriendBoard.h"
@@ -84,7 +83,7 @@ JArray Messages() {
     return messages;
 }
 
-/// Answers the login and the two lists; every other request is refused.
+/// Answers the login, the two lists and the badges' count; every other request is refused.
 class ListServer {
 public:
     ListServer() {
@@ -115,8 +114,13 @@ private:
             reply["P"] = Friends();
         else if (action == "Friend.GetChatDetail")
             reply["P"] = Messages();
-        else if (action == "Friend.GetReqList" || action == "User.MergeLocalItem")
-            reply["P"] = action == "Friend.GetReqList" ? JToken(JArray()) : JToken(JObject());
+        else if (action == "Friend.GetReqList")
+            reply["P"] = JArray();
+        else if (action == "User.MergeLocalItem")
+            reply["P"] = JObject();
+        // Nothing new: the badges stay dark, and no tip of a refusal is drawn over the frames measured.
+        else if (action == "Friend.RedPoint")
+            reply["P"] = JObject{{"friend", 0}, {"request", 0}, {"chat", 0}};
         else
             reply["E"] = "No such action";
         socket.sendTextMessage(reply.ToString());
@@ -129,7 +133,7 @@ private:
 /// while the list scrolls to its far end and back. A conversation opens at its last message, so that its
 /// far end is the first.
 void Measure(const std::function<void()>& open, const QString& list, bool opensAtEnd) {
-    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil(MainMenuSettled))
         return;
     RunFor(1);
     SimpleScroller* scroller = nullptr;

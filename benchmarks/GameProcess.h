@@ -2,6 +2,8 @@
 
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
+#include "framework/ui/dialogs/CommonTip.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "rewards/screens/DailySignDialog.h"
 #include "social/screens/ChangeNickDialog.h"
 #include "social/screens/LocationDialog.h"
@@ -35,6 +37,13 @@ inline bool MainMenuInFront() {
         UI::ModMenu::Ins)
         UI::ModMenu::Ins->Back(true);
     return UI::MainBoard::InMainBoard;
+}
+
+/// The main menu in front with nothing over it: no wait tip, and no tip, whose fading would be drawn into
+/// every frame measured after it.
+inline bool MainMenuSettled() {
+    const bool tipShown = UI::CommonTip::Ins && UI::CommonTip::Ins->isVisible();
+    return MainMenuInFront() && !UI::WaitTip::Ins->isVisible() && !tipShown;
 }
 
 /// Milliseconds since `since` started.

@@ -9,7 +9,6 @@
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
-#include "framework/ui/dialogs/WaitTip.h"
 #include "framework/ui/list/SimpleScroller.h"
 #include "shop/model/ShopModule.h"
 #include "shop/screens/MallBoard.h"
@@ -67,7 +66,7 @@ bool CellsDrawn() {
 
 /// From the call that opens the mall to the first frame drawn with the skins in it, once for each open.
 void OpenMalls() {
-    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil(MainMenuSettled))
         return;
     std::deque<ShopItemData> rows;
     SixtySkins(rows);
@@ -97,7 +96,7 @@ void OpenMalls() {
 
 /// The CPU time of the game process between two drawn frames, while the list glides to its end and back.
 void Scroll() {
-    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil(MainMenuSettled))
         return;
     std::deque<ShopItemData> rows;
     SixtySkins(rows);

@@ -8,7 +8,6 @@
 #include "app/Application.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
-#include "framework/ui/dialogs/WaitTip.h"
 #include "game/screens/Qiyo.h"
 #include "toolkit/Stage.h"
 
@@ -64,7 +63,7 @@ bool TableDrawn() {
 
 /// From the click on an opponent to the first frame drawn with the table in it, once for each open.
 void OpenTables() {
-    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil(MainMenuSettled))
         return;
     RunFor(1);
     for (int open = 0; open < opens; ++open) {
@@ -104,7 +103,7 @@ void OpenTables() {
 
 /// Opens a game for two, whose moves are the player's alone.
 bool OpenTableForTwo() {
-    if (!RunUntil([] { return MainMenuInFront() && !UI::WaitTip::Ins->isVisible(); }))
+    if (!RunUntil(MainMenuSettled))
         return false;
     RunFor(1);
     QQuickItem* menuCard = Find(Window().contentItem(), "localGame");
