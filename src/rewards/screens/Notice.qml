@@ -7,6 +7,7 @@ Notice {
     id: carousel
 
     readonly property bool showsNothing: count === 0
+    readonly property int dotSize: 22
 
     dotParent: dotRow
     scroller: window
@@ -44,8 +45,8 @@ Notice {
                 Rectangle {
                     required property int index
 
-                    width: 22
-                    height: 22
+                    width: carousel.dotSize
+                    height: carousel.dotSize
                     radius: width / 2
                     color: index === carousel.currentIndex ? Theme.ink : Theme.paperLight
                     border.width: 2
@@ -60,7 +61,7 @@ Notice {
     BaseButton {
         id: remoteButton
         objectName: "carouselOpen"
-        anchors { fill: parent; bottomMargin: carousel.count > 1 ? 22 + 2 * Theme.gapSmall : 0 }
+        anchors { fill: parent; bottomMargin: carousel.count > 1 ? carousel.dotSize + 2 * Theme.gapSmall : 0 }
         caption: Assets.text("MAIN_BOARD_ACTIVITY")
         visible: carousel.tvMode && carousel.count > 0
 
