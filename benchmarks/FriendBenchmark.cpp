@@ -6,21 +6,17 @@
 // two lists and the badges' count, and refuses the rest, as a server that offers nothing else would.
 
 #include "GameProcess.h"
-#include "app/Application.h"
 #include "client/menu/MainBoard.h"
 #include "framework/json/Json.h"
 #include "framework/ui/list/SimpleScroller.h"
 #include "social/model/PlayerInfo.h"
 #include "social/screens/FriendBoard.h"
 #include "social/screens/FriendChatBoard.h"
-#include "toolkit/Stage.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebSocket>
 #include <QWebSocketServer>
 #include <benchmark/benchmark.h>
@@ -35,10 +31,6 @@ constexpr int friendCount = 500;
 constexpr int messageCount = 1000;
 constexpr int me = 7;
 constexpr double scrollSeconds = 4;
-
-QQuickWindow& Window() {
-    return Toolkit::Stage::Ins->Window();
-}
 
 JObject Friend(int id) {
     return {{"id", id},
@@ -178,21 +170,18 @@ void Measure(const std::function<void()>& open, const QString& list, bool opensA
         std::cout << "frame " << work << " " << drawn << std::endl;
 }
 
-int RunGame(int argc, char** argv, const QString& scenario, const QString& folder) {
-    UseOffscreenGame(folder);
-    const QGuiApplication qt(argc, argv);
-    Toolkit::Stage::ChooseRenderer();
+int RunGame(const QString& scenario, const QString& folder) {
     const ListServer server;
-    App::Application game({.dataDir = folder + "/data", .size = {720, 1280}, .server = server.Url()});
-    QTimer::singleShot(0, [scenario] {
-        if (scenario == "friends")
-            Measure([] { UI::FriendBoard::Show(); }, "friends", false);
-        else
-            Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines",
-                    true);
-        QCoreApplication::quit();
-    });
-    return game.Run();
+    return PlayTheGame(
+        folder,
+        [scenario] {
+            if (scenario == "friends")
+                Measure([] { UI::FriendBoard::Show(); }, "friends", false);
+            else
+                Measure([] { UI::FriendChatBoard::Show(GameClient::PlayerInfo(Friend(100))); }, "chatLines",
+                        true);
+        },
+        server.Url());
 }
 
 /// The iteration's time is the mean work of a frame while scrolling; the 95th percentile is the figure

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Application.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "framework/ui/dialogs/CommonTip.h"
@@ -7,15 +8,18 @@
 #include "rewards/screens/DailySignDialog.h"
 #include "social/screens/ChangeNickDialog.h"
 #include "social/screens/LocationDialog.h"
+#include "toolkit/Stage.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -28,6 +32,11 @@ inline void UseOffscreenGame(const QString& folder) {
     qputenv("QT_QUICK_BACKEND", "software");
     qputenv("XDG_RUNTIME_DIR", qPrintable(folder));
     qputenv("XDG_CACHE_HOME", qPrintable(folder + "/cache"));
+}
+
+/// The game's window.
+inline QQuickWindow& Window() {
+    return Toolkit::Stage::Ins->Window();
 }
 
 /// Whether the main menu is in front. What it opens by itself (a new player's name, the day's sign-in, a
@@ -105,13 +114,27 @@ inline QStringList RunScenario(const QString& scenario, const QString& folder) {
     return QString::fromUtf8(game.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-/// The main of a benchmark whose figures come from game processes of its own: started as one, it runs
-/// `runGame`; otherwise the benchmarks.
+/// Plays `play` in the game, upright at 720 x 1280 on that data folder and, when given, on the game server
+/// at `server`; the game ends once `play` returns.
+inline int PlayTheGame(const QString& folder, const std::function<void()>& play, const QString& server = {}) {
+    App::Application game({.dataDir = folder + "/data", .size = {720, 1280}, .server = server});
+    QTimer::singleShot(0, [&play] {
+        play();
+        QCoreApplication::quit();
+    });
+    return game.Run();
+}
+
+/// The main of a benchmark whose figures come from game processes of its own: started as one, it readies
+/// the offscreen window and runs `runGame`; otherwise the benchmarks.
 inline int BenchmarkMain(int argc, char** argv,
-                         int (*runGame)(int argc, char** argv, const QString& scenario,
-                                        const QString& folder)) {
-    if (argc == 4 && QLatin1String(argv[1]) == GameFlag)
-        return runGame(argc, argv, argv[2], argv[3]);
+                         int (*runGame)(const QString& scenario, const QString& folder)) {
+    if (argc == 4 && QLatin1String(argv[1]) == GameFlag) {
+        UseOffscreenGame(argv[3]);
+        const QGuiApplication qt(argc, argv);
+        Toolkit::Stage::ChooseRenderer();
+        return runGame(argv[2], argv[3]);
+    }
     benchmark::Initialize(&argc, argv);
     const QCoreApplication qt(argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,6 @@
 // The figures come from a game process of its own, which prints one number a line.
 
 #include "GameProcess.h"
-#include "app/Application.h"
 #include "client/core/Client.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
@@ -13,14 +12,11 @@
 #include "shop/model/ShopModule.h"
 #include "shop/screens/MallBoard.h"
 #include "shop/screens/MallSkinItem.h"
-#include "toolkit/Stage.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,10 +32,6 @@ constexpr int skins = 60;
 using GameClient::Client;
 using GameClient::ShopItemData;
 using GameClient::SkinType;
-
-QQuickWindow& Window() {
-    return Toolkit::Stage::Ins->Window();
-}
 
 /// Makes the backgrounds' tab list 60 skins: the catalogue's own, again and again, as their rows.
 void SixtySkins(std::deque<ShopItemData>& rows) {
@@ -124,20 +116,8 @@ void Scroll() {
         std::cout << work << std::endl;
 }
 
-int RunGame(int argc, char** argv, const QString& scenario, const QString& folder) {
-    UseOffscreenGame(folder);
-    const QGuiApplication qt(argc, argv);
-    Toolkit::Stage::ChooseRenderer();
-
-    App::Application game({.dataDir = folder + "/data", .size = {720, 1280}});
-    QTimer::singleShot(0, [scenario] {
-        if (scenario == "open")
-            OpenMalls();
-        else
-            Scroll();
-        QCoreApplication::quit();
-    });
-    return game.Run();
+int RunGame(const QString& scenario, const QString& folder) {
+    return PlayTheGame(folder, [scenario] { scenario == "open" ? OpenMalls() : Scroll(); });
 }
 
 /// The iterations are the opens after the first of a launch whose templates are compiled already.

@@ -5,19 +5,15 @@
 // window and prints one number a line.
 
 #include "GameProcess.h"
-#include "app/Application.h"
 #include "client/core/ModMenu.h"
 #include "client/menu/MainBoard.h"
 #include "game/screens/Qiyo.h"
-#include "toolkit/Stage.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,10 +29,6 @@ constexpr double idleSeconds = 5;
 
 using Game::Qiyo;
 using Game::QiyoUtil::MOVE;
-
-QQuickWindow& Window() {
-    return Toolkit::Stage::Ins->Window();
-}
 
 double CpuSeconds(clockid_t clock) {
     timespec now{};
@@ -181,22 +173,15 @@ void Idle() {
     std::cout << share * 100 << " " << framesDrawn << std::endl;
 }
 
-int RunGame(int argc, char** argv, const QString& scenario, const QString& folder) {
-    UseOffscreenGame(folder);
-    const QGuiApplication qt(argc, argv);
-    Toolkit::Stage::ChooseRenderer();
-
-    App::Application game({.dataDir = folder + "/data", .size = {720, 1280}});
-    QTimer::singleShot(0, [scenario] {
+int RunGame(const QString& scenario, const QString& folder) {
+    return PlayTheGame(folder, [scenario] {
         if (scenario == "open")
             OpenTables();
         else if (scenario == "move")
             PlayMoves();
         else
             Idle();
-        QCoreApplication::quit();
     });
-    return game.Run();
 }
 
 /// The first open of a fresh install compiles the table's templates, and that of a later launch loads

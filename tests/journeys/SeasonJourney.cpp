@@ -1,17 +1,13 @@
 #include "client/core/Client.h"
 #include "client/net/NetworkModule.h"
 #include "game/model/DeskInfo.h"
-#include "journeys/ClientProgram.h"
-#include "journeys/ServerProgram.h"
-#include "journeys/TableJourney.h"
+#include "journeys/SharedServerJourney.h"
 #include "online/screens/RankListItem.h"
 #include "social/model/BagModule.h"
 #include "social/model/PlayerModule.h"
 #include "table/screens/GameBoard.h"
 #include "toolkit/Component.h"
 #include "toolkit/widgets/Label.h"
-
-#include <QTemporaryDir>
 
 // Season matches on one real server, each client in a process of its own: the test's own client is red and
 // a copy of this program plays black. They play a season match to mate through the screens, then two more
@@ -34,14 +30,13 @@ constexpr int Matches = 3;
 /// The first season's background, which every player of its matches is given at its end.
 constexpr int SeasonSkin = 1001;
 
-class SeasonJourney : public Testing::TableJourney {
+class SeasonJourney : public Testing::SharedServerJourney {
 protected:
     /// Keeps the change of scores that the server tells at each game's end, for as long as this client runs.
     void HearGameEnds() {
         Game::Qiyo::EvtGameEnd.Register(
             {Client::Ins, [this](const QList<int>& change) { changes = change; }});
     }
-    ~SeasonJourney() override { Quit(); }
 
     static QString TextOf(const QString& name) { return Get<Toolkit::Label>(name)->Text(); }
     /// From the main menu to the season lobby.
@@ -80,11 +75,8 @@ protected:
     int ServerSeasonScore(int player) {
         return Ask("User.GetUserInfo", JObject{{"id", player}})["sScore"].OptInt();
     }
-    void Cue(const QString& cue) { Testing::Cue(cues.path(), cue); }
 
     QList<int> changes;
-    QTemporaryDir serverData;
-    QTemporaryDir cues;
 };
 
 TEST_F(SeasonJourney, TwoPlayersPlaySeasonMatchesUntilTheTicketsAreGoneAndTheSeasonSettlesOnce) {
@@ -92,8 +84,7 @@ TEST_F(SeasonJourney, TwoPlayersPlaySeasonMatchesUntilTheTicketsAreGoneAndTheSea
     server.WaitUntilListening();
     ClientProgram black(server, cues.path(), "SeasonJourney");
     black.Run("Black");
-    const Launch launch{.options = {.server = server.socketUrl, .services = server.servicesUrl},
-                        .language = "en"};
+    const Launch launch = OnServer(server);
     Begin(launch);
     HearGameEnds();
     const int me = Client::Ins->Player->Me.ID;
@@ -244,7 +235,7 @@ TEST_F(SeasonJourney, TwoPlayersPlaySeasonMatchesUntilTheTicketsAreGoneAndTheSea
 }
 
 TEST_F(SeasonJourney, DISABLED_Black) {
-    Start(Copy::OnTheServer(false, "zh"));
+    StartAsCopy(false, "zh");
     WaitForMainMenu();
     HearGameEnds();
     EnterLobby();

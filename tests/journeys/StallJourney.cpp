@@ -1,8 +1,6 @@
 #include "client/core/Client.h"
 #include "client/net/NetworkModule.h"
-#include "journeys/ClientProgram.h"
-#include "journeys/ServerProgram.h"
-#include "journeys/TableJourney.h"
+#include "journeys/SharedServerJourney.h"
 #include "online/model/StallModule.h"
 #include "social/model/PlayerModule.h"
 #include "stall/screens/GuildSelectBoard.h"
@@ -16,7 +14,6 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QUuid>
 
 // A stall on one real server with three clients, each in a process of its own: the test's own client opens
@@ -37,13 +34,8 @@ const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
 constexpr int Stake = 200;
 const QString Password = "k3y";
 
-class StallJourney : public Testing::TableJourney {
+class StallJourney : public Testing::SharedServerJourney {
 protected:
-    ~StallJourney() override { Quit(); }
-
-    void StartAsCopy(const QString& language) { Start(Copy::OnTheServer(false, language)); }
-    void Cue(const QString& cue) { Testing::Cue(cues.path(), cue); }
-
     /// From the main menu through the ranked-battle screen to the stalls.
     static void OpenStalls() {
         Choose("ranked");
@@ -69,19 +61,6 @@ protected:
         Advance(0.5);
         return id;
     }
-    /// Reports each position once it is drawn and still, and plays this side's moves on their cues.
-    static void FollowTheGame(bool plays) {
-        for (int ply = Chess().TotalMoves(); ply <= int(MateLine.size()); ++ply) {
-            Await([ply] { return Chess().TotalMoves() == ply && !Chess().Busy; },
-                  "the position after ply " + std::to_string(ply));
-            WaitForTurn();
-            Report("board" + QString::number(ply), QString::fromStdString(DrawnBoard()));
-            if (!plays || ply == int(MateLine.size()) || !Chess().NowPlayer().IsMe())
-                continue;
-            AwaitCue("move" + QString::number(ply));
-            PlayMove(MateLine[ply]);
-        }
-    }
     /// The player's coins as the server keeps them.
     int ServerCoins(int player) const {
         const QString name = QUuid::createUuid().toString();
@@ -101,9 +80,6 @@ protected:
         QSqlDatabase::removeDatabase(name);
         return coins;
     }
-
-    QTemporaryDir serverData;
-    QTemporaryDir cues;
 };
 
 TEST_F(StallJourney, AnOwnerAndAMemberPlayAtALockedDeskForAStakeWhileAThirdWatches) {
@@ -113,7 +89,7 @@ TEST_F(StallJourney, AnOwnerAndAMemberPlayAtALockedDeskForAStakeWhileAThirdWatch
     ClientProgram watcher(server, cues.path(), "StallJourney");
     member.Run("Member");
     watcher.Run("Watcher");
-    Begin({.options = {.server = server.socketUrl, .services = server.servicesUrl}, .language = "en"});
+    Begin(OnServer(server));
     const int me = Client::Ins->Player->Me.ID;
     const int coinsAtStart = Coins();
 
@@ -234,7 +210,7 @@ TEST_F(StallJourney, AnOwnerAndAMemberPlayAtALockedDeskForAStakeWhileAThirdWatch
 }
 
 TEST_F(StallJourney, DISABLED_Member) {
-    StartAsCopy("zh");
+    StartAsCopy(false, "zh");
     WaitForMainMenu();
     AwaitCue("join");
     OpenStalls();
@@ -258,7 +234,7 @@ TEST_F(StallJourney, DISABLED_Member) {
     ChooseAndWait("stallReady");
     WaitUntil([] { return Chess().State == GameState::Playing; });
     ASSERT_EQ(Chess().MyPlayer().Side, 1);
-    FollowTheGame(true);
+    FollowTheGame(MateLine, true);
     WaitForOnlineResult();
     Advance(3);
     Report("result", Get("OnlineGameOverDialog")->property("coinAddLabel").value<Toolkit::Label*>()->Text());
@@ -281,7 +257,7 @@ TEST_F(StallJourney, DISABLED_Member) {
 }
 
 TEST_F(StallJourney, DISABLED_Watcher) {
-    StartAsCopy("en");
+    StartAsCopy(false, "en");
     WaitForMainMenu();
     AwaitCue("join");
     OpenStalls();
@@ -292,7 +268,7 @@ TEST_F(StallJourney, DISABLED_Watcher) {
     ChooseAndWait("watchDesk");
     WaitUntil([] { return UI::WatchBoard::Ins != nullptr; });
     Report("watching", "");
-    FollowTheGame(false);
+    FollowTheGame(MateLine, false);
     WaitUntil([] { return Chess().State == GameState::End; });
     Advance(2);
     Report("result", QString::number(int(Chess().Result)) + " won by " + QString::number(Chess().WinSide));

@@ -4,16 +4,12 @@
 #include "framework/text/LString.h"
 #include "framework/ui/dialogs/WaitTip.h"
 #include "game/model/DeskInfo.h"
-#include "journeys/ClientProgram.h"
-#include "journeys/ServerProgram.h"
-#include "journeys/TableJourney.h"
+#include "journeys/SharedServerJourney.h"
 #include "social/model/PlayerModule.h"
 #include "table/model/CoinFields.h"
 #include "table/screens/BookBoard.h"
 #include "table/screens/GameBoard.h"
 #include "table/screens/WatchBoard.h"
-
-#include <QTemporaryDir>
 
 // Three clients on one real server: the test's own client is red, and copies of this program play black
 // and watch as a spectator. They play to mate through the screens, and every board is compared with the
@@ -35,31 +31,12 @@ const std::vector<int> MateLine{33956, 17203, 34180, 18232, 13701};
 /// Black's client is killed with its move to make.
 constexpr int KilledAt = 3;
 
-class ThreeClientJourney : public Testing::TableJourney {
+class ThreeClientJourney : public Testing::SharedServerJourney {
 protected:
-    ~ThreeClientJourney() override { Quit(); }
-
     // What the copies run by
-
-    void StartAsCopy(bool tv, const QString& language) { Start(Copy::OnTheServer(tv, language)); }
-    /// Reports each position of the game once it is drawn and still, and before that waits for the cue
-    /// of each of this player's moves, which it then plays.
-    static void FollowTheGame(bool plays) {
-        for (int ply = Chess().TotalMoves(); ply <= int(MateLine.size()); ++ply) {
-            Await([ply] { return Chess().TotalMoves() == ply && !Chess().Busy; },
-                  "the position after ply " + std::to_string(ply));
-            WaitForTurn();
-            Report("board" + QString::number(ply), QString::fromStdString(DrawnBoard()));
-            if (!plays || ply == int(MateLine.size()) || !Chess().NowPlayer().IsMe())
-                continue;
-            AwaitCue("move" + QString::number(ply));
-            PlayMove(MateLine[ply]);
-        }
-    }
 
     // What the test's own client runs by
 
-    void Cue(const QString& cue) { Testing::Cue(cues.path(), cue); }
     /// Whether the opponent's plate shows that their client is gone.
     static bool OpponentAway() {
         return GameBoard::Ins->playerInfoItemTop->property("offlineNode").value<QQuickItem*>()->isVisible();
@@ -68,9 +45,6 @@ protected:
     // Both
 
     static int EntryCost() { return Client::Ins->data->ModeEnterCost[Field]; }
-
-    QTemporaryDir serverData;
-    QTemporaryDir cues;
 };
 
 TEST_F(ThreeClientJourney, TwoPlayersAndASpectatorPlayToMateThroughTheScreensAndTheRecordIsReplayed) {
@@ -80,7 +54,7 @@ TEST_F(ThreeClientJourney, TwoPlayersAndASpectatorPlayToMateThroughTheScreensAnd
     ClientProgram spectator(server, cues.path(), "ThreeClientJourney");
     black.Run("Black");
     spectator.Run("Spectator");
-    Begin({.options = {.server = server.socketUrl, .services = server.servicesUrl}, .language = "en"});
+    Begin(OnServer(server));
     const int coinsBefore = Coins();
     const int me = Client::Ins->Player->Me.ID;
 
@@ -214,7 +188,7 @@ TEST_F(ThreeClientJourney, DISABLED_Black) {
     Choose("ready");
     WaitUntil([] { return Chess().State == GameState::Playing; });
     ASSERT_EQ(Chess().MyPlayer().Side, 1);
-    FollowTheGame(true);
+    FollowTheGame(MateLine, true);
     FAIL() << "black's client lived to the end of the game";
 }
 
@@ -226,7 +200,7 @@ TEST_F(ThreeClientJourney, DISABLED_BlackAgain) {
     ASSERT_EQ(Chess().MyPlayer().Side, 1);
     ASSERT_TRUE(Chess().NowPlayer().IsMe()) << Chess().TotalMoves() << " moves; " << DrawnBoard();
     Snapshot("three-clients", "black-back");
-    FollowTheGame(true);
+    FollowTheGame(MateLine, true);
     WaitForOnlineResult();
     Report("outcome", Sees("lose") ? "lose" : Sees("win") ? "win" : "neither");
     Report("red", ScoreChangeShown("redPlayer"));
@@ -247,7 +221,7 @@ TEST_F(ThreeClientJourney, DISABLED_Spectator) {
     ASSERT_TRUE(UI::WatchBoard::Ins);
     Report("desk", QString::number(UI::WatchBoard::Ins->deskInfo->id));
 
-    FollowTheGame(false);
+    FollowTheGame(MateLine, false);
     WaitUntil([] { return Chess().State == GameState::End; });
     Advance(2);
     Report("result", QString::number(int(Chess().Result)) + " won by " + QString::number(Chess().WinSide));

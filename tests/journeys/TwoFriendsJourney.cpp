@@ -6,10 +6,8 @@
 #include "framework/ui/dialogs/WaitTip.h"
 #include "framework/ui/list/SimpleScroller.h"
 #include "game/model/DeskInfo.h"
-#include "journeys/ClientProgram.h"
-#include "journeys/ServerProgram.h"
+#include "journeys/SharedServerJourney.h"
 #include "journeys/SocketPlayer.h"
-#include "journeys/TableJourney.h"
 #include "platform/bridge/NativeModule.h"
 #include "server/model/Rules.h"
 #include "social/model/FriendModule.h"
@@ -20,8 +18,6 @@
 #include "social/screens/UserInfoDialog.h"
 #include "support/Items.h"
 #include "table/screens/GameBoard.h"
-
-#include <QTemporaryDir>
 
 // Two friends on one real server, each client in a process of its own: the test's own client is Ann's,
 // upright, and a copy of this program plays Bea on TV. Ann finds Bea by name and asks her; Bea sees the
@@ -46,10 +42,8 @@ constexpr int KilledAt = 3;
 const QString AnnName = "Ann";
 const QString BeaName = "Beatrix";
 
-class TwoFriendsJourney : public TableJourney {
+class TwoFriendsJourney : public Testing::SharedServerJourney {
 protected:
-    ~TwoFriendsJourney() override { Quit(); }
-
     // Both
 
     /// A new player names himself first.
@@ -153,11 +147,6 @@ protected:
     }
 
     // What the test's own client runs by
-
-    void Cue(const QString& cue) { Testing::Cue(cues.path(), cue); }
-
-    QTemporaryDir serverData;
-    QTemporaryDir cues;
 };
 
 TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens) {
@@ -165,7 +154,7 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
     server.WaitUntilListening();
     ClientProgram bea(server, cues.path(), "TwoFriendsJourney");
     bea.Run("Bea");
-    Start({.options = {.server = server.socketUrl, .services = server.servicesUrl}, .language = "en"});
+    Start(OnServer(server));
     TakeName(AnnName);
     WaitForMainMenu();
     const int ann = Client::Ins->Player->Me.ID;
@@ -302,7 +291,7 @@ TEST_F(TwoFriendsJourney, TwoPlayersBefriendChatGiftPlayAndPartThroughTheScreens
 }
 
 TEST_F(TwoFriendsJourney, DISABLED_Bea) {
-    Start(Copy::OnTheServer(true, "zh"));
+    StartAsCopy(true, "zh");
     TakeName(BeaName);
     // A Chinese player without a place is asked once for one, after the name; she takes what it offers.
     WaitUntil([] { return Sees("cityTab"); });
@@ -379,7 +368,7 @@ TEST_F(TwoFriendsJourney, DISABLED_Bea) {
 
 /// Bea after her client was killed: the login takes her back to the friend desk, where she plays on.
 TEST_F(TwoFriendsJourney, DISABLED_BeaAgain) {
-    Start(Copy::OnTheServer(true, "zh"));
+    StartAsCopy(true, "zh");
     WaitUntil([] { return GameBoard::Ins && Qiyo::Ins && Chess().State == GameState::Playing; });
     WaitForTurn();
     ASSERT_EQ(Chess().MyPlayer().Side, 1);

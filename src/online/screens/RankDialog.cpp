@@ -55,41 +55,43 @@ void RankDialog::RefreshList() {
     if (scroll->Count() == 0)
         loading->SetText(LocalizedUtil::t(LString::RANK_DIALOG_LOADING), LoadingItem::Loading);
     const JObject param = Type >= ChessPower && Type <= Fans ? JObject{{"type", Type}} : JObject();
-    Client::Ins->Network->Req("User.FetchRankList", param,
-                              {this, [this](const RPCResp& resp) { OnList(resp); }});
+    Client::Ins->Network->Req("User.FetchRankList", param, {this, [this](const RPCResp& resp) {
+                                                                ShowList(resp, "User.FetchRankList", *loading,
+                                                                         *myRankListItem, *scroll);
+                                                            }});
 }
 
-void RankDialog::OnList(const RPCResp& resp) {
+void RankDialog::ShowList(const RPCResp& resp, const QString& action, LoadingItem& loading,
+                          RankListItem& mine, SimpleScroller& list) {
     if (!resp.Success()) {
-        loading->SetText(LocalizedUtil::t(LString::RANK_DIALOG_REFRESH_1), LoadingItem::Failed);
+        loading.SetText(LocalizedUtil::t(LString::RANK_DIALOG_REFRESH_1), LoadingItem::Failed);
         return;
     }
-    scroll->StopMovement();
     const JObject reply = resp.Ret.OptObject();
     const std::optional<JObject> me = reply["me"].GetObject();
-    const std::optional<JArray> list = reply["list"].GetArray();
+    const std::optional<JArray> rows = reply["list"].GetArray();
     // Every row is read before anything is shown, so that a malformed answer leaves the screen as it was.
-    std::optional<RankItemData> mine;
-    std::vector<RankItemData> rows;
+    std::optional<RankItemData> own;
+    std::vector<RankItemData> read;
     try {
-        if (!me || !list)
+        if (!me || !rows)
             throw std::invalid_argument("the answer lacks \"me\" or \"list\"");
-        mine.emplace(*me);
-        for (int i = 0; i < list->Count(); ++i) {
-            const std::optional<JObject> row = (*list)[i].GetObject();
+        own.emplace(*me);
+        for (int i = 0; i < rows->Count(); ++i) {
+            const std::optional<JObject> row = (*rows)[i].GetObject();
             if (!row)
                 throw std::invalid_argument("a leaderboard row is not an object");
-            rows.emplace_back(*row);
+            read.emplace_back(*row);
         }
     } catch (const std::exception& error) {
-        Toolkit::Log::Error("User.FetchRankList: {0}", QString::fromUtf8(error.what()));
+        Toolkit::Log::Error("{0} cannot be read: {1}", action, QString::fromUtf8(error.what()));
         return;
     }
-    loading->SetText(rows.empty() ? std::optional(LocalizedUtil::t(LString::RANK_DIALOG_EMPTY))
-                                  : std::nullopt,
-                     LoadingItem::Empty);
-    myRankListItem->SetRow(*mine);
-    scroll->SetDatas(rows);
+    list.StopMovement();
+    loading.SetText(read.empty() ? std::optional(LocalizedUtil::t(LString::RANK_DIALOG_EMPTY)) : std::nullopt,
+                    LoadingItem::Empty);
+    mine.SetRow(*own);
+    list.SetDatas(read);
 }
 
 } // namespace UI

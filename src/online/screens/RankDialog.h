@@ -36,6 +36,10 @@ public:
     static inline int Type = ChessPower;
 
     static void Show();
+    /// Shows a leaderboard's answer, {"me", "list"}: the player's row, the rows, or that there are none or
+    /// that the request failed. A malformed answer is logged under `action` and leaves all as it was.
+    static void ShowList(const Tessel::RPC::RPCResp& resp, const QString& action, LoadingItem& loading,
+                         RankListItem& mine, SimpleScroller& list);
 
     void OnUIShow() override;
     void ToggleClickedCallback(bool isOn, const QString& index);
@@ -43,7 +47,6 @@ public:
 
 private:
     QQmlListProperty<QQuickItem> TabBtns() { return {this, &tabBtns}; }
-    void OnList(const Tessel::RPC::RPCResp& resp);
 
     SimpleScroller* scroll = nullptr;
     LoadingItem* loading = nullptr;

@@ -36,6 +36,18 @@ void MemberReq(const QString& action, int memberID, bool state, const char* key,
         std::move(onDone));
 }
 
+/// Takes the member's new account state, and puts him on the module's list or takes him off it.
+std::function<void(StallModule&, StallMemberInfo&, int)>
+ListedIn(RecordMap<StallMemberInfo> StallModule::*list, bool listed) {
+    return [list, listed](StallModule& module, StallMemberInfo& member, int value) {
+        member.accountState = AccountStateType(value);
+        if (listed)
+            (module.*list).AddFirst(member.id, module.MemberInfos.Find(member.id));
+        else
+            (module.*list).Remove(member.id);
+    };
+}
+
 } // namespace
 
 void StallMemberInfo::SetStallMemberAuthor(bool state, Toolkit::Callback<bool> onDone) {
@@ -46,29 +58,13 @@ void StallMemberInfo::SetStallMemberAuthor(bool state, Toolkit::Callback<bool> o
 }
 
 void StallMemberInfo::SetStallMemberForbid(bool state, Toolkit::Callback<bool> onDone) {
-    MemberReq(
-        "Stall.setStallMemberForbid", id, state, "accountState",
-        [state](StallModule& module, StallMemberInfo& member, int value) {
-            member.accountState = AccountStateType(value);
-            if (state)
-                module.NoSpeakDic.AddFirst(member.id, module.MemberInfos.Find(member.id));
-            else
-                module.NoSpeakDic.Remove(member.id);
-        },
-        std::move(onDone));
+    MemberReq("Stall.setStallMemberForbid", id, state, "accountState",
+              ListedIn(&StallModule::NoSpeakDic, state), std::move(onDone));
 }
 
 void StallMemberInfo::SetStallMemberBlack(bool state, Toolkit::Callback<bool> onDone) {
-    MemberReq(
-        "Stall.setStallMemberBlack", id, state, "accountState",
-        [state](StallModule& module, StallMemberInfo& member, int value) {
-            member.accountState = AccountStateType(value);
-            if (state)
-                module.BlackDic.AddFirst(member.id, module.MemberInfos.Find(member.id));
-            else
-                module.BlackDic.Remove(member.id);
-        },
-        std::move(onDone));
+    MemberReq("Stall.setStallMemberBlack", id, state, "accountState", ListedIn(&StallModule::BlackDic, state),
+              std::move(onDone));
 }
 
 } // namespace GameClient

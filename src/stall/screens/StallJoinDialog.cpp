@@ -15,6 +15,21 @@ using namespace GameClient;
 
 static const Toolkit::QmlType<StallJoinDialog> qmlType("StallJoinDialog");
 
+void StallJoinDialog::JoinDesk(const std::shared_ptr<StallDeskInfo>& desk) {
+    if (!desk->passwd.isEmpty()) {
+        show(4, desk->id);
+        return;
+    }
+    // The cell that asked may show another desk by the time the answer comes: the module sees it through.
+    desk->JoinDesk(std::nullopt, {Client::Ins->stall, [desk](bool joined) {
+                                      // The answer carries the desk's game with this player seated; without
+                                      // one there is no table.
+                                      if (joined && desk->DeskInfo)
+                                          GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo,
+                                                          std::nullopt);
+                                  }});
+}
+
 void StallJoinDialog::show(int IsJion, int id) {
     ModMenu::Ins->Overlay({"UI/AlphaBG", "UI/StallJoinDialog"}, Lumo::Args<StallJoinDialog>(IsJion, id));
 }

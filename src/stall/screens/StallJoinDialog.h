@@ -3,6 +3,12 @@
 #include "framework/ui/stack/UIBehaviour.h"
 #include "toolkit/widgets/InputField.h"
 
+#include <memory>
+
+namespace GameClient {
+class StallDeskInfo;
+}
+
 namespace UI {
 
 /// Joining a stall by its number (1), opening one (2), or the password of a locked desk (4).
@@ -19,6 +25,8 @@ class StallJoinDialog : public Lumo::UIBehaviour {
 
 public:
     static void show(int IsJion, int id);
+    /// Sits down at the desk and opens its table; a locked desk asks for its password first.
+    static void JoinDesk(const std::shared_ptr<GameClient::StallDeskInfo>& desk);
 
     void OnUIShowArgs(int kind, int deskID);
     Q_INVOKABLE void OnJoinClick();

@@ -4,7 +4,6 @@
 #include "framework/text/LocalizedUtil.h"
 #include "online/model/StallModule.h"
 #include "stall/screens/StallJoinDialog.h"
-#include "table/screens/GameBoard.h"
 #include "table/screens/WatchBoard.h"
 
 namespace UI {
@@ -63,21 +62,8 @@ void StallListItem::DeskState() {
 }
 
 void StallListItem::OnJoinClick() {
-    const std::shared_ptr<StallDeskInfo> desk = Data();
-    if (!desk)
-        return;
-    if (!desk->passwd.isEmpty()) {
-        StallJoinDialog::show(4, desk->id);
-        return;
-    }
-    // The cell may show another desk by the time the answer comes: the module sees it through.
-    desk->JoinDesk(std::nullopt, {Client::Ins->stall, [desk](bool joined) {
-                                      // The answer carries the desk's game with this player seated; without
-                                      // one there is no table.
-                                      if (joined && desk->DeskInfo)
-                                          GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo,
-                                                          std::nullopt);
-                                  }});
+    if (const std::shared_ptr<StallDeskInfo> desk = Data())
+        StallJoinDialog::JoinDesk(desk);
 }
 
 void StallListItem::OnWatchDesk() {

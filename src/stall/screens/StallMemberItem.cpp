@@ -7,7 +7,6 @@
 #include "stall/screens/StallItemMemberBoard.h"
 #include "stall/screens/StallJoinDialog.h"
 #include "stall/screens/StallMemberBoard.h"
-#include "table/screens/GameBoard.h"
 
 namespace UI {
 
@@ -78,18 +77,8 @@ void StallMemberItem::OnJoinClick() {
     const std::shared_ptr<StallMemberInfo>& info = Data();
     if (!info || info->state != StateType::PREPARE)
         return;
-    const std::shared_ptr<StallDeskInfo> desk = Client::Ins->stall->deskDic.Find(info->deskID);
-    if (!desk)
-        return;
-    if (!desk->passwd.isEmpty()) {
-        StallJoinDialog::show(4, desk->id);
-        return;
-    }
-    desk->JoinDesk(std::nullopt, {Client::Ins->stall, [desk](bool joined) {
-                                      if (joined && desk->DeskInfo)
-                                          GameBoard::Show(Game::GameInfo::StallGame(desk), desk->DeskInfo,
-                                                          std::nullopt);
-                                  }});
+    if (const std::shared_ptr<StallDeskInfo> desk = Client::Ins->stall->deskDic.Find(info->deskID))
+        StallJoinDialog::JoinDesk(desk);
 }
 
 void StallMemberItem::OnSetupClick() {

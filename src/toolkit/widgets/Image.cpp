@@ -8,6 +8,24 @@ namespace Toolkit {
 
 static const QmlType<Image> qmlType("ImageBase");
 
+QSGImageNode* PictureNode(QQuickItem& item, QSGNode* old, const QImage& image, qint64& shown,
+                          qreal pixelsPerUnit) {
+    if (image.isNull() || image.cacheKey() != shown)
+        delete std::exchange(old, nullptr);
+    if (image.isNull())
+        return nullptr;
+
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node) {
+        node = item.window()->createImageNode();
+        node->setTexture(item.window()->createTextureFromImage(image));
+        node->setOwnsTexture(true);
+        shown = image.cacheKey();
+    }
+    node->setFiltering(Stage::Ins->AtTemplateScale(pixelsPerUnit) ? QSGTexture::Nearest : QSGTexture::Linear);
+    return node;
+}
+
 Image::Image() {
     setFlag(ItemHasContents);
     connect(this, &Image::lookChanged, this, &Image::update);
@@ -48,19 +66,9 @@ QSGNode* Image::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 
     const bool shows = isVisible() && _fillAmount > 0;
     const QImage image = shows ? _sprite.Render({pixels, _fillMode == Crop, _grey, _round, _tint}) : QImage();
-    if (image.isNull() || image.cacheKey() != _shownImage)
-        delete std::exchange(old, nullptr);
-    if (image.isNull())
+    QSGImageNode* node = PictureNode(*this, old, image, _shownImage, scale);
+    if (!node)
         return nullptr;
-
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setOwnsTexture(true);
-        _shownImage = image.cacheKey();
-    }
-    node->setFiltering(Stage::Ins->AtTemplateScale(scale) ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(area.x(), area.y(), area.width() * _fillAmount, area.height());
     node->setSourceRect(0, 0, pixels.width() * _fillAmount, pixels.height());
     return node;

@@ -3,7 +3,15 @@
 #include "toolkit/Node.h"
 #include "toolkit/Sprite.h"
 
+class QSGImageNode;
+
 namespace Toolkit {
+
+/// The node that shows `image`, drawn for `pixelsPerUnit`, in `item`: `old` while it still shows that image,
+/// else a new one; null when there is no image. `shown` keeps the key of the image shown. At the templates'
+/// own scale the pixels are copied rather than filtered.
+QSGImageNode* PictureNode(QQuickItem& item, QSGNode* old, const QImage& image, qint64& shown,
+                          qreal pixelsPerUnit);
 
 /// Shows a sprite, drawn for the pixels it really takes. Without a size of its own it has the sprite's.
 class Image : public Node {

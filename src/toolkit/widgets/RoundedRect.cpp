@@ -1,6 +1,7 @@
 #include "toolkit/widgets/RoundedRect.h"
 
 #include "toolkit/Stage.h"
+#include "toolkit/widgets/Image.h"
 
 #include <QCache>
 #include <QHash>
@@ -112,19 +113,9 @@ RoundedRect::Look RoundedRect::CurrentLook() const {
 QSGNode* RoundedRect::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     const Look look = CurrentLook();
     const QImage image = look.pixels.isEmpty() ? QImage() : Picture(look);
-    if (image.isNull() || image.cacheKey() != _shownImage)
-        delete std::exchange(old, nullptr);
-    if (image.isNull())
+    QSGImageNode* node = PictureNode(*this, old, image, _shownImage, look.scale);
+    if (!node)
         return nullptr;
-
-    auto* node = static_cast<QSGImageNode*>(old);
-    if (!node) {
-        node = window()->createImageNode();
-        node->setTexture(window()->createTextureFromImage(image));
-        node->setOwnsTexture(true);
-        _shownImage = image.cacheKey();
-    }
-    node->setFiltering(Stage::Ins->AtTemplateScale(look.scale) ? QSGTexture::Nearest : QSGTexture::Linear);
     node->setRect(QRectF(QPointF(), QSizeF(image.size()) / look.scale));
     node->setSourceRect(QRectF(QPointF(), image.size()));
     return node;

@@ -32,13 +32,22 @@ protected:
         return Text(LString::UI_LUCKYTURN_SETDATA).replace("{0}", QString::number(spins)).replace("{1}", "5");
     }
 
+    /// Lets the disc turn to its end and the prize be asked for.
+    static void LetItTurn() {
+        Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
+        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
+        Advance(0.5);
+    }
+    /// Takes the prize that the dialog shows, which must be there.
+    static void Collect() {
+        Click("collect");
+        Advance(0.5);
+    }
     /// Presses the start button, lets the disc turn, and returns the slot on which it stopped.
     int SpinToTheEnd() {
         Click("spin");
         WaitUntil([] { return Wheel().CurrentIndex >= 0 && !UI::WaitTip::Ins->isVisible(); });
-        Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
-        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-        Advance(0.5);
+        LetItTurn();
         return Wheel().CurrentIndex;
     }
 };
@@ -94,12 +103,8 @@ TEST_F(LuckyWheelTest, TheFirstSpinIsFreeAndTheDiscStopsOnTheSlotThatTheServerDr
     EXPECT_EQ(page->state, UI::TurnState::Stop) << "still while the video plays";
     Advance(5);
     WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-    Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
-    WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-    Advance(0.5);
-    ASSERT_TRUE(Sees("collect"));
-    Click("collect");
-    Advance(0.5);
+    LetItTurn();
+    Collect();
     EXPECT_EQ(Ask("Turn.Query")["turnTimes"].AsInt(), 2);
     EXPECT_EQ(SpinsLeft(), Left(3));
 }
@@ -131,9 +136,7 @@ TEST_F(LuckyWheelTest, OnTvALaterSpinCostsFiveHundredCoinsThatTheServerTakesWith
     WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
     const int index = Wheel().CurrentIndex;
     EXPECT_EQ(Coins(), coins - 500) << "the server took the price with the spin";
-    Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
-    WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-    Advance(0.5);
+    LetItTurn();
     const ItemInfo& prize = Wheel().Infos[index].ItemInfo;
     EXPECT_EQ(Coins(), coins - 500 + (prize.Data->ItemType == ItemType::Coin ? prize.Amount : 0));
     Click("collect");
@@ -162,12 +165,8 @@ TEST_F(LuckyWheelTest, FiveSpinsADayAndThenThePressDoesNothing) {
         if (spin > 1)
             Advance(6);
         WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-        Advance(UI::LuckTurnPage::SpinSeconds + 0.5);
-        WaitUntil([] { return !UI::WaitTip::Ins->isVisible(); });
-        Advance(0.5);
-        ASSERT_TRUE(Sees("collect"));
-        Click("collect");
-        Advance(0.5);
+        LetItTurn();
+        Collect();
     }
     EXPECT_EQ(SpinsLeft(), Left(0));
     EXPECT_TRUE(page->property("sprTitle").value<Toolkit::Image*>()->IsGrey());
