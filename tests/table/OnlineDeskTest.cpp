@@ -713,6 +713,13 @@ JObject DeskOf(OnlineGameMode mode, int stake, int mySide = 0) {
 /// The table at a scripted desk whose game the server ends, and the result that follows.
 class OnlineResultTest : public OnlineDeskTest {
 protected:
+    /// A VIP for an hour, or no VIP.
+    static void SetVip(bool vip) {
+        if (vip)
+            Client::Ins->VIP->InitInfo({{"vip", 3600}});
+        else
+            Client::Ins->VIP->Info.reset();
+    }
     /// Sits down at the desk and has the server end its game; returns once the result shows.
     void EndAt(const JObject& desk, GameResult result, int winner, const JArray& scoreChange) {
         std::shared_ptr<GameInfo> info = GameInfo::OnlinePvp(OnlineGameMode(desk["mode"].OptInt()));
@@ -965,10 +972,7 @@ TEST_F(OnlineResultTest, TheResultShowsEachEndWithTheScoresAndTheRewardOfTheDesk
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.vip)
-            Client::Ins->VIP->InitInfo({{"vip", 3600}});
-        else
-            Client::Ins->VIP->Info.reset();
+        SetVip(c.vip);
         SetAdTimes(c.adTimes);
         SetCoins(3000);
         const int claims = server.Count("User.GetRewardCoinNew");
@@ -1034,10 +1038,7 @@ TEST_F(OnlineResultTest, TheResultSaysWhatTheGameCostAndWhatItCameTo) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.vip)
-            Client::Ins->VIP->InitInfo({{"vip", 3600}});
-        else
-            Client::Ins->VIP->Info.reset();
+        SetVip(c.vip);
         SetAdTimes(3);
         SetCoins(3000);
         EndAt(DeskOf(c.mode, c.stake), c.result, c.winner, {0, 0});

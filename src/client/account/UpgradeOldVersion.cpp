@@ -69,19 +69,6 @@ JObject ChaptersOf(int cleared) {
     return chapters;
 }
 
-/// Keeps the further of the two in each chapter. False when `other` brought nothing new.
-bool TakeFurther(JObject& progress, const JObject& other) {
-    bool changed = false;
-    for (const JToken& chapter : other) {
-        const std::optional<int> known = progress[chapter.Name()].GetInt();
-        if (chapter.IsNumber() && (!known || chapter.AsInt() > *known)) {
-            progress.Add(chapter.Name(), chapter.AsInt());
-            changed = true;
-        }
-    }
-    return changed;
-}
-
 /// Once the account is merged or will never be, nothing needs the old password any more.
 void SettleAccount() {
     PrefstoreAES::SetBool(MergedKey, true);
@@ -180,7 +167,7 @@ void UpgradeOldVersion::Upgrade() {
     Log::Info("旧版本残局闯关数 {0}", cleared);
     PlayerModule& player = *Client::Ins->Player;
     if (cleared > 0) {
-        TakeFurther(player.UnlockedEndGame, ChaptersOf(cleared));
+        PlayerModule::TakeFurtherChapters(player.UnlockedEndGame, ChaptersOf(cleared));
         player.SaveUnlockedEndGame(true);
     }
 
@@ -272,7 +259,7 @@ void UpgradeOldVersion::OnMerged(const JObject& reply) {
     player.Me.RScore = reply["rScore"].OptInt(player.Me.RScore.value_or(0));
     player.Me.Name = reply["name"].OptString(player.Me.Name);
     player.Me.NScore = reply["nScore"].OptInt(player.Me.NScore.value_or(0));
-    TakeFurther(player.UnlockedEndGame, reply["endGame"].OptObject());
+    PlayerModule::TakeFurtherChapters(player.UnlockedEndGame, reply["endGame"].OptObject());
     player.SaveUnlockedEndGame(true);
     player.SaveMyInfo();
     SettleAccount();

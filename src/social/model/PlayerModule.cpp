@@ -38,19 +38,6 @@ bool HasSameMembers(const JObject& left, const JObject& right) {
            std::ranges::all_of(left, [&](const JToken& member) { return member == right[member.Name()]; });
 }
 
-/// Takes each chapter in which `other` is further on. False when there was none.
-bool TakeFurtherChapters(JObject& progress, const JObject& other) {
-    bool changed = false;
-    for (const JToken& chapter : other) {
-        const std::optional<int> known = progress[chapter.Name()].GetInt();
-        if (chapter.IsNumber() && (!known || chapter.AsInt() > *known)) {
-            progress.Add(chapter.Name(), chapter.AsInt());
-            changed = true;
-        }
-    }
-    return changed;
-}
-
 } // namespace
 
 void PlayerModule::Init(const JObject&, Toolkit::Callback<> cb) {
@@ -137,6 +124,18 @@ void PlayerModule::ForgetAccount(int formerId) {
     Me.RScore = Me.NScore = Me.SScore = 0;
     Client::Ins->Bag->Reset();
     Client::Ins->Skin->Reset();
+}
+
+bool PlayerModule::TakeFurtherChapters(JObject& progress, const JObject& other) {
+    bool changed = false;
+    for (const JToken& chapter : other) {
+        const std::optional<int> known = progress[chapter.Name()].GetInt();
+        if (chapter.IsNumber() && (!known || chapter.AsInt() > *known)) {
+            progress.Add(chapter.Name(), chapter.AsInt());
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 // Another account's progress is gone by now, so the merge gives the server's and uploads nothing.

@@ -32,6 +32,8 @@ public:
     void SaveMyInfo() const { EventMineInfoChanged.Trigger(); }
 
     void SaveUnlockedEndGame(bool upload) const;
+    /// Takes into `progress` each chapter in which `other` is further on. False when there was none.
+    static bool TakeFurtherChapters(JObject& progress, const JObject& other);
     /// Sends nothing when the progress equals `compare`, the server's copy.
     void UploadEndGame(const std::optional<JObject>& compare = std::nullopt) const;
 
