@@ -81,13 +81,16 @@ Item {
 
                         // The cell is drawn once into a picture of its own when it changes, which
                         // scrolling only moves. The picture stands at the display's own scale, so that
-                        // it is copied pixel for pixel rather than scaled each frame.
+                        // it is copied pixel for pixel rather than scaled each frame. It reaches over
+                        // the gaps to the next cells: the pictures then repaint one rectangle as they
+                        // move, which the software renderer copies whole, where a rectangle for each
+                        // cell would send the backdrop beneath through its far slower path.
                         Item {
                             id: snapshot
                             transformOrigin: Item.TopLeft
                             scale: 1 / holder.pixelsPerUnit
-                            width: holder.pixels.width
-                            height: holder.pixels.height
+                            width: Math.ceil((holder.width + root.spacing) * holder.pixelsPerUnit)
+                            height: Math.ceil((holder.height + root.spacing) * holder.pixelsPerUnit)
                             layer.enabled: true
 
                             Loader {

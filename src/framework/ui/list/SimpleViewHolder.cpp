@@ -7,23 +7,16 @@
 static const Toolkit::QmlType<SimpleViewHolder> qmlType("SimpleViewHolder");
 
 void SimpleViewHolder::Awake() {
-    connect(this, &SimpleViewHolder::widthChanged, this, &SimpleViewHolder::pixelsChanged);
-    connect(this, &SimpleViewHolder::heightChanged, this, &SimpleViewHolder::pixelsChanged);
     // Only in the window does it take the scale of the items around it.
-    connect(this, &SimpleViewHolder::windowChanged, this, &SimpleViewHolder::pixelsChanged);
+    connect(this, &SimpleViewHolder::windowChanged, this, &SimpleViewHolder::pixelsPerUnitChanged);
     connect(Toolkit::Stage::Ins, &Toolkit::Stage::pixelsPerUnitChanged, this,
-            &SimpleViewHolder::pixelsChanged);
-    emit pixelsChanged();
+            &SimpleViewHolder::pixelsPerUnitChanged);
+    emit pixelsPerUnitChanged();
     Refresh();
 }
 
 qreal SimpleViewHolder::PixelsPerUnit() const {
     return Toolkit::Stage::PixelsPerUnitOf(*this);
-}
-
-QSize SimpleViewHolder::Pixels() const {
-    const QSizeF pixels = size() * PixelsPerUnit();
-    return {qCeil(pixels.width()), qCeil(pixels.height())};
 }
 
 int SimpleViewHolder::ItemIndex() const {

@@ -15,10 +15,8 @@ class SimpleViewHolder : public Toolkit::Node {
     Q_MOC_INCLUDE("framework/ui/list/SimpleScroller.h")
     Q_PROPERTY(SimpleScroller* scroller MEMBER _scroller REQUIRED)
     Q_PROPERTY(int cellIndex READ CellIndex WRITE SetCellIndex)
-    /// Its size in the display's pixels, for the picture its cell is drawn into.
-    Q_PROPERTY(QSize pixels READ Pixels NOTIFY pixelsChanged)
-    /// How many of the display's pixels a unit of it takes.
-    Q_PROPERTY(qreal pixelsPerUnit READ PixelsPerUnit NOTIFY pixelsChanged)
+    /// How many of the display's pixels a unit of it takes, for the picture its cell is drawn into.
+    Q_PROPERTY(qreal pixelsPerUnit READ PixelsPerUnit NOTIFY pixelsPerUnitChanged)
 
 public:
     SimpleScroller* Scroller() const { return _scroller; }
@@ -31,11 +29,10 @@ public:
     /// Ends what the cell has begun, then fills it with its row or hides it for want of one.
     void Refresh();
 
-    QSize Pixels() const;
     qreal PixelsPerUnit() const;
 
 signals:
-    void pixelsChanged();
+    void pixelsPerUnitChanged();
 
 private:
     void Awake() override;
