@@ -81,7 +81,9 @@ Item {
 
                         // The cell is drawn once into a picture of its own when it changes, which
                         // scrolling only moves. The picture stands at the display's own scale, so that
-                        // it is copied pixel for pixel rather than scaled each frame. It reaches over
+                        // each of its pixels lands on one of the display's. (Where the safe area scales
+                        // the screen, the two scales multiply to a hair under one, and Qt still copies
+                        // through its scaling path, sharp but slower.) It reaches over
                         // the gaps to the next cells: the pictures then repaint one rectangle as they
                         // move, which the software renderer copies whole, where a rectangle for each
                         // cell would send the backdrop beneath through its far slower path.
