@@ -62,6 +62,18 @@ QString Describe(QQuickItem* item) {
                            NamesOf(item).join(", "), area.x(), area.y(), area.width(), area.height());
 }
 
+QString ScreensOf(QQuickItem* item) {
+    // The group's items are the screens it opened, back to front.
+    while (item && !item->inherits("Lumo::UIGroup"))
+        item = item->parentItem();
+    if (!item)
+        return "no screen";
+    QStringList screens;
+    for (const QQuickItem* screen : item->childItems())
+        screens += QString(screen->metaObject()->className()).section("_QMLTYPE", 0, 0);
+    return screens.join(" + ");
+}
+
 QRectF SceneRect(const QQuickItem* item) {
     return item->mapRectToScene({{}, item->size()});
 }

@@ -28,7 +28,8 @@ void WindowTest::Click(QQuickItem* item) {
         Fail(Describe(item) + " is hidden or outside the window");
     QQuickItem* hit = PointerTargetAt(Window(), middle);
     if (!hit || !(hit == item || item->isAncestorOf(hit) || (hit->isAncestorOf(item) && IsControl(hit))))
-        Fail(Describe(item) + " cannot be clicked: the click goes to " + Describe(hit));
+        Fail(Describe(item) + " cannot be clicked: the click goes to " + Describe(hit) + " of " +
+             ScreensOf(hit));
     ClickAt(middle.toPoint());
 }
 
