@@ -1,5 +1,6 @@
 #include "client/core/Client.h"
 #include "client/net/NetworkModule.h"
+#include "framework/ui/dialogs/WaitTip.h"
 #include "journeys/SharedServerJourney.h"
 #include "online/model/StallModule.h"
 #include "social/model/PlayerModule.h"
@@ -60,6 +61,11 @@ protected:
         WaitUntil([] { return UI::StallMainBoard::ins != nullptr; });
         Advance(0.5);
         return id;
+    }
+    /// Back from the stall to the list; the list takes no click until the server has answered the leave.
+    static void LeaveTheStall() {
+        Back();
+        WaitUntil([] { return UI::StallMainBoard::ins == nullptr && !UI::WaitTip::Ins->isVisible(); });
     }
     /// The player's coins as the server keeps them.
     int ServerCoins(int player) const {
@@ -188,8 +194,7 @@ TEST_F(StallJourney, AnOwnerAndAMemberPlayAtALockedDeskForAStakeWhileAThirdWatch
     WaitUntil([] { return GameBoard::Ins == nullptr && UI::StallMainBoard::ins; });
     member.Report("left");
     // The members are as the stall was entered: the owner comes in again to see those who joined since.
-    Back();
-    WaitUntil([] { return UI::StallMainBoard::ins == nullptr; });
+    LeaveTheStall();
     ChooseAndWait("stallRow");
     WaitUntil([] { return UI::StallMainBoard::ins != nullptr; });
     Choose("stallMembers");
@@ -246,8 +251,7 @@ TEST_F(StallJourney, DISABLED_Member) {
     Advance(1);
     Back();
     WaitUntil([] { return GameBoard::Ins == nullptr && UI::StallMainBoard::ins; });
-    Back();
-    WaitUntil([] { return UI::StallMainBoard::ins == nullptr; });
+    LeaveTheStall();
     Report("left", "");
     AwaitCue("knock");
     Choose("myStallsTab");

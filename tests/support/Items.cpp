@@ -63,14 +63,19 @@ QString Describe(QQuickItem* item) {
 }
 
 QString ScreensOf(QQuickItem* item) {
+    const auto typeOf = [](const QQuickItem* each) {
+        return each ? QString(each->metaObject()->className()).section("_QMLTYPE", 0, 0) : QString("nothing");
+    };
+    QQuickItem* group = item;
+    while (group && !group->inherits("Lumo::UIGroup"))
+        group = group->parentItem();
+    // Outside the screens lie the shell's own layers, such as the wait tip.
+    if (!group)
+        return typeOf(item->parentItem());
     // The group's items are the screens it opened, back to front.
-    while (item && !item->inherits("Lumo::UIGroup"))
-        item = item->parentItem();
-    if (!item)
-        return "no screen";
     QStringList screens;
-    for (const QQuickItem* screen : item->childItems())
-        screens += QString(screen->metaObject()->className()).section("_QMLTYPE", 0, 0);
+    for (const QQuickItem* screen : group->childItems())
+        screens += typeOf(screen);
     return screens.join(" + ");
 }
 

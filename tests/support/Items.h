@@ -12,7 +12,8 @@ QList<QQuickItem*> VisibleItems(QQuickItem* root);
 /// Its objectName, its ids in the templates that made it, and the text it draws.
 QStringList NamesOf(QQuickItem* item);
 QString Describe(QQuickItem* item);
-/// The screens that were opened with the one that holds `item`, such as a dialog and the shade behind it.
+/// The screens that were opened with the one that holds `item`, such as a dialog and the shade behind it;
+/// outside the screens, the type of the layer that holds it.
 QString ScreensOf(QQuickItem* item);
 
 QRectF SceneRect(const QQuickItem* item);
